@@ -1,0 +1,252 @@
+#include "platform/files.h"
+
+#include <sys/stat.h>
+#include <sys/types.h>
+#include <dirent.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+#include "platform/embedded.h"
+#include "platform/text.h"
+
+std::string NormalisePath(const std::string& path) {
+  std::string p = path;
+  std::replace(p.begin(), p.end(), '\\', '/');
+  return p;
+}
+
+static std::string NoFinalSlash(std::string p) {
+  while (p.size() > 1 && p.back() == '/') p.pop_back();
+  return p;
+}
+
+int FileType(const std::string& path) {
+  if (IsEmbeddedPath(path)) return FindEmbedded(path) ? 1 : 0;
+  std::string p = NoFinalSlash(NormalisePath(path));
+  if (p.empty()) return 0;
+  struct stat st;
+  if (stat(p.c_str(), &st) != 0) return 0;
+  if (S_ISDIR(st.st_mode)) return 2;
+  if (S_ISREG(st.st_mode)) return 1;
+  return 0;
+}
+
+bool CreateDir(const std::string& path, int recurse) {
+  std::string p = NoFinalSlash(NormalisePath(path));
+  if (p.empty()) return false;
+  if (recurse) {
+    for (size_t i = 1; i < p.size(); ++i)
+      if (p[i] == '/') ::mkdir(p.substr(0, i).c_str(), 0777);
+  }
+  if (::mkdir(p.c_str(), 0777) == 0) return true;
+  return FileType(p) == 2;
+}
+
+bool CopyFile(const std::string& source, const std::string& destination) {
+  std::vector<uint8_t> bytes;
+  if (!LoadBytes(source, bytes)) return false;
+  return SaveBytes(destination, bytes);
+}
+
+bool DeleteFile(const std::string& path) {
+  std::string p = NormalisePath(path);
+  if (FileType(p) != 1) return false;
+  return ::unlink(p.c_str()) == 0;
+}
+
+bool DeleteDir(const std::string& path, int recurse) {
+  std::string p = NoFinalSlash(NormalisePath(path));
+  if (FileType(p) != 2) return false;
+  if (recurse) {
+    for (const auto& name : ReadDir(p)) {
+      std::string child = p + "/" + name;
+      if (FileType(child) == 2) DeleteDir(child, 1);
+      else ::unlink(child.c_str());
+    }
+  }
+  return ::rmdir(p.c_str()) == 0;
+}
+
+bool ReadDirOk(const std::string& path) {
+  DIR* d = ::opendir(NoFinalSlash(NormalisePath(path)).c_str());
+  if (!d) return false;
+  ::closedir(d);
+  return true;
+}
+
+std::vector<std::string> ReadDir(const std::string& path) {
+  std::vector<std::string> names;
+  DIR* d = ::opendir(NoFinalSlash(NormalisePath(path)).c_str());
+  if (!d) return names;
+  while (dirent* e = ::readdir(d)) {
+    if (std::strcmp(e->d_name, ".") == 0 || std::strcmp(e->d_name, "..") == 0) continue;
+    names.emplace_back(e->d_name);
+  }
+  ::closedir(d);
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+bool LoadBytes(const std::string& path, std::vector<uint8_t>& out) {
+  out.clear();
+  if (IsEmbeddedPath(path)) {
+    const EmbeddedFile* f = FindEmbedded(path);
+    if (!f) return false;
+    out.assign(f->data, f->data + f->size);
+    return true;
+  }
+  std::string p = NormalisePath(path);
+  if (FileType(p) != 1) return false;
+  FILE* fp = std::fopen(p.c_str(), "rb");
+  if (!fp) return false;
+  uint8_t buf[65536];
+  size_t n;
+  while ((n = std::fread(buf, 1, sizeof buf, fp)) > 0) out.insert(out.end(), buf, buf + n);
+  bool ok = !std::ferror(fp);
+  std::fclose(fp);
+  return ok;
+}
+
+bool SaveBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
+  std::string p = NormalisePath(path);
+  if (FileType(p) == 2) return false;
+  FILE* fp = std::fopen(p.c_str(), "wb");
+  if (!fp) return false;
+  bool ok = bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), fp) == bytes.size();
+  ok = (std::fclose(fp) == 0) && ok;
+  return ok;
+}
+
+// ---- streams ----
+
+std::string TStream::ReadLine() {
+  std::string bytes;
+  int b;
+  while ((b = ReadByte()) >= 0) {
+    if (b == '\n' || b == 0) break;
+    if (b == '\r') continue;
+    bytes.push_back(static_cast<char>(b));
+  }
+  return FromLatin1(bytes);
+}
+
+void TStream::WriteString(const std::string& text) {
+  std::string bytes = ToLatin1(text);
+  Write(bytes.data(), bytes.size());
+}
+
+void TStream::WriteLine(const std::string& text) {
+  WriteString(text);
+  Write("\r\n", 2);
+}
+
+int TStream::ReadByte() {
+  unsigned char c;
+  return Read(&c, 1) == 1 ? c : -1;
+}
+
+void TStream::WriteByte(int b) {
+  unsigned char c = static_cast<unsigned char>(b);
+  Write(&c, 1);
+}
+
+int32_t TStream::ReadInt() {
+  unsigned char b[4] = {0, 0, 0, 0};
+  Read(b, 4);
+  return static_cast<int32_t>(static_cast<uint32_t>(b[0]) | (static_cast<uint32_t>(b[1]) << 8) |
+                              (static_cast<uint32_t>(b[2]) << 16) | (static_cast<uint32_t>(b[3]) << 24));
+}
+
+void TStream::WriteInt(int32_t v) {
+  uint32_t u = static_cast<uint32_t>(v);
+  unsigned char b[4] = {static_cast<unsigned char>(u), static_cast<unsigned char>(u >> 8),
+                        static_cast<unsigned char>(u >> 16), static_cast<unsigned char>(u >> 24)};
+  Write(b, 4);
+}
+
+float TStream::ReadFloat() {
+  int32_t i = ReadInt();
+  float f;
+  std::memcpy(&f, &i, 4);
+  return f;
+}
+
+void TStream::WriteFloat(float v) {
+  int32_t i;
+  std::memcpy(&i, &v, 4);
+  WriteInt(i);
+}
+
+namespace {
+
+class FileStream : public TStream {
+ public:
+  explicit FileStream(FILE* fp) : fp_(fp) {}
+  ~FileStream() override { Close(); }
+  bool Eof() override {
+    if (!fp_) return true;
+    int c = std::fgetc(fp_);
+    if (c == EOF) return true;
+    std::ungetc(c, fp_);
+    return false;
+  }
+  size_t Read(void* dest, size_t n) override { return fp_ ? std::fread(dest, 1, n, fp_) : 0; }
+  size_t Write(const void* src, size_t n) override { return fp_ ? std::fwrite(src, 1, n, fp_) : 0; }
+  void Close() override {
+    if (fp_) std::fclose(fp_);
+    fp_ = nullptr;
+  }
+
+ private:
+  FILE* fp_;
+};
+
+class MemoryStream : public TStream {
+ public:
+  MemoryStream(const uint8_t* data, size_t size) : data_(data), size_(size) {}
+  bool Eof() override { return pos_ >= size_; }
+  size_t Read(void* dest, size_t n) override {
+    size_t k = std::min(n, size_ - pos_);
+    std::memcpy(dest, data_ + pos_, k);
+    pos_ += k;
+    return k;
+  }
+  size_t Write(const void*, size_t) override { return 0; }
+  void Close() override { pos_ = size_; }
+
+ private:
+  const uint8_t* data_;
+  size_t size_;
+  size_t pos_ = 0;
+};
+
+}  // namespace
+
+StreamPtr ReadFile(const std::string& path) {
+  if (IsEmbeddedPath(path)) {
+    const EmbeddedFile* f = FindEmbedded(path);
+    if (!f) return nullptr;
+    return std::make_shared<MemoryStream>(f->data, f->size);
+  }
+  std::string p = NormalisePath(path);
+  if (FileType(p) != 1) return nullptr;
+  FILE* fp = std::fopen(p.c_str(), "rb");
+  if (!fp) return nullptr;
+  return std::make_shared<FileStream>(fp);
+}
+
+StreamPtr WriteFile(const std::string& path) {
+  if (IsEmbeddedPath(path)) return nullptr;
+  std::string p = NormalisePath(path);
+  if (FileType(p) == 2) return nullptr;
+  FILE* fp = std::fopen(p.c_str(), "wb");
+  if (!fp) return nullptr;
+  return std::make_shared<FileStream>(fp);
+}
+
+void CloseStream(const StreamPtr& stream) {
+  if (stream) stream->Close();
+}

@@ -1,0 +1,54 @@
+// Files and streams. Paths may be written with backslashes, which are read as slashes.
+// Paths starting "incbin::" name files carried inside the executable (read only).
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+std::string NormalisePath(const std::string& path);
+
+// 0 nothing there, 1 a file, 2 a folder. Embedded files answer 1.
+int FileType(const std::string& path);
+// One folder level; a final slash is ignored; the parent must exist. True on success
+// (also when the folder is already there).
+bool CreateDir(const std::string& path, int recurse = 0);
+bool CopyFile(const std::string& source, const std::string& destination);
+bool DeleteFile(const std::string& path);
+bool DeleteDir(const std::string& path, int recurse = 0);
+// Names in a folder (no "." or ".."), sorted; empty when it cannot be read.
+std::vector<std::string> ReadDir(const std::string& path);
+bool ReadDirOk(const std::string& path);
+// Whole file as bytes; false when it cannot be read. Embedded files included.
+bool LoadBytes(const std::string& path, std::vector<uint8_t>& out);
+bool SaveBytes(const std::string& path, const std::vector<uint8_t>& bytes);
+
+// A byte stream over a file or an embedded file.
+class TStream {
+ public:
+  virtual ~TStream() = default;
+  virtual bool Eof() = 0;
+  virtual size_t Read(void* dest, size_t n) = 0;
+  virtual size_t Write(const void* src, size_t n) = 0;
+  virtual void Close() = 0;
+
+  // A line of "one byte per character" text: LF ends it, CR is dropped, NUL also ends it.
+  // The bytes come back as characters (Latin-1 into UTF-8).
+  std::string ReadLine();
+  // The text one byte per character, then CR LF.
+  void WriteLine(const std::string& text);
+  // The text one byte per character, no line end.
+  void WriteString(const std::string& text);
+  int ReadByte();        // -1 at the end
+  void WriteByte(int b);
+  int32_t ReadInt();     // 4 bytes, little-endian
+  void WriteInt(int32_t v);
+  float ReadFloat();
+  void WriteFloat(float v);
+};
+
+using StreamPtr = std::shared_ptr<TStream>;
+
+StreamPtr ReadFile(const std::string& path);    // null when it cannot be opened
+StreamPtr WriteFile(const std::string& path);   // creates or truncates; null on failure
+void CloseStream(const StreamPtr& stream);

@@ -1,0 +1,185 @@
+#include "platform/system.h"
+
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <thread>
+
+#include "platform/files.h"
+#include "platform/text.h"
+
+// ---- clock ----
+
+namespace {
+bool gFakeClock = false;
+int gFakeNow = 0;
+bool gEndThrows = false;
+std::string gAppFileOverride;
+NotifyHandler gNotify;
+int32_t gRndState = 0x1234;
+}  // namespace
+
+int MilliSecs() {
+  if (gFakeClock) return gFakeNow;
+  using namespace std::chrono;
+  auto ms = duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+  return static_cast<int>(static_cast<uint32_t>(static_cast<uint64_t>(ms)));
+}
+
+void UseFakeClock(bool on, int start) {
+  gFakeClock = on;
+  gFakeNow = start;
+}
+bool FakeClockOn() { return gFakeClock; }
+void SetFakeMilliSecs(int ms) { gFakeNow = ms; }
+void AdvanceFakeClock(int ms) {
+  gFakeNow = static_cast<int>(static_cast<uint32_t>(gFakeNow) + static_cast<uint32_t>(ms));
+}
+
+void Delay(int ms) {
+  if (ms <= 0) return;
+  if (gFakeClock) {
+    AdvanceFakeClock(ms);
+    return;
+  }
+  std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
+
+// ---- random numbers ----
+
+void SeedRnd(int seed) {
+  int32_t s = seed & 0x7fffffff;
+  if (s == 0 || s == 0x7fffffff) s = 0x1234;
+  gRndState = s;
+}
+
+int RndSeed() { return gRndState; }
+
+double RndDouble() {
+  // Schrage's method for state * 48271 mod (2^31 - 1) without overflow.
+  const int32_t a = 48271, m = 2147483647, q = m / a, r = m % a;
+  int32_t hi = gRndState / q, lo = gRndState % q;
+  int32_t t = a * lo - r * hi;
+  if (t <= 0) t += m;
+  gRndState = t;
+  return static_cast<double>(t) / m;
+}
+
+int Rand(int minValue, int maxValue) {
+  int64_t range = static_cast<int64_t>(maxValue) - minValue;
+  if (range > 0) return static_cast<int>(static_cast<int64_t>(RndDouble() * (1 + range)) + minValue);
+  return static_cast<int>(static_cast<int64_t>(RndDouble() * (1 - range)) + maxValue);
+}
+
+double Rnd(double minValue, double maxValue) {
+  if (maxValue > minValue) return RndDouble() * (maxValue - minValue) + minValue;
+  return RndDouble() * (minValue - maxValue) + maxValue;
+}
+
+// ---- application ----
+
+std::string AppTitle;
+
+std::string AppFile() {
+  if (!gAppFileOverride.empty()) return gAppFileOverride;
+  char buf[4096];
+  ssize_t n = ::readlink("/proc/self/exe", buf, sizeof buf - 1);
+  if (n <= 0) return {};
+  buf[n] = 0;
+  return buf;
+}
+
+void SetAppFileOverride(const std::string& path) { gAppFileOverride = path; }
+
+std::string StripDir(const std::string& path) {
+  std::string p = NormalisePath(path);
+  auto slash = p.rfind('/');
+  return slash == std::string::npos ? p : p.substr(slash + 1);
+}
+
+std::string StripExt(const std::string& path) {
+  auto dot = path.rfind('.');
+  if (dot == std::string::npos) return path;
+  if (path.find('/', dot) != std::string::npos) return path;
+  return path.substr(0, dot);
+}
+
+static std::string XdgDocumentsDir(const std::string& home) {
+  const char* cfg = std::getenv("XDG_CONFIG_HOME");
+  std::string file = (cfg && *cfg) ? std::string(cfg) + "/user-dirs.dirs" : home + "/.config/user-dirs.dirs";
+  auto s = ReadFile(file);
+  if (!s) return {};
+  while (!s->Eof()) {
+    std::string line = Trim(s->ReadLine());
+    const std::string key = "XDG_DOCUMENTS_DIR=";
+    if (!StartsWith(line, key)) continue;
+    std::string v = line.substr(key.size());
+    if (v.size() >= 2 && v.front() == '"' && v.back() == '"') v = v.substr(1, v.size() - 2);
+    if (StartsWith(v, "$HOME")) v = home + v.substr(5);
+    if (v.empty() || v[0] != '/') return {};
+    while (v.size() > 1 && v.back() == '/') v.pop_back();
+    // A documents folder set to the home folder itself means the user has none of its own.
+    if (v == home) return {};
+    return v;
+  }
+  return {};
+}
+
+std::string GetUserDocumentsDir() {
+  const char* h = std::getenv("HOME");
+  if (!h || !*h) return {};
+  std::string home = h;
+  while (home.size() > 1 && home.back() == '/') home.pop_back();
+  std::string docs = XdgDocumentsDir(home);
+  if (docs.empty()) docs = home + "/Documents";
+  if (FileType(docs) != 2) CreateDir(docs, 1);
+  return FileType(docs) == 2 ? docs : std::string();
+}
+
+void DebugLog(const std::string& text) {
+  if (std::getenv("CORVANE_DEBUGLOG")) std::fprintf(stderr, "[debug] %s\n", text.c_str());
+}
+
+// ---- notices and the end ----
+
+void Notify(const std::string& text, int serious) {
+  if (gNotify) {
+    gNotify(text, serious != 0);
+    return;
+  }
+  std::fprintf(stderr, "%s\n", text.c_str());
+  (void)serious;
+  std::fflush(stderr);
+}
+
+NotifyHandler SetNotifyHandler(NotifyHandler handler) {
+  NotifyHandler old = std::move(gNotify);
+  gNotify = std::move(handler);
+  return old;
+}
+
+void SetEndProgramThrows(bool on) { gEndThrows = on; }
+
+void EndProgram(int status) {
+  std::fflush(stdout);
+  std::fflush(stderr);
+  if (gEndThrows) throw ProgramEnded(status);
+  std::exit(status);
+}
+
+void RuntimeError(const std::string& text) {
+  std::fprintf(stderr, "%s\n", text.c_str());
+  EndProgram(-1);
+}
+
+void EnterBundleFolder() {
+  std::string exe = AppFile();
+  std::string name = StripDir(exe);
+  std::string tail = "/" + name + ".app/Contents/MacOS/" + name;
+  if (exe.size() <= tail.size() || exe.compare(exe.size() - tail.size(), tail.size(), tail) != 0) return;
+  std::string holder = exe.substr(0, exe.size() - tail.size());
+  if (holder.empty()) holder = "/";
+  if (::chdir(holder.c_str()) != 0) std::fprintf(stderr, "Cannot enter %s\n", holder.c_str());
+}

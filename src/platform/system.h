@@ -1,0 +1,61 @@
+// Process-level services: clock, random numbers, the executable's path, the application title,
+// the documents folder, notices and ending the program. Tests replace the clock, the notice and
+// the end of the program through the hooks below.
+#pragma once
+#include <functional>
+#include <stdexcept>
+#include <string>
+
+// ---- clock ----
+// Milliseconds from a monotonic clock, as a 32-bit int that may wrap; take differences.
+int MilliSecs();
+// Test clock: while on, MilliSecs answers the fake value, which only tests move.
+void UseFakeClock(bool on, int start = 0);
+bool FakeClockOn();
+void SetFakeMilliSecs(int ms);
+void AdvanceFakeClock(int ms);
+// Called whenever code waits for time to pass (Delay); with the fake clock it advances it.
+void Delay(int ms);
+
+// ---- random numbers: Park-Miller, multiplier 48271 ----
+void SeedRnd(int seed);
+int RndSeed();
+double RndDouble();                    // 0 <= r < 1
+int Rand(int minValue, int maxValue = 1);  // both bounds included, either order
+double Rnd(double minValue = 1, double maxValue = 0);
+
+// ---- application ----
+extern std::string AppTitle;
+// Full path of the running executable.
+std::string AppFile();
+void SetAppFileOverride(const std::string& path);   // tests: pretend to be another executable
+std::string StripDir(const std::string& path);      // the text after the last slash
+std::string StripExt(const std::string& path);      // without its extension
+// The user's documents folder without a final slash: XDG_DOCUMENTS_DIR from the XDG user-dirs
+// file, else $HOME/Documents; made when missing; empty when there is no home folder.
+std::string GetUserDocumentsDir();
+
+// Debugger output only.
+void DebugLog(const std::string& text);
+
+// ---- notices and the end of the program ----
+// Blocking notice; serious = 1 shows it as an error. The default handler writes to standard
+// error; the window layer installs a dialog; tests install a recorder.
+void Notify(const std::string& text, int serious = 0);
+using NotifyHandler = std::function<void(const std::string&, bool)>;
+NotifyHandler SetNotifyHandler(NotifyHandler handler);
+
+// Thrown instead of exiting while tests have asked for it.
+struct ProgramEnded : std::runtime_error {
+  int status;
+  explicit ProgramEnded(int s) : std::runtime_error("program ended"), status(s) {}
+};
+// Ends the process at once with the status (tests: throws ProgramEnded).
+[[noreturn]] void EndProgram(int status = 0);
+// A fatal error: the text on standard error, then the end with status -1.
+[[noreturn]] void RuntimeError(const std::string& text);
+void SetEndProgramThrows(bool on);
+
+// Makes the folder holding "<name>.app" current when the executable lies in
+// "<name>.app/Contents/MacOS/", so the game finds its data wherever it is started from.
+void EnterBundleFolder();

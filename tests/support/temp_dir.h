@@ -1,0 +1,31 @@
+// Test helpers: a temporary folder removed at the end of the test, small file helpers and a
+// recorder of log lines and notices.
+#pragma once
+#include <string>
+#include <vector>
+
+class TempDir {
+ public:
+  TempDir();
+  ~TempDir();
+  TempDir(const TempDir&) = delete;
+  TempDir& operator=(const TempDir&) = delete;
+  const std::string& path() const { return path_; }   // ends without a slash
+  std::string operator/(const std::string& name) const { return path_ + "/" + name; }
+
+ private:
+  std::string path_;
+};
+
+void WriteText(const std::string& path, const std::string& bytes);
+std::string ReadText(const std::string& path);   // empty when missing
+
+// Collects log lines (without their CR LF) and notices while it lives; logging is switched
+// on through the callback and off again at the end.
+class LogRecorder {
+ public:
+  LogRecorder();
+  ~LogRecorder();
+  std::vector<std::string> lines;
+  std::vector<std::string> notices;
+};

@@ -1,0 +1,6 @@
+# Asset generators run by the build. Each generator writes into the bundle's data folder or,
+# for files carried inside the executable, into ${CORVANE_GEN_DIR}/Inc and adds them to
+# CORVANE_EMBEDDED_FILES. corvane_assets is the target that makes them all.
+set(CORVANE_GEN_DIR ${CMAKE_BINARY_DIR}/generated)
+set(CORVANE_EMBEDDED_FILES "")
+add_custom_target(corvane_assets ALL)
