@@ -1,6 +1,62 @@
-// Images of the 2D drawing layer. (Filled in by the drawing layer.)
+// Images of the 2D drawing layer: one or more frames of pixels kept on the CPU (uploaded to
+// the GPU lazily by the real backend), a handle, and the flags they were made with.
 #pragma once
 #include <memory>
+#include <string>
+#include <vector>
 
-class TImage;
+#include "platform/pixmap.h"
+
+enum ImageFlags {
+  FILTEREDIMAGE = 1,
+  MIPMAPPEDIMAGE = 2,
+  MASKEDIMAGE = 4,
+  DYNAMICIMAGE = 8,
+};
+constexpr int DEFAULT_IMAGE_FLAGS = -1;   // masked and filtered
+
+class TImage {
+ public:
+  int width = 0;
+  int height = 0;
+  float handleX = 0;
+  float handleY = 0;
+  int flags = 0;
+  std::vector<PixmapPtr> frames;
+  // Set by the drawing backend when a frame's pixels change so it uploads them again.
+  std::vector<int> version;
+  void* backendData = nullptr;   // owned by the backend
+
+};
 using ImagePtr = std::shared_ptr<TImage>;
+
+// The mask colour: images loaded from files without alpha make this colour transparent.
+void SetMaskColor(int r, int g, int b);
+void GetMaskColor(int& r, int& g, int& b);
+
+// From a file path ("incbin::" included) or a pixmap. Null when missing or broken.
+ImagePtr LoadImage(const std::string& path, int flags = DEFAULT_IMAGE_FLAGS);
+ImagePtr LoadImage(const PixmapPtr& pixmap, int flags = DEFAULT_IMAGE_FLAGS);
+// Frames are the sheet's cells, left to right, then top to bottom.
+ImagePtr LoadAnimImage(const std::string& path, int cellWidth, int cellHeight, int firstCell,
+                       int cellCount, int flags = DEFAULT_IMAGE_FLAGS);
+ImagePtr LoadAnimImage(const PixmapPtr& pixmap, int cellWidth, int cellHeight, int firstCell,
+                       int cellCount, int flags = DEFAULT_IMAGE_FLAGS);
+ImagePtr CreateImage(int width, int height, int frames = 1, int flags = DEFAULT_IMAGE_FLAGS);
+// Copies the back buffer at x,y into a frame of the image.
+void GrabImage(const ImagePtr& image, int x, int y, int frame = 0);
+// The frame's pixels for reading and writing; UnlockImage marks them changed.
+PixmapPtr LockImage(const ImagePtr& image, int frame = 0, int read = 1, int write = 1);
+void UnlockImage(const ImagePtr& image, int frame = 0);
+
+int ImageWidth(const ImagePtr& image);    // 0 for null
+int ImageHeight(const ImagePtr& image);
+int ImageFrameCount(const ImagePtr& image);
+void MidHandleImage(const ImagePtr& image);
+void SetImageHandle(const ImagePtr& image, float x, float y);
+
+// Pixel-exact collision of two images drawn at x,y with their frame, rotation (degrees) and
+// scale, honouring their handles; pixels with alpha count as solid.
+bool ImagesCollide2(const ImagePtr& image1, float x1, float y1, int frame1, float rot1, float sx1,
+                    float sy1, const ImagePtr& image2, float x2, float y2, int frame2, float rot2,
+                    float sx2, float sy2);

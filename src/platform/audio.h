@@ -1,0 +1,45 @@
+// Audio: whole decoded sounds played on channels by our own mixer on SDL's audio callback.
+// Without an audio device (or headless) everything still works silently and channels keep
+// their state. A null sound or channel is ignored.
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+constexpr int SOUND_LOOP = 1;
+
+class TSound;
+class TChannel;
+using SoundPtr = std::shared_ptr<TSound>;
+using ChannelPtr = std::shared_ptr<TChannel>;
+
+// Selects the mixer; "" or "default" picks the platform's default. Opens the device lazily.
+void SetAudioDriver(const std::string& name = "");
+bool AudioDeviceOpen();
+void UseSilentAudio(bool on = true);   // tests: never open a device
+
+// Ogg Vorbis from a path ("incbin::" included); flags SOUND_LOOP loops. Null when missing or
+// broken.
+SoundPtr LoadSound(const std::string& path, int flags = 0);
+int SoundSampleRate(const SoundPtr& sound);
+int SoundChannels(const SoundPtr& sound);
+size_t SoundFrames(const SoundPtr& sound);
+const std::vector<float>& SoundSamples(const SoundPtr& sound);   // interleaved
+
+ChannelPtr AllocChannel();
+// Plays the sound on the channel from its start, replacing what it played; the channel keeps
+// its volume, pan and rate. Returns the channel (a new one when none is given).
+ChannelPtr PlaySound(const SoundPtr& sound, const ChannelPtr& channel = nullptr);
+void StopChannel(const ChannelPtr& channel);
+void PauseChannel(const ChannelPtr& channel);
+void ResumeChannel(const ChannelPtr& channel);
+bool ChannelPlaying(const ChannelPtr& channel);   // playing and not paused
+void SetChannelVolume(const ChannelPtr& channel, float volume);   // 0..1
+void SetChannelPan(const ChannelPtr& channel, float pan);         // -1 left .. 1 right
+void SetChannelRate(const ChannelPtr& channel, float rate);       // 1 normal speed
+float ChannelVolume(const ChannelPtr& channel);
+float ChannelPan(const ChannelPtr& channel);
+float ChannelRate(const ChannelPtr& channel);
+bool ChannelPaused(const ChannelPtr& channel);
+// Tests and the silent mixer: advance playback by a number of milliseconds.
+void AdvanceSilentAudio(int ms);

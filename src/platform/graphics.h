@@ -1,0 +1,93 @@
+// The graphics window and the 2D drawing state. Two backends sit behind these calls: the real
+// one (SDL2 window, batched OpenGL) and the headless one (no window; every draw call is
+// recorded so tests can assert it). UseHeadlessGraphics() picks the headless one; the
+// environment variable CORVANE_HEADLESS=1 does the same at start.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "platform/image.h"
+
+enum BlendMode { MASKBLEND = 1, SOLIDBLEND = 2, ALPHABLEND = 3, LIGHTBLEND = 4, SHADEBLEND = 5 };
+
+struct TGraphicsMode {
+  int width = 0;
+  int height = 0;
+  int depth = 0;
+  int hz = 0;
+};
+
+void UseHeadlessGraphics(bool on = true);
+bool HeadlessGraphics();
+
+// Selects the drawing driver; there is one (OpenGL), so this only records the choice.
+void SetGraphicsDriver(int driver);
+constexpr int OpenGL2DDriver = 1;
+
+// Opens a window (depth 0) or the full screen (depth > 0) at the size, replacing any window
+// that is open. False when the display refuses it.
+bool Graphics(int width, int height, int depth = 0, int hz = 60, int flags = 0);
+void EndGraphics();
+bool GraphicsOpen();
+int GraphicsWidth();
+int GraphicsHeight();
+std::vector<TGraphicsMode> GraphicsModes();
+// Tests: the display modes the headless backend reports.
+void SetHeadlessGraphicsModes(const std::vector<TGraphicsMode>& modes);
+
+void Cls();
+void SetClsColor(int r, int g, int b);
+// sync: 1 waits for the vertical blank, 0 does not, -1 is paced to the display's refresh rate.
+void Flip(int sync = -1);
+
+void SetColor(int r, int g, int b);
+void GetColor(int& r, int& g, int& b);
+void SetAlpha(float alpha);      // held within 0..1
+float GetAlpha();
+void SetScale(float sx, float sy);
+void GetScale(float& sx, float& sy);
+void SetRotation(float degrees);
+float GetRotation();
+void SetBlend(int blend);
+int GetBlend();
+void SetOrigin(float x, float y);
+void GetOrigin(float& x, float& y);
+void SetViewport(int x, int y, int w, int h);
+void GetViewport(int& x, int& y, int& w, int& h);
+void SetHandle(float x, float y);   // the handle of rectangles and lines
+void GetHandle(float& x, float& y);
+void SetLineWidth(float width);
+
+void DrawImage(const ImagePtr& image, float x, float y, int frame = 0);
+// The image stretched to w x h.
+void DrawImageRect(const ImagePtr& image, float x, float y, float w, float h, int frame = 0);
+// Part of the image (sx, sy, sw, sh in image pixels) stretched to w x h.
+void DrawSubImageRect(const ImagePtr& image, float x, float y, float w, float h, float sx, float sy,
+                      float sw, float sh, int frame = 0);
+void DrawRect(float x, float y, float w, float h);
+void DrawLine(float x1, float y1, float x2, float y2, int drawLastPixel = 1);
+void DrawOval(float x, float y, float w, float h);
+// The image repeated over the whole viewport, offset by x,y.
+void TileImage(const ImagePtr& image, float x = 0, float y = 0, int frame = 0);
+
+// The back buffer's pixels (what the next Flip would show); headless: a software copy.
+PixmapPtr GrabPixmap(int x, int y, int w, int h);
+
+// Window state.
+bool AppTerminate();    // the window was asked to close
+bool AppSuspended();    // the application lost the focus or is minimised
+
+// ---- headless recording ----
+struct TDrawCall {
+  std::string op;        // "image", "imagerect", "rect", "line", "oval", "tile", "cls", "flip"
+  const TImage* image = nullptr;
+  int frame = 0;
+  float x = 0, y = 0, w = 0, h = 0;
+  float x2 = 0, y2 = 0;
+  int r = 255, g = 255, b = 255;
+  float alpha = 1, sx = 1, sy = 1, rotation = 0;
+  int blend = ALPHABLEND;
+  float originX = 0, originY = 0;
+};
+const std::vector<TDrawCall>& RecordedDrawCalls();
+void ClearRecordedDrawCalls();

@@ -1,0 +1,32 @@
+// Pixmaps: decoded pictures on the CPU. Pixels are packed ARGB (alpha in the top byte), the
+// form ReadPixel and WritePixel use.
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+class TPixmap {
+ public:
+  TPixmap(int width, int height);
+  int width = 0;
+  int height = 0;
+  std::vector<uint32_t> pixels;   // row-major, width * height, ARGB
+  bool hasAlpha = true;           // false for files decoded without an alpha channel
+
+  uint32_t Pixel(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
+  uint32_t& Pixel(int x, int y) { return pixels[static_cast<size_t>(y) * width + x]; }
+};
+using PixmapPtr = std::shared_ptr<TPixmap>;
+
+PixmapPtr CreatePixmap(int width, int height);
+// Decodes a PNG file (or "incbin::" embedded file); null when missing or broken.
+PixmapPtr LoadPixmapPNG(const std::string& path);
+PixmapPtr DecodePNG(const uint8_t* data, size_t size);
+bool SavePixmapPNG(const PixmapPtr& pixmap, const std::string& path);
+// Out-of-range coordinates read 0 and write nothing.
+int ReadPixel(const PixmapPtr& pixmap, int x, int y);
+void WritePixel(const PixmapPtr& pixmap, int x, int y, int argb);
+PixmapPtr CopyPixmap(const PixmapPtr& pixmap);
+// Smoothly scaled copy.
+PixmapPtr ResizePixmap(const PixmapPtr& pixmap, int width, int height);
