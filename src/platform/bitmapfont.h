@@ -1,14 +1,43 @@
-// The bitmap-font kit: fonts of shadow, border and face layers loaded from ".fmf" files.
-// For now a font can be made empty and loaded later; drawing arrives with the font reader.
+// The bitmap-font kit: fonts of pre-rendered glyph images in three layers (shadow, border,
+// face) read from ".fmf" files. Widths and heights are whole pixels at scale 1; drawing honours
+// the current scale, rotation, colour and alpha and restores the caller's blend mode.
 #pragma once
+#include <array>
 #include <memory>
 #include <string>
 
+#include "platform/image.h"
+
+struct TBitMapChar {
+  int DrawOffsetX = 0;
+  int DrawOffsetY = 0;
+  int DrawWidth = 0;
+  int DrawHeight = 0;
+  int Charwidth = 0;
+  ImagePtr Image;
+};
+using BitMapCharPtr = std::shared_ptr<TBitMapChar>;
+
 class TBitmapFont {
  public:
-  virtual ~TBitmapFont() = default;
-  bool loaded = false;
-  std::string path;
+  std::array<BitMapCharPtr, 256> Shadow{};
+  std::array<BitMapCharPtr, 256> Border{};
+  std::array<BitMapCharPtr, 256> Face{};
+  int DrawShadow = 1;
+  int DrawBorder = 1;
+  int ShadowBlend = 3;
+  int BorderBlend = 3;
+  int FaceBlend = 3;
+  float KerningX = 0.0f;
+  float KerningY = 0.0f;
+  int FontLoaded = 0;
+
+  // Fills the font from a ".fmf" file; returns 0 in every case.
+  int Load(const std::string& path);
+  // Draws from x, y (top-left of the first line); returns 0.
+  int DrawText(const std::string& text, float x, float y, int useBlends = 1);
+  int GetTxtWidth(const std::string& text);
+  int GetFontHeight();
 };
 
 using BitmapFontPtr = std::shared_ptr<TBitmapFont>;
