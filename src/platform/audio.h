@@ -13,15 +13,22 @@ class TChannel;
 using SoundPtr = std::shared_ptr<TSound>;
 using ChannelPtr = std::shared_ptr<TChannel>;
 
-// Selects the mixer; "" or "default" picks the platform's default. Opens the device lazily.
-void SetAudioDriver(const std::string& name = "");
+// The name under which the software mixer (SDL's audio device) is registered.
+constexpr const char* SOFTWARE_MIXER = "Software";
+
+// Shuts down the current mixer, makes the silent mixer current, then starts the named mixer
+// (case ignored; "" or "default" is the software mixer). 1 when it started, else 0. Without a
+// call, the first channel operation picks the software mixer by itself.
+int SetAudioDriver(const std::string& name = "");
+std::string AudioDriverName();   // the current mixer: SOFTWARE_MIXER or "Silent"
 bool AudioDeviceOpen();
-void UseSilentAudio(bool on = true);   // tests: never open a device
+void UseSilentAudio(bool on = true);   // tests: never open a device (closes an open one)
 
 // Ogg Vorbis from a path ("incbin::" included); flags SOUND_LOOP loops. Null when missing or
 // broken.
 SoundPtr LoadSound(const std::string& path, int flags = 0);
 int SoundSampleRate(const SoundPtr& sound);
+bool SoundLoops(const SoundPtr& sound);
 int SoundChannels(const SoundPtr& sound);
 size_t SoundFrames(const SoundPtr& sound);
 const std::vector<float>& SoundSamples(const SoundPtr& sound);   // interleaved

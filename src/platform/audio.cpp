@@ -1,0 +1,368 @@
+// Sounds decoded whole with vorbisfile, mixed by our own mixer on SDL's audio callback.
+// Channels keep their state under one lock; the callback only reads sounds and moves positions.
+#include "platform/audio.h"
+
+#include <SDL.h>
+#include <vorbis/vorbisfile.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <mutex>
+
+#include "platform/files.h"
+
+class TSound {
+ public:
+  int rate = 44100;
+  int channels = 1;
+  size_t frames = 0;
+  bool loop = false;
+  std::vector<float> samples;   // interleaved, -1..1
+};
+
+class TChannel {
+ public:
+  TChannel();
+  ~TChannel();
+  SoundPtr sound;
+  double position = 0;   // in frames of the sound
+  float volume = 1, pan = 0, rate = 1;
+  bool active = false;   // a sound is on it and has not ended
+  bool paused = false;
+};
+
+namespace {
+
+std::mutex gLock;   // guards every channel and the channel list
+std::vector<TChannel*> gChannels;
+SDL_AudioDeviceID gDevice = 0;
+int gDeviceRate = 44100;
+bool gSilentForced = false;
+bool gDriverChosen = false;
+std::string gDriverName = "Silent";
+
+// Moves a channel on by a number of output frames at the given output rate.
+void Advance(TChannel& c, double outFrames, double outRate) {
+  if (!c.active || c.paused || !c.sound) return;
+  const TSound& s = *c.sound;
+  double rate = std::isfinite(c.rate) ? std::clamp(double(c.rate), 0.0, 64.0) : 0.0;
+  c.position += outFrames * double(s.rate) / outRate * rate;
+  if (c.position < double(s.frames)) return;
+  if (s.loop && s.frames > 0) {
+    c.position = std::fmod(c.position, double(s.frames));
+  } else {
+    c.active = false;
+    c.position = 0;
+  }
+}
+
+// Soft knee above 0.8 so a loud mix rounds off instead of clipping hard.
+float SoftClip(float x) {
+  const float knee = 0.8f;
+  float a = std::fabs(x);
+  if (a <= knee) return x;
+  float over = (a - knee) / (1 - knee);
+  float y = knee + (1 - knee) * std::tanh(over);
+  return x < 0 ? -y : y;
+}
+
+void MixChannel(TChannel& c, float* out, int frames) {
+  if (!c.active || c.paused || !c.sound) return;
+  const TSound& s = *c.sound;
+  if (s.frames == 0) {
+    c.active = false;
+    return;
+  }
+  double vol = std::isfinite(c.volume) ? std::clamp(double(c.volume), 0.0, 1.0) : 0.0;
+  double pan = std::isfinite(c.pan) ? std::clamp(double(c.pan), -1.0, 1.0) : 0.0;
+  double rate = std::isfinite(c.rate) ? std::clamp(double(c.rate), 0.0, 64.0) : 0.0;
+  float gl = float(vol * std::min(1.0, 1.0 - pan));
+  float gr = float(vol * std::min(1.0, 1.0 + pan));
+  double step = double(s.rate) / gDeviceRate * rate;
+  const float* data = s.samples.data();
+  for (int i = 0; i < frames; ++i) {
+    size_t f0 = size_t(c.position);
+    if (f0 >= s.frames) {
+      if (!s.loop) {
+        c.active = false;
+        c.position = 0;
+        return;
+      }
+      c.position = std::fmod(c.position, double(s.frames));
+      f0 = size_t(c.position);
+    }
+    size_t f1 = f0 + 1;
+    if (f1 >= s.frames) f1 = s.loop ? 0 : f0;
+    float t = float(c.position - double(f0));
+    float l, r;
+    if (s.channels == 1) {
+      l = r = data[f0] + (data[f1] - data[f0]) * t;
+    } else {
+      l = data[f0 * 2] + (data[f1 * 2] - data[f0 * 2]) * t;
+      r = data[f0 * 2 + 1] + (data[f1 * 2 + 1] - data[f0 * 2 + 1]) * t;
+    }
+    out[i * 2] += l * gl;
+    out[i * 2 + 1] += r * gr;
+    c.position += step;
+  }
+  if (c.position >= double(s.frames)) {
+    if (s.loop) {
+      c.position = std::fmod(c.position, double(s.frames));
+    } else {
+      c.active = false;
+      c.position = 0;
+    }
+  }
+}
+
+void AudioCallback(void*, Uint8* stream, int len) {
+  float* out = reinterpret_cast<float*>(stream);
+  int frames = len / int(sizeof(float) * 2);
+  std::memset(stream, 0, size_t(len));
+  std::lock_guard<std::mutex> hold(gLock);
+  for (TChannel* c : gChannels) MixChannel(*c, out, frames);
+  for (int i = 0; i < frames * 2; ++i) out[i] = SoftClip(out[i]);
+}
+
+void CloseDevice() {
+  if (gDevice) {
+    SDL_CloseAudioDevice(gDevice);   // waits for the callback to finish
+    gDevice = 0;
+  }
+  gDriverName = "Silent";
+}
+
+bool OpenSoftwareMixer() {
+  if (gSilentForced) return false;
+  if (!SDL_WasInit(SDL_INIT_AUDIO) && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+  SDL_AudioSpec want{}, have{};
+  want.freq = 44100;
+  want.format = AUDIO_F32SYS;
+  want.channels = 2;
+  want.samples = 1024;
+  want.callback = AudioCallback;
+  SDL_AudioDeviceID dev = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
+  if (dev == 0) return false;
+  if (have.freq <= 0) {
+    SDL_CloseAudioDevice(dev);
+    return false;
+  }
+  {
+    std::lock_guard<std::mutex> hold(gLock);
+    gDeviceRate = have.freq;
+  }
+  gDevice = dev;
+  gDriverName = SOFTWARE_MIXER;
+  SDL_PauseAudioDevice(dev, 0);
+  return true;
+}
+
+void EnsureDriver() {
+  if (!gDriverChosen) SetAudioDriver("");
+}
+
+std::string LowerAscii(std::string s) {
+  for (char& ch : s)
+    if (ch >= 'A' && ch <= 'Z') ch = char(ch - 'A' + 'a');
+  return s;
+}
+
+// vorbisfile reads the file from memory.
+struct MemoryFile {
+  const std::vector<uint8_t>* bytes;
+  size_t at = 0;
+};
+
+size_t MemRead(void* dest, size_t size, size_t count, void* source) {
+  auto* m = static_cast<MemoryFile*>(source);
+  if (size == 0) return 0;
+  size_t left = m->bytes->size() - m->at;
+  size_t n = std::min(count, left / size);
+  if (n) std::memcpy(dest, m->bytes->data() + m->at, n * size);
+  m->at += n * size;
+  return n;
+}
+
+int MemSeek(void* source, ogg_int64_t offset, int whence) {
+  auto* m = static_cast<MemoryFile*>(source);
+  ogg_int64_t base = 0;
+  if (whence == SEEK_CUR) base = ogg_int64_t(m->at);
+  else if (whence == SEEK_END) base = ogg_int64_t(m->bytes->size());
+  else if (whence != SEEK_SET) return -1;
+  ogg_int64_t to = base + offset;
+  if (to < 0 || to > ogg_int64_t(m->bytes->size())) return -1;
+  m->at = size_t(to);
+  return 0;
+}
+
+long MemTell(void* source) { return long(static_cast<MemoryFile*>(source)->at); }
+
+const std::vector<float> kNoSamples;
+
+}  // namespace
+
+TChannel::TChannel() {
+  std::lock_guard<std::mutex> hold(gLock);
+  gChannels.push_back(this);
+}
+
+TChannel::~TChannel() {
+  std::lock_guard<std::mutex> hold(gLock);
+  gChannels.erase(std::remove(gChannels.begin(), gChannels.end(), this), gChannels.end());
+}
+
+int SetAudioDriver(const std::string& name) {
+  gDriverChosen = true;
+  CloseDevice();
+  std::string n = LowerAscii(name);
+  if (n.empty() || n == "default" || n == LowerAscii(SOFTWARE_MIXER)) return OpenSoftwareMixer() ? 1 : 0;
+  return 0;
+}
+
+std::string AudioDriverName() { return gDriverName; }
+
+bool AudioDeviceOpen() { return gDevice != 0; }
+
+void UseSilentAudio(bool on) {
+  gSilentForced = on;
+  if (on) CloseDevice();
+}
+
+SoundPtr LoadSound(const std::string& path, int flags) {
+  std::vector<uint8_t> bytes;
+  if (!LoadBytes(path, bytes) || bytes.empty()) return nullptr;
+  MemoryFile mem{&bytes, 0};
+  ov_callbacks calls{MemRead, MemSeek, nullptr, MemTell};
+  OggVorbis_File vf;
+  if (ov_open_callbacks(&mem, &vf, nullptr, 0, calls) != 0) return nullptr;
+  vorbis_info* info = ov_info(&vf, -1);
+  if (!info || info->channels < 1 || info->channels > 2 || info->rate < 1000 || info->rate > 192000) {
+    ov_clear(&vf);
+    return nullptr;
+  }
+  auto sound = std::make_shared<TSound>();
+  sound->rate = int(info->rate);
+  sound->channels = info->channels;
+  sound->loop = (flags & SOUND_LOOP) != 0;
+  // A stated length is only a hint: a cut-off file keeps what decoded.
+  ogg_int64_t total = ov_pcm_total(&vf, -1);
+  const size_t maxFrames = size_t(sound->rate) * 60 * 20;   // twenty minutes is plenty
+  if (total > 0) sound->samples.reserve(size_t(std::min<ogg_int64_t>(total, ogg_int64_t(maxFrames))) * size_t(sound->channels));
+  char buffer[8192];
+  int section = 0;
+  for (;;) {
+    long got = ov_read(&vf, buffer, sizeof buffer, 0, 2, 1, &section);
+    if (got == OV_HOLE) continue;
+    if (got <= 0) break;
+    vorbis_info* now = ov_info(&vf, section);
+    if (!now || now->channels != sound->channels || now->rate != sound->rate) break;
+    const int16_t* pcm = reinterpret_cast<const int16_t*>(buffer);
+    size_t count = size_t(got) / sizeof(int16_t);
+    for (size_t i = 0; i < count; ++i) sound->samples.push_back(float(pcm[i]) / 32768.0f);
+    if (sound->samples.size() / size_t(sound->channels) >= maxFrames) break;
+  }
+  ov_clear(&vf);
+  sound->samples.resize(sound->samples.size() / size_t(sound->channels) * size_t(sound->channels));
+  sound->frames = sound->samples.size() / size_t(sound->channels);
+  return sound;
+}
+
+int SoundSampleRate(const SoundPtr& sound) { return sound ? sound->rate : 0; }
+bool SoundLoops(const SoundPtr& sound) { return sound && sound->loop; }
+int SoundChannels(const SoundPtr& sound) { return sound ? sound->channels : 0; }
+size_t SoundFrames(const SoundPtr& sound) { return sound ? sound->frames : 0; }
+const std::vector<float>& SoundSamples(const SoundPtr& sound) { return sound ? sound->samples : kNoSamples; }
+
+ChannelPtr AllocChannel() {
+  EnsureDriver();
+  return std::make_shared<TChannel>();
+}
+
+ChannelPtr PlaySound(const SoundPtr& sound, const ChannelPtr& channel) {
+  ChannelPtr c = channel ? channel : AllocChannel();
+  EnsureDriver();
+  if (!sound) return c;   // nothing to play; what the channel plays goes on
+  std::lock_guard<std::mutex> hold(gLock);
+  c->sound = sound;
+  c->position = 0;
+  c->paused = false;
+  c->active = sound->frames > 0;
+  return c;
+}
+
+void StopChannel(const ChannelPtr& channel) {
+  if (!channel) return;
+  std::lock_guard<std::mutex> hold(gLock);
+  channel->active = false;
+  channel->paused = false;
+  channel->position = 0;
+  channel->sound.reset();
+}
+
+void PauseChannel(const ChannelPtr& channel) {
+  if (!channel) return;
+  std::lock_guard<std::mutex> hold(gLock);
+  channel->paused = true;
+}
+
+void ResumeChannel(const ChannelPtr& channel) {
+  if (!channel) return;
+  std::lock_guard<std::mutex> hold(gLock);
+  channel->paused = false;
+}
+
+bool ChannelPlaying(const ChannelPtr& channel) {
+  if (!channel) return false;
+  std::lock_guard<std::mutex> hold(gLock);
+  return channel->active && !channel->paused;
+}
+
+bool ChannelPaused(const ChannelPtr& channel) {
+  if (!channel) return false;
+  std::lock_guard<std::mutex> hold(gLock);
+  return channel->paused;
+}
+
+void SetChannelVolume(const ChannelPtr& channel, float volume) {
+  if (!channel || std::isnan(volume)) return;
+  std::lock_guard<std::mutex> hold(gLock);
+  channel->volume = volume;
+}
+
+void SetChannelPan(const ChannelPtr& channel, float pan) {
+  if (!channel || std::isnan(pan)) return;
+  std::lock_guard<std::mutex> hold(gLock);
+  channel->pan = pan;
+}
+
+void SetChannelRate(const ChannelPtr& channel, float rate) {
+  if (!channel || std::isnan(rate)) return;
+  std::lock_guard<std::mutex> hold(gLock);
+  channel->rate = rate;
+}
+
+float ChannelVolume(const ChannelPtr& channel) {
+  if (!channel) return 0;
+  std::lock_guard<std::mutex> hold(gLock);
+  return channel->volume;
+}
+
+float ChannelPan(const ChannelPtr& channel) {
+  if (!channel) return 0;
+  std::lock_guard<std::mutex> hold(gLock);
+  return channel->pan;
+}
+
+float ChannelRate(const ChannelPtr& channel) {
+  if (!channel) return 0;
+  std::lock_guard<std::mutex> hold(gLock);
+  return channel->rate;
+}
+
+void AdvanceSilentAudio(int ms) {
+  if (ms <= 0) return;
+  std::lock_guard<std::mutex> hold(gLock);
+  double outFrames = double(ms) * gDeviceRate / 1000.0;
+  for (TChannel* c : gChannels) Advance(*c, outFrames, gDeviceRate);
+}
