@@ -1,0 +1,75 @@
+// Files and streams: line reading drops CR, writing ends lines with CR LF, backslashes are
+// read as slashes, embedded files open by name.
+#include <gtest/gtest.h>
+
+#include "platform/embedded.h"
+#include "platform/files.h"
+#include "support/temp_dir.h"
+
+TEST(Files, TypesAndFolders) {
+  TempDir dir;
+  EXPECT_EQ(FileType(dir.path()), 2);
+  EXPECT_EQ(FileType(dir / "missing"), 0);
+  EXPECT_TRUE(CreateDir(dir / "a/", 0));
+  EXPECT_TRUE(CreateDir(dir / "a", 0));           // already there
+  EXPECT_FALSE(CreateDir(dir / "x/y/z", 0));      // parent missing, one level only
+  EXPECT_TRUE(CreateDir(dir / "x/y/z", 1));
+  WriteText(dir / "a/f.txt", "hi");
+  EXPECT_EQ(FileType(dir / "a\\f.txt"), 1);
+  EXPECT_EQ(ReadDir(dir / "a"), std::vector<std::string>{"f.txt"});
+  EXPECT_TRUE(CopyFile(dir / "a/f.txt", dir / "a/g.txt"));
+  EXPECT_EQ(ReadText(dir / "a/g.txt"), "hi");
+  EXPECT_FALSE(CopyFile(dir / "a/none.txt", dir / "a/h.txt"));
+  EXPECT_EQ(FileType(dir / "a/h.txt"), 0);
+  EXPECT_TRUE(DeleteFile(dir / "a/g.txt"));
+  EXPECT_FALSE(DeleteFile(dir / "a"));            // a folder is not a file
+  EXPECT_TRUE(ReadDir(dir / "nope").empty());
+}
+
+TEST(Files, LinesDropCarriageReturnsAndEndWithCrLf) {
+  TempDir dir;
+  WriteText(dir / "in.txt", std::string("one\r\ntwo\nthr\ree\r\nlast") + std::string("\0after", 6));
+  auto s = ReadFile(dir / "in.txt");
+  ASSERT_TRUE(s);
+  EXPECT_EQ(s->ReadLine(), "one");
+  EXPECT_EQ(s->ReadLine(), "two");
+  EXPECT_EQ(s->ReadLine(), "three");
+  EXPECT_EQ(s->ReadLine(), "last");      // NUL ends a line too
+  EXPECT_EQ(s->ReadLine(), "after");     // last line needs no line end
+  EXPECT_TRUE(s->Eof());
+  CloseStream(s);
+
+  auto w = WriteFile(dir / "out.txt");
+  ASSERT_TRUE(w);
+  w->WriteLine("Grüße");
+  w->WriteInt(-2);
+  w->WriteFloat(0.5f);
+  CloseStream(w);
+  std::string bytes = ReadText(dir / "out.txt");
+  EXPECT_EQ(bytes.substr(0, 7), std::string("Gr\xFC\xDF" "e\r\n"));
+  auto r = ReadFile(dir / "out.txt");
+  EXPECT_EQ(r->ReadLine(), "Grüße");
+  EXPECT_EQ(r->ReadInt(), -2);
+  EXPECT_EQ(r->ReadFloat(), 0.5f);
+}
+
+TEST(Files, WritingOverAFolderFails) {
+  TempDir dir;
+  CreateDir(dir / "Settings.ini");
+  EXPECT_EQ(WriteFile(dir / "Settings.ini"), nullptr);
+  EXPECT_EQ(ReadFile(dir / "Settings.ini"), nullptr);
+  EXPECT_EQ(ReadFile(dir / "none"), nullptr);
+}
+
+TEST(Embedded, FilesOpenByName) {
+  ASSERT_GE(EmbeddedCount(), 1u);
+  EXPECT_TRUE(IsEmbeddedPath("incbin::Inc/embed_fixture.txt"));
+  EXPECT_EQ(FileType("incbin::Inc/embed_fixture.txt"), 1);
+  EXPECT_EQ(FileType("incbin::Inc/missing.txt"), 0);
+  auto s = ReadFile("incbin::Inc/embed_fixture.txt");
+  ASSERT_TRUE(s);
+  EXPECT_EQ(s->ReadLine(), "carried inside the executable");
+  std::vector<uint8_t> bytes;
+  EXPECT_TRUE(LoadBytes("incbin::embed_fixture.txt", bytes));
+  EXPECT_FALSE(WriteFile("incbin::Inc/embed_fixture.txt"));
+}

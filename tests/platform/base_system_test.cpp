@@ -1,0 +1,121 @@
+// Clock, random numbers, documents folder, log writer.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "platform/files.h"
+#include "platform/log.h"
+#include "platform/system.h"
+#include "support/temp_dir.h"
+
+TEST(Clock, FakeClockMovesOnlyWhenTold) {
+  UseFakeClock(true, 1000);
+  EXPECT_EQ(MilliSecs(), 1000);
+  AdvanceFakeClock(16);
+  EXPECT_EQ(MilliSecs(), 1016);
+  Delay(100);
+  EXPECT_EQ(MilliSecs(), 1116);
+  SetFakeMilliSecs(0x7fffffff);
+  AdvanceFakeClock(1);   // wraps; differences still work
+  EXPECT_EQ(MilliSecs() - 0x7fffffff, 1);
+  UseFakeClock(false);
+  int a = MilliSecs();
+  int b = MilliSecs();
+  EXPECT_GE(b - a, 0);
+}
+
+TEST(Random, ParkMillerSequence) {
+  // x(n+1) = 48271 * x(n) mod (2^31 - 1), from seed 1.
+  SeedRnd(1);
+  RndDouble();
+  EXPECT_EQ(RndSeed(), 48271);
+  RndDouble();
+  EXPECT_EQ(RndSeed(), 182605794);
+  SeedRnd(42);
+  int first = Rand(1, 100);
+  SeedRnd(42);
+  EXPECT_EQ(Rand(1, 100), first);   // same seed, same numbers
+}
+
+TEST(Random, BoundsAreInclusiveInEitherOrder) {
+  SeedRnd(7);
+  bool seen[7] = {};
+  for (int i = 0; i < 2000; ++i) {
+    int a = Rand(-3, 3);
+    ASSERT_GE(a, -3);
+    ASSERT_LE(a, 3);
+    seen[a + 3] = true;
+    int b = Rand(3, -3);
+    ASSERT_GE(b, -3);
+    ASSERT_LE(b, 3);
+    double r = Rnd(-10, 10);
+    ASSERT_GE(r, -10.0);
+    ASSERT_LT(r, 10.0);
+  }
+  for (bool s : seen) EXPECT_TRUE(s);
+  EXPECT_EQ(Rand(5, 5), 5);
+}
+
+TEST(Paths, StripDirAndExtension) {
+  EXPECT_EQ(StripDir("/a/b/Corvane"), "Corvane");
+  EXPECT_EQ(StripDir("a\\b\\c.txt"), "c.txt");
+  EXPECT_EQ(StripDir("plain"), "plain");
+  EXPECT_EQ(StripExt("/x/Corvane.app/Contents/MacOS/Corvane"), "/x/Corvane.app/Contents/MacOS/Corvane");
+  EXPECT_EQ(StripExt("/x/game.exe"), "/x/game");
+}
+
+TEST(Paths, DocumentsFolderFromXdgOrHome) {
+  TempDir home;
+  const char* oldHome = std::getenv("HOME");
+  const char* oldCfg = std::getenv("XDG_CONFIG_HOME");
+  std::string saveHome = oldHome ? oldHome : "";
+  std::string saveCfg = oldCfg ? oldCfg : "";
+  setenv("HOME", home.path().c_str(), 1);
+  unsetenv("XDG_CONFIG_HOME");
+
+  EXPECT_EQ(GetUserDocumentsDir(), home / "Documents");   // made when missing
+  EXPECT_EQ(FileType(home / "Documents"), 2);
+
+  CreateDir(home / ".config");
+  WriteText(home / ".config/user-dirs.dirs", "# comment\nXDG_DOCUMENTS_DIR=\"$HOME/Dokumente\"\n");
+  EXPECT_EQ(GetUserDocumentsDir(), home / "Dokumente");
+
+  setenv("HOME", "", 1);
+  EXPECT_EQ(GetUserDocumentsDir(), "");
+
+  setenv("HOME", saveHome.c_str(), 1);
+  if (oldCfg) setenv("XDG_CONFIG_HOME", saveCfg.c_str(), 1);
+}
+
+TEST(EndProgram, ThrowsInTests) {
+  try {
+    EndProgram(3);
+    FAIL();
+  } catch (const ProgramEnded& e) {
+    EXPECT_EQ(e.status, 3);
+  }
+}
+
+TEST(Log, FileBesideTheExecutableWithCrLfAndLatin1) {
+  TempDir dir;
+  SetAppFileOverride(dir / "Game");
+  ResetLogForTests();
+  AppLog("not written while off");
+  EXPECT_EQ(FileType(dir / "Game.log"), 0);
+  AppLogMode(1);
+  AppLog("Load variable: flip = 1.00000000");
+  AppLog("\xE2\x82\xAC");   // above 255: low eight bits
+  AppLog("oops", 1);
+  AppLog("no end", 2);
+  AppLogMode(0);
+  AppLog("after stop");
+  EXPECT_EQ(ReadText(dir / "Game.log"),
+            std::string("Logging started\r\nLoad variable: flip = 1.00000000\r\n\xAC\r\nError: oops\r\n"
+                        "no endLogging stopped\r\n"));
+  // A new run with logging on empties the file.
+  ResetLogForTests();
+  AppLogMode(1);
+  EXPECT_EQ(ReadText(dir / "Game.log"), "Logging started\r\n");
+  ResetLogForTests();
+  SetAppFileOverride("");
+}

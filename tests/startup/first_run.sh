@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Runs the game's executable with an empty home folder: the first run makes the user folder, a
+# second run changes nothing, and a folder standing where the settings file belongs ends the
+# program with the SETTINGS1 notice and a non-zero status.
+set -u
+exe=$1
+home=$(mktemp -d)
+trap 'rm -rf "$home"' EXIT
+fail() { echo "FAIL: $*"; exit 1; }
+run() { (cd /tmp && HOME=$home XDG_CONFIG_HOME=$home/.config CORVANE_HEADLESS=1 SDL_AUDIODRIVER=dummy \
+  timeout 60 "$exe" </dev/null >"$home/out.txt" 2>"$home/err.txt"); }
+
+run; status=$?
+save=$home/Documents/Corvane
+for d in Settings Save Replays Tactics; do [ -d "$save/$d" ] || fail "missing folder $d"; done
+printf 'screenw=800\r\nscreenh=600\r\nfullscreen=1\r\ndetail=0\r\nlanguage=en\r\ndebug=0\r\n' > "$home/expected.ini"
+cmp -s "$home/expected.ini" "$save/Settings/Settings.ini" || fail "settings file differs"
+tac="$(dirname "$exe")/../Resources/Data/Media/Tactics/4-4-2 A.tac"
+for i in 1 2 3; do cmp -s "$tac" "$save/Tactics/Custom $i.tac" || fail "Custom $i.tac differs"; done
+
+before=$(cd "$save" && find . -type f -exec md5sum {} + | sort)
+run
+after=$(cd "$save" && find . -type f -exec md5sum {} + | sort)
+[ "$before" = "$after" ] || fail "second run changed the user folder"
+
+rm "$save/Settings/Settings.ini" && mkdir "$save/Settings/Settings.ini"
+run; status=$?
+[ $status -ne 0 ] || fail "exit status 0 with an uncreatable settings file"
+grep -q "Error SETTINGS1: Unable to create a settings file." "$home/err.txt" || fail "no SETTINGS1 notice: $(cat "$home/err.txt")"
+echo "first run: ok"
