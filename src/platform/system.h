@@ -10,6 +10,10 @@
 // Milliseconds from a monotonic clock, as a 32-bit int that may wrap; take differences.
 int MilliSecs();
 // Test clock: while on, MilliSecs answers the fake value, which only tests move.
+// later - earlier, correct across the clock's wrap-around (no signed overflow).
+inline int ClockDiff(int later, int earlier) {
+  return static_cast<int>(static_cast<unsigned>(later) - static_cast<unsigned>(earlier));
+}
 void UseFakeClock(bool on, int start = 0);
 bool FakeClockOn();
 void SetFakeMilliSecs(int ms);

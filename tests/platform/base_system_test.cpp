@@ -17,11 +17,11 @@ TEST(Clock, FakeClockMovesOnlyWhenTold) {
   EXPECT_EQ(MilliSecs(), 1116);
   SetFakeMilliSecs(0x7fffffff);
   AdvanceFakeClock(1);   // wraps; differences still work
-  EXPECT_EQ(MilliSecs() - 0x7fffffff, 1);
+  EXPECT_EQ(ClockDiff(MilliSecs(), 0x7fffffff), 1);
   UseFakeClock(false);
   int a = MilliSecs();
   int b = MilliSecs();
-  EXPECT_GE(b - a, 0);
+  EXPECT_GE(ClockDiff(b, a), 0);
 }
 
 TEST(Random, ParkMillerSequence) {
