@@ -1,0 +1,49 @@
+#include "startup/language.h"
+
+#include "core/settings.h"
+#include "platform/log.h"
+#include "startup/globals.h"
+
+#if __has_include("startup/gui_setup.h")
+#include "startup/gui_setup.h"
+#define CORVANE_HAVE_GUI_SETUP 1
+#endif
+
+ImagePtr imgLang;
+
+std::string LanguageFlagPath(const std::string& nationId) {
+  if (nationId.empty() || nationId.size() > 6) return {};
+  for (char c : nationId)
+    if (c < '0' || c > '9') return {};
+  return "Media/Images/Nations/NationIm_" + nationId + ".png";
+}
+
+int SetUpLanguage() {
+  AppLog("SetUpLanguage");
+  LoadLocaleFile(gAppLoc + "Languages/Languages.blf");
+
+  // The code ends up in file paths (flags, help pages): only a language the file lists is
+  // taken, anything else falls back to the file's default language.
+  std::string code = LoadVariableString(gSaveLoc + "Settings/Settings.ini", "language");
+  if (!IsAvailableLocale(code)) code = GetDefaultLocale();
+  SetCurrentLocale(code);
+
+  const std::string nationId = GetLocaleText("1_NationId");
+  imgLang.reset();
+  const std::string flag = LanguageFlagPath(nationId);
+  if (!flag.empty()) imgLang = LoadImage(RootPath(flag), DEFAULT_IMAGE_FLAGS);
+
+  fontname = (GetLocaleText("1_NationId") == "0") ? "erasdemi" : "trebucbd";
+
+#ifdef CORVANE_HAVE_GUI_SETUP
+  SetUpGui();
+#else
+  // GUI-SETUP CALL SITE: SetUpGui() goes here once the GUI kit's set-up exists.
+#endif
+  return 0;
+}
+
+void ResetLanguageGlobals() {
+  imgLang.reset();
+  ResetLocales();
+}
