@@ -1,0 +1,63 @@
+# Bitmap fonts, the GUI's TrueType fonts and the English flag. Every font comes from Debian's
+# freely licensed font packages: DejaVu (fonts-dejavu-core, fonts-dejavu-extra) and Liberation
+# (fonts-liberation).
+set(CORVANE_FONT_DIRS /usr/share/fonts/truetype/dejavu /usr/share/fonts/truetype/liberation
+    /usr/share/fonts/truetype/liberation2)
+function(corvane_find_font var file package)
+  find_file(${var} ${file} PATHS ${CORVANE_FONT_DIRS} NO_DEFAULT_PATH)
+  if(NOT ${var})
+    message(FATAL_ERROR "${file} not found: install the Debian package ${package}")
+  endif()
+endfunction()
+corvane_find_font(CORVANE_TTF_SANS DejaVuSans.ttf fonts-dejavu-core)
+corvane_find_font(CORVANE_TTF_SANS_BOLD DejaVuSans-Bold.ttf fonts-dejavu-core)
+corvane_find_font(CORVANE_TTF_COND_BOLD DejaVuSansCondensed-Bold.ttf fonts-dejavu-extra)
+corvane_find_font(CORVANE_TTF_COND_BOLD_OBLIQUE DejaVuSansCondensed-BoldOblique.ttf fonts-dejavu-extra)
+corvane_find_font(CORVANE_TTF_LIBERATION_BOLD LiberationSans-Bold.ttf fonts-liberation)
+
+add_executable(corvane_fontgen ${CMAKE_SOURCE_DIR}/tools/fonts/fontgen.cpp
+  ${CMAKE_SOURCE_DIR}/src/platform/bitmapfont_format.cpp)
+target_include_directories(corvane_fontgen PRIVATE ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/tools/fonts)
+target_link_libraries(corvane_fontgen PRIVATE PkgConfig::FREETYPE PkgConfig::PNG)
+
+add_executable(corvane_flaggen ${CMAKE_SOURCE_DIR}/tools/fonts/flaggen.cpp)
+target_include_directories(corvane_flaggen PRIVATE ${CMAKE_SOURCE_DIR}/tools/fonts)
+target_link_libraries(corvane_flaggen PRIVATE PkgConfig::PNG)
+
+set(CORVANE_FONTS_OUT ${CORVANE_DATA_DIR}/Media/Fonts)
+set(CORVANE_BITMAP_FONTS
+  # file           source TrueType font               pixel size  style
+  "HelpFont.fmf|${CORVANE_TTF_SANS}|14|help"
+  "MatchFontM.fmf|${CORVANE_TTF_COND_BOLD}|18|medium"
+  "MatchFontL.fmf|${CORVANE_TTF_COND_BOLD_OBLIQUE}|38|large")
+set(CORVANE_FONT_OUTPUTS "")
+foreach(spec ${CORVANE_BITMAP_FONTS})
+  string(REPLACE "|" ";" parts "${spec}")
+  list(GET parts 0 name)
+  list(GET parts 1 ttf)
+  list(GET parts 2 size)
+  list(GET parts 3 style)
+  add_custom_command(OUTPUT ${CORVANE_FONTS_OUT}/${name}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${CORVANE_FONTS_OUT}
+    COMMAND corvane_fontgen ${ttf} ${CORVANE_FONTS_OUT}/${name} ${size} ${style}
+    DEPENDS corvane_fontgen ${ttf}
+    COMMENT "Rendering ${name}")
+  list(APPEND CORVANE_FONT_OUTPUTS ${CORVANE_FONTS_OUT}/${name})
+endforeach()
+
+set(CORVANE_FLAG_EN ${CORVANE_DATA_DIR}/Media/Images/Nations/NationIm_0.png)
+add_custom_command(OUTPUT ${CORVANE_FLAG_EN}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${CORVANE_DATA_DIR}/Media/Images/Nations
+  COMMAND corvane_flaggen ${CORVANE_FLAG_EN}
+  DEPENDS corvane_flaggen
+  COMMENT "Drawing the English flag")
+
+add_custom_target(corvane_fonts DEPENDS ${CORVANE_FONT_OUTPUTS} ${CORVANE_FLAG_EN})
+add_dependencies(corvane_assets corvane_fonts)
+
+# The GUI's two TrueType files keep the names the game opens them by.
+configure_file(${CORVANE_TTF_SANS_BOLD} ${CORVANE_GEN_DIR}/Inc/trebucbd.ttf COPYONLY)
+configure_file(${CORVANE_TTF_LIBERATION_BOLD} ${CORVANE_GEN_DIR}/Inc/erasdemi.ttf COPYONLY)
+list(APPEND CORVANE_EMBEDDED_FILES
+  trebucbd.ttf ${CORVANE_GEN_DIR}/Inc/trebucbd.ttf
+  erasdemi.ttf ${CORVANE_GEN_DIR}/Inc/erasdemi.ttf)

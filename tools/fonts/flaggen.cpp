@@ -1,0 +1,77 @@
+// Draws the English language's flag for the launcher: the Union flag at 60 x 40, each pixel
+// averaged over 8 x 8 samples for smooth edges, with a faint sheen across the cloth.
+//
+//   flaggen <out.png>
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "png_out.h"
+
+namespace {
+
+struct Colour {
+  double r, g, b;
+};
+
+const Colour kBlue{1, 33, 105};
+const Colour kRed{200, 16, 46};
+const Colour kWhite{255, 255, 255};
+
+// The flag's pattern in its own units: 60 wide, 30 high, whatever the picture's shape.
+Colour Sample(double u, double v) {
+  const double root5 = std::sqrt(5.0);
+  const double d1 = (u - 2.0 * v) / root5;          // top-left to bottom-right diagonal
+  const double d2 = (u + 2.0 * v - 60.0) / root5;   // bottom-left to top-right diagonal
+  const bool left = u < 30.0, top = v < 15.0;
+  if (std::fabs(u - 30.0) < 3.0 || std::fabs(v - 15.0) < 3.0) return kRed;
+  if (std::fabs(u - 30.0) < 5.0 || std::fabs(v - 15.0) < 5.0) return kWhite;
+  // The red diagonals are set off the centre lines, turning round the flag: the broad white
+  // stripe is uppermost next to the mast.
+  const double d = (left == top) ? d1 : d2;
+  bool red;
+  if (left && top) red = d > -2.0 && d < 0.0;
+  else if (!left && !top) red = d > 0.0 && d < 2.0;
+  else if (left) red = d > 0.0 && d < 2.0;
+  else red = d > -2.0 && d < 0.0;
+  if (red) return kRed;
+  if (std::fabs(d) < 3.0) return kWhite;
+  return kBlue;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: flaggen <out.png>\n");
+    return 1;
+  }
+  const int W = 60, H = 40, S = 8;
+  Rgba img(W, H);
+  for (int y = 0; y < H; ++y)
+    for (int x = 0; x < W; ++x) {
+      double r = 0, g = 0, b = 0;
+      for (int sy = 0; sy < S; ++sy)
+        for (int sx = 0; sx < S; ++sx) {
+          const double px = x + (sx + 0.5) / S, py = y + (sy + 0.5) / S;
+          const Colour c = Sample(px / W * 60.0, py / H * 30.0);
+          r += c.r;
+          g += c.g;
+          b += c.b;
+        }
+      const double n = S * S;
+      // A soft diagonal fold of light, as on cloth in a breeze.
+      const double sheen = 1.0 + 0.07 * std::sin((x * 0.9 - y * 0.6) / W * 2.0 * M_PI * 1.3);
+      uint8_t* p = img.at(x, y);
+      p[0] = static_cast<uint8_t>(std::clamp(std::lround(r / n * sheen), 0L, 255L));
+      p[1] = static_cast<uint8_t>(std::clamp(std::lround(g / n * sheen), 0L, 255L));
+      p[2] = static_cast<uint8_t>(std::clamp(std::lround(b / n * sheen), 0L, 255L));
+      p[3] = 255;
+    }
+  std::vector<uint8_t> png;
+  if (!EncodePng(img, png) || !WriteBytesFile(argv[1], png)) {
+    std::fprintf(stderr, "flaggen: cannot write %s\n", argv[1]);
+    return 1;
+  }
+  return 0;
+}
