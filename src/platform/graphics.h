@@ -57,6 +57,9 @@ void GetViewport(int& x, int& y, int& w, int& h);
 void SetHandle(float x, float y);   // the handle of rectangles and lines
 void GetHandle(float& x, float& y);
 void SetLineWidth(float width);
+float GetLineWidth();
+// Tests: the default drawing state again (viewport: the open window) and no recorded calls.
+void ResetDrawingStateForTests();
 
 void DrawImage(const ImagePtr& image, float x, float y, int frame = 0);
 // The image stretched to w x h.
@@ -70,20 +73,25 @@ void DrawOval(float x, float y, float w, float h);
 // The image repeated over the whole viewport, offset by x,y.
 void TileImage(const ImagePtr& image, float x = 0, float y = 0, int frame = 0);
 
-// The back buffer's pixels (what the next Flip would show); headless: a software copy.
+// The back buffer's pixels (what the next Flip would show); headless: the clear colour.
 PixmapPtr GrabPixmap(int x, int y, int w, int h);
 
-// Window state.
+
+// Window state. AppTerminate stays true from a close request until another window opens.
 bool AppTerminate();    // the window was asked to close
 bool AppSuspended();    // the application lost the focus or is minimised
 
 // ---- headless recording ----
+// Every draw call made while headless, with the state it was made in. A long run keeps only
+// its most recent calls (the oldest half goes once 200,000 are held).
 struct TDrawCall {
-  std::string op;        // "image", "imagerect", "rect", "line", "oval", "tile", "cls", "flip"
+  // "image", "imagerect", "subimagerect", "rect", "line", "oval", "tile", "cls", "flip"
+  std::string op;
   const TImage* image = nullptr;
-  int frame = 0;
+  int frame = 0;         // "flip": the sync argument
   float x = 0, y = 0, w = 0, h = 0;
-  float x2 = 0, y2 = 0;
+  float x2 = 0, y2 = 0;  // "line": the far end; "subimagerect": the source corner
+  float srcW = 0, srcH = 0;   // "subimagerect": the source size
   int r = 255, g = 255, b = 255;
   float alpha = 1, sx = 1, sy = 1, rotation = 0;
   int blend = ALPHABLEND;

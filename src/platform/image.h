@@ -8,12 +8,18 @@
 #include "platform/pixmap.h"
 
 enum ImageFlags {
-  FILTEREDIMAGE = 1,
-  MIPMAPPEDIMAGE = 2,
-  MASKEDIMAGE = 4,
-  DYNAMICIMAGE = 8,
+  MASKEDIMAGE = 1,      // the mask colour becomes transparent (files without alpha only)
+  FILTEREDIMAGE = 2,    // smooth when scaled
+  MIPMAPPEDIMAGE = 4,
+  DYNAMICIMAGE = 8,     // pixels change often (screen grabs, locked images)
 };
+constexpr int ImageMasked = MASKEDIMAGE;
+constexpr int ImageFiltered = FILTEREDIMAGE;
+constexpr int ImageMipmapped = MIPMAPPEDIMAGE;
+constexpr int ImageDynamic = DYNAMICIMAGE;
 constexpr int DEFAULT_IMAGE_FLAGS = -1;   // masked and filtered
+// The flags an image is made with: -1 stands for masked plus filtered.
+int ResolveImageFlags(int flags);
 
 class TImage {
  public:
@@ -23,9 +29,10 @@ class TImage {
   float handleY = 0;
   int flags = 0;
   std::vector<PixmapPtr> frames;
-  // Set by the drawing backend when a frame's pixels change so it uploads them again.
+  // Bumped whenever a frame's pixels change, so the drawing backend uploads them again.
   std::vector<int> version;
-  void* backendData = nullptr;   // owned by the backend
+  // The backend's textures for this image; freed with the image (the deleter is the backend's).
+  mutable std::shared_ptr<void> backendData;
 
 };
 using ImagePtr = std::shared_ptr<TImage>;
@@ -54,6 +61,8 @@ int ImageHeight(const ImagePtr& image);
 int ImageFrameCount(const ImagePtr& image);
 void MidHandleImage(const ImagePtr& image);
 void SetImageHandle(const ImagePtr& image, float x, float y);
+// Marks a frame's pixels changed (after writing into image->frames directly).
+void TouchImageFrame(const ImagePtr& image, int frame = 0);
 
 // Pixel-exact collision of two images drawn at x,y with their frame, rotation (degrees) and
 // scale, honouring their handles; pixels with alpha count as solid.

@@ -16,6 +16,8 @@ constexpr int KEY_COUNT = 256;
 
 // Reads pending window-system events (keys, mouse, joypads, close, focus).
 void PollSystem();
+// The Windows virtual-key code of an SDL scancode; 0 for keys the game does not know.
+int VirtualKeyFromScancode(int scancode);
 
 int KeyHit(int key);
 int KeyDown(int key);
@@ -30,6 +32,7 @@ int MouseDown(int button);
 void MoveMouse(int x, int y);
 void HideMouse();
 void ShowMouse();
+bool MouseHidden();
 void FlushMouse();
 
 int JoyCount();
@@ -43,8 +46,10 @@ void FlushJoy();
 void ScriptKeyDown(int key);
 void ScriptKeyUp(int key);
 void ScriptKeyPress(int key);     // down and up: one hit
+void ScriptKeyRepeat(int key);    // an auto-repeated press: no hit
 void ScriptChar(int code);
 void ScriptMouseMove(int x, int y);
+void ScriptMouseWheel(int dz);
 void ScriptMouseButton(int button, bool down);
 void ScriptJoyCount(int count);
 void ScriptJoyButton(int port, int button, bool down);

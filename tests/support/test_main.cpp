@@ -1,11 +1,28 @@
 // Shared main of every test executable: the program's end becomes an exception a test can
-// catch, and the log writer starts off as it does in the game.
+// catch, the log writer starts off as it does in the game, drawing is headless (window tests
+// switch the real backend on in their fixtures) and every test starts with no input pending
+// and the default drawing state.
 #include <gtest/gtest.h>
 
+#include "platform/graphics.h"
+#include "platform/input.h"
 #include "platform/system.h"
+
+namespace {
+
+class TFreshState : public testing::EmptyTestEventListener {
+  void OnTestStart(const testing::TestInfo&) override {
+    ResetInput();
+    ResetDrawingStateForTests();
+  }
+};
+
+}  // namespace
 
 int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);
   SetEndProgramThrows(true);
+  UseHeadlessGraphics(true);
+  testing::UnitTest::GetInstance()->listeners().Append(new TFreshState);
   return RUN_ALL_TESTS();
 }

@@ -1,0 +1,421 @@
+// The drawing front end: the drawing state, the transforms of images, rectangles and lines into
+// triangles, the headless recording, and the choice of backend.
+#include "platform/graphics.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+
+#include "platform/graphics_backend.h"
+
+namespace {
+
+constexpr size_t kMaxRecorded = 200000;
+
+// Display modes the headless backend reports until a test sets others.
+std::vector<TGraphicsMode> DefaultHeadlessModes() {
+  return {{640, 480, 32, 60},  {800, 600, 32, 60},   {1024, 768, 32, 60},
+          {1280, 720, 32, 60}, {1280, 1024, 32, 60}, {1920, 1080, 32, 60}};
+}
+
+class THeadlessBackend : public TGraphicsBackend {
+ public:
+  std::vector<TGraphicsMode> modes = DefaultHeadlessModes();
+  bool open = false;
+  int width = 0, height = 0;
+  uint32_t clsArgb = 0xff000000u;
+
+  bool Open(int w, int h, int, int, int) override {
+    open = true;
+    width = w;
+    height = h;
+    return true;
+  }
+  void Close() override { open = false; }
+  bool IsOpen() const override { return open; }
+  std::vector<TGraphicsMode> Modes() override { return modes; }
+  void Clear(const TDrawState& s) override {
+    clsArgb = 0xff000000u | (uint32_t(s.clsR & 255) << 16) | (uint32_t(s.clsG & 255) << 8) |
+              uint32_t(s.clsB & 255);
+  }
+  void Flip(int) override {}
+  void DrawTriangles(const TImage*, int, const TVertex*, int, const TDrawState&) override {}
+  // No raster headless: the grab holds the clear colour.
+  PixmapPtr Grab(int, int, int w, int h) override {
+    PixmapPtr p = CreatePixmap(std::max(w, 0), std::max(h, 0));
+    std::fill(p->pixels.begin(), p->pixels.end(), clsArgb);
+    return p;
+  }
+};
+
+struct TGraphicsState {
+  bool headless = false;
+  bool chosen = false;
+  std::unique_ptr<TGraphicsBackend> backend;
+  THeadlessBackend* headlessBackend = nullptr;
+  int width = 0, height = 0;
+  int driver = OpenGL2DDriver;
+  TDrawState state;
+  std::vector<TDrawCall> recorded;
+};
+
+TGraphicsState& G() {
+  static TGraphicsState g;
+  return g;
+}
+
+void ChooseDefaultBackend() {
+  TGraphicsState& g = G();
+  if (g.chosen) return;
+  const char* env = std::getenv("CORVANE_HEADLESS");
+  UseHeadlessGraphics(env && std::strcmp(env, "0") != 0 && *env);
+}
+
+TGraphicsBackend& Backend() {
+  ChooseDefaultBackend();
+  return *G().backend;
+}
+
+void Record(TDrawCall call) {
+  TGraphicsState& g = G();
+  if (!g.headless) return;
+  const TDrawState& s = g.state;
+  call.r = s.r;
+  call.g = s.g;
+  call.b = s.b;
+  call.alpha = s.alpha;
+  call.sx = s.sx;
+  call.sy = s.sy;
+  call.rotation = s.rotation;
+  call.blend = s.blend;
+  call.originX = s.originX;
+  call.originY = s.originY;
+  // A long headless run keeps only its recent calls.
+  if (g.recorded.size() >= kMaxRecorded) {
+    g.recorded.erase(g.recorded.begin(), g.recorded.begin() + kMaxRecorded / 2);
+  }
+  g.recorded.push_back(call);
+}
+
+// The rotation and scale matrix of the current state.
+struct TMatrix {
+  double ix, iy, jx, jy;
+};
+
+TMatrix StateMatrix() {
+  const TDrawState& s = G().state;
+  double rad = double(s.rotation) * M_PI / 180.0;
+  double c = std::cos(rad), n = std::sin(rad);
+  return {c * s.sx, -n * s.sy, n * s.sx, c * s.sy};
+}
+
+// Two triangles of the local rectangle x0,y0 - x1,y1 moved by the matrix to tx,ty.
+void QuadVertices(const TMatrix& m, double x0, double y0, double x1, double y1, double tx,
+                  double ty, double u0, double v0, double u1, double v1, TVertex out[6]) {
+  auto at = [&](double px, double py, double u, double v) {
+    return TVertex{float(px * m.ix + py * m.iy + tx), float(px * m.jx + py * m.jy + ty), float(u),
+                   float(v)};
+  };
+  TVertex a = at(x0, y0, u0, v0), b = at(x1, y0, u1, v0), c = at(x1, y1, u1, v1),
+          d = at(x0, y1, u0, v1);
+  out[0] = a;
+  out[1] = b;
+  out[2] = c;
+  out[3] = a;
+  out[4] = c;
+  out[5] = d;
+}
+
+bool ValidFrame(const ImagePtr& image, int frame) {
+  return image && frame >= 0 && frame < static_cast<int>(image->frames.size()) &&
+         image->frames[frame];
+}
+
+void DrawImagePart(const ImagePtr& image, int frame, double x, double y, double w, double h,
+                   double srcX, double srcY, double srcW, double srcH, double hx, double hy) {
+  const TDrawState& s = G().state;
+  const TPixmap& p = *image->frames[frame];
+  TVertex v[6];
+  QuadVertices(StateMatrix(), -hx, -hy, w - hx, h - hy, x + s.originX, y + s.originY,
+               srcX / p.width, srcY / p.height, (srcX + srcW) / p.width, (srcY + srcH) / p.height,
+               v);
+  Backend().DrawTriangles(image.get(), frame, v, 6, s);
+}
+
+}  // namespace
+
+void UseHeadlessGraphics(bool on) {
+  TGraphicsState& g = G();
+  if (g.chosen && g.headless == on && g.backend) return;
+  if (g.backend) g.backend->Close();
+  g.backend.reset();
+  g.headlessBackend = nullptr;
+  g.chosen = true;
+  g.headless = on;
+  g.width = g.height = 0;
+  if (!on) g.backend = MakeGLBackend();
+  if (!g.backend) {
+    auto h = std::make_unique<THeadlessBackend>();
+    g.headlessBackend = h.get();
+    g.backend = std::move(h);
+    g.headless = true;
+  }
+}
+
+bool HeadlessGraphics() {
+  ChooseDefaultBackend();
+  return G().headless;
+}
+
+void SetGraphicsDriver(int driver) { G().driver = driver; }
+
+bool Graphics(int width, int height, int depth, int hz, int flags) {
+  if (width <= 0 || height <= 0) return false;
+  TGraphicsBackend& b = Backend();
+  TGraphicsState& g = G();
+  if (!b.Open(width, height, depth, hz, flags)) {
+    g.width = g.height = 0;
+    return false;
+  }
+  g.width = width;
+  g.height = height;
+  // A new window starts with the whole window as viewport.
+  g.state.vpX = 0;
+  g.state.vpY = 0;
+  g.state.vpW = width;
+  g.state.vpH = height;
+  return true;
+}
+
+void EndGraphics() {
+  TGraphicsState& g = G();
+  if (g.backend) g.backend->Close();
+  g.width = g.height = 0;
+}
+
+bool GraphicsOpen() {
+  TGraphicsState& g = G();
+  return g.backend && g.backend->IsOpen();
+}
+int GraphicsWidth() { return GraphicsOpen() ? G().width : 0; }
+int GraphicsHeight() { return GraphicsOpen() ? G().height : 0; }
+
+std::vector<TGraphicsMode> GraphicsModes() { return Backend().Modes(); }
+
+void SetHeadlessGraphicsModes(const std::vector<TGraphicsMode>& modes) {
+  Backend();
+  if (G().headlessBackend) G().headlessBackend->modes = modes;
+}
+
+void Cls() {
+  Record({.op = "cls"});
+  Backend().Clear(G().state);
+}
+
+void SetClsColor(int r, int g, int b) {
+  TDrawState& s = G().state;
+  s.clsR = std::clamp(r, 0, 255);
+  s.clsG = std::clamp(g, 0, 255);
+  s.clsB = std::clamp(b, 0, 255);
+}
+
+void Flip(int sync) {
+  Record({.op = "flip", .frame = sync});
+  Backend().Flip(sync);
+}
+
+void SetColor(int r, int g, int b) {
+  TDrawState& s = G().state;
+  s.r = std::clamp(r, 0, 255);
+  s.g = std::clamp(g, 0, 255);
+  s.b = std::clamp(b, 0, 255);
+}
+void GetColor(int& r, int& g, int& b) {
+  const TDrawState& s = G().state;
+  r = s.r;
+  g = s.g;
+  b = s.b;
+}
+void SetAlpha(float alpha) {
+  // NaN counts as fully transparent rather than poisoning the blend.
+  G().state.alpha = std::isnan(alpha) ? 0.0f : std::clamp(alpha, 0.0f, 1.0f);
+}
+float GetAlpha() { return G().state.alpha; }
+void SetScale(float sx, float sy) {
+  G().state.sx = sx;
+  G().state.sy = sy;
+}
+void GetScale(float& sx, float& sy) {
+  sx = G().state.sx;
+  sy = G().state.sy;
+}
+void SetRotation(float degrees) { G().state.rotation = degrees; }
+float GetRotation() { return G().state.rotation; }
+void SetBlend(int blend) {
+  if (blend >= MASKBLEND && blend <= SHADEBLEND) G().state.blend = blend;
+}
+int GetBlend() { return G().state.blend; }
+void SetOrigin(float x, float y) {
+  G().state.originX = x;
+  G().state.originY = y;
+}
+void GetOrigin(float& x, float& y) {
+  x = G().state.originX;
+  y = G().state.originY;
+}
+void SetViewport(int x, int y, int w, int h) {
+  TDrawState& s = G().state;
+  s.vpX = x;
+  s.vpY = y;
+  s.vpW = std::max(w, 0);
+  s.vpH = std::max(h, 0);
+}
+void GetViewport(int& x, int& y, int& w, int& h) {
+  const TDrawState& s = G().state;
+  x = s.vpX;
+  y = s.vpY;
+  w = s.vpW;
+  h = s.vpH;
+}
+void SetHandle(float x, float y) {
+  G().state.handleX = x;
+  G().state.handleY = y;
+}
+void GetHandle(float& x, float& y) {
+  x = G().state.handleX;
+  y = G().state.handleY;
+}
+void SetLineWidth(float width) { G().state.lineWidth = std::max(width, 0.0f); }
+float GetLineWidth() { return G().state.lineWidth; }
+
+void ResetDrawingStateForTests() {
+  TGraphicsState& g = G();
+  int w = g.width, h = g.height;
+  g.state = TDrawState{};
+  g.state.vpW = w;
+  g.state.vpH = h;
+  g.recorded.clear();
+}
+
+void DrawImage(const ImagePtr& image, float x, float y, int frame) {
+  if (!ValidFrame(image, frame)) return;
+  Record({.op = "image", .image = image.get(), .frame = frame, .x = x, .y = y,
+          .w = float(image->width), .h = float(image->height)});
+  DrawImagePart(image, frame, x, y, image->width, image->height, 0, 0, image->width,
+                image->height, image->handleX, image->handleY);
+}
+
+void DrawImageRect(const ImagePtr& image, float x, float y, float w, float h, int frame) {
+  if (!ValidFrame(image, frame)) return;
+  Record({.op = "imagerect", .image = image.get(), .frame = frame, .x = x, .y = y, .w = w, .h = h});
+  double hx = image->width ? double(image->handleX) * w / image->width : 0;
+  double hy = image->height ? double(image->handleY) * h / image->height : 0;
+  DrawImagePart(image, frame, x, y, w, h, 0, 0, image->width, image->height, hx, hy);
+}
+
+void DrawSubImageRect(const ImagePtr& image, float x, float y, float w, float h, float sx,
+                      float sy, float sw, float sh, int frame) {
+  if (!ValidFrame(image, frame) || sw == 0 || sh == 0) return;
+  Record({.op = "subimagerect", .image = image.get(), .frame = frame, .x = x, .y = y, .w = w,
+          .h = h, .x2 = sx, .y2 = sy, .srcW = sw, .srcH = sh});
+  double hx = double(image->handleX) * w / sw;
+  double hy = double(image->handleY) * h / sh;
+  DrawImagePart(image, frame, x, y, w, h, sx, sy, sw, sh, hx, hy);
+}
+
+void DrawRect(float x, float y, float w, float h) {
+  const TDrawState& s = G().state;
+  Record({.op = "rect", .x = x, .y = y, .w = w, .h = h});
+  TVertex v[6];
+  QuadVertices(StateMatrix(), -s.handleX, -s.handleY, w - double(s.handleX),
+               h - double(s.handleY), x + double(s.originX), y + double(s.originY), 0, 0, 0, 0,
+               v);
+  Backend().DrawTriangles(nullptr, 0, v, 6, s);
+}
+
+void DrawLine(float x1, float y1, float x2, float y2, int drawLastPixel) {
+  const TDrawState& s = G().state;
+  Record({.op = "line", .x = x1, .y = y1, .x2 = x2, .y2 = y2});
+  TMatrix m = StateMatrix();
+  // The line runs from the handle's negative to the far end, through the state's matrix.
+  double ax = -double(s.handleX), ay = -double(s.handleY);
+  double bx = double(x2) - x1 + ax, by = double(y2) - y1 + ay;
+  double tx = x1 + double(s.originX), ty = y1 + double(s.originY);
+  double p0x = ax * m.ix + ay * m.iy + tx, p0y = ax * m.jx + ay * m.jy + ty;
+  double p1x = bx * m.ix + by * m.iy + tx, p1y = bx * m.jx + by * m.jy + ty;
+  double dx = p1x - p0x, dy = p1y - p0y;
+  double len = std::sqrt(dx * dx + dy * dy);
+  double ux = 1, uy = 0;
+  if (len > 0) {
+    ux = dx / len;
+    uy = dy / len;
+  }
+  double half = std::max(double(s.lineWidth), 1.0) * 0.5;
+  // Pixel centres: the quad starts half a pixel before the first point and, when asked,
+  // reaches half a pixel past the last one.
+  double sx0 = p0x + 0.5 - ux * 0.5, sy0 = p0y + 0.5 - uy * 0.5;
+  double ext = drawLastPixel ? 0.5 : -0.5;
+  double ex = p1x + 0.5 + ux * ext, ey = p1y + 0.5 + uy * ext;
+  double nx = -uy * half, ny = ux * half;
+  TVertex a{float(sx0 + nx), float(sy0 + ny), 0, 0}, b{float(ex + nx), float(ey + ny), 0, 0},
+      c{float(ex - nx), float(ey - ny), 0, 0}, d{float(sx0 - nx), float(sy0 - ny), 0, 0};
+  TVertex v[6] = {a, b, c, a, c, d};
+  Backend().DrawTriangles(nullptr, 0, v, 6, s);
+}
+
+void DrawOval(float x, float y, float w, float h) {
+  const TDrawState& s = G().state;
+  Record({.op = "oval", .x = x, .y = y, .w = w, .h = h});
+  TMatrix m = StateMatrix();
+  double rx = w * 0.5, ry = h * 0.5;
+  double cx = rx - s.handleX, cy = ry - s.handleY;
+  double tx = x + double(s.originX), ty = y + double(s.originY);
+  int segments = std::clamp(int((std::abs(rx) + std::abs(ry)) * 0.75), 12, 128);
+  std::vector<TVertex> v;
+  v.reserve(size_t(segments) * 3);
+  auto at = [&](double px, double py) {
+    return TVertex{float(px * m.ix + py * m.iy + tx), float(px * m.jx + py * m.jy + ty), 0, 0};
+  };
+  TVertex centre = at(cx, cy);
+  for (int i = 0; i < segments; ++i) {
+    double a0 = 2 * M_PI * i / segments, a1 = 2 * M_PI * (i + 1) / segments;
+    v.push_back(centre);
+    v.push_back(at(cx + std::cos(a0) * rx, cy + std::sin(a0) * ry));
+    v.push_back(at(cx + std::cos(a1) * rx, cy + std::sin(a1) * ry));
+  }
+  Backend().DrawTriangles(nullptr, 0, v.data(), int(v.size()), s);
+}
+
+void TileImage(const ImagePtr& image, float x, float y, int frame) {
+  if (!ValidFrame(image, frame)) return;
+  const TDrawState& s = G().state;
+  Record({.op = "tile", .image = image.get(), .frame = frame, .x = x, .y = y,
+          .w = float(image->width), .h = float(image->height)});
+  int iw = image->width, ih = image->height;
+  if (iw <= 0 || ih <= 0 || s.vpW <= 0 || s.vpH <= 0) return;
+  // Tiles at scale 1, unrotated, on a grid through x,y (origin included), covering the viewport.
+  double gx = double(x) + s.originX, gy = double(y) + s.originY;
+  double startX = s.vpX + std::fmod(gx - s.vpX, double(iw));
+  double startY = s.vpY + std::fmod(gy - s.vpY, double(ih));
+  if (startX > s.vpX) startX -= iw;
+  if (startY > s.vpY) startY -= ih;
+  TMatrix m{1, 0, 0, 1};
+  std::vector<TVertex> v;
+  for (double ty = startY; ty < s.vpY + s.vpH; ty += ih) {
+    for (double tx = startX; tx < s.vpX + s.vpW; tx += iw) {
+      TVertex q[6];
+      QuadVertices(m, 0, 0, iw, ih, tx, ty, 0, 0, 1, 1, q);
+      v.insert(v.end(), q, q + 6);
+    }
+  }
+  Backend().DrawTriangles(image.get(), frame, v.data(), int(v.size()), s);
+}
+
+PixmapPtr GrabPixmap(int x, int y, int w, int h) {
+  if (w <= 0 || h <= 0) return CreatePixmap(0, 0);
+  return Backend().Grab(x, y, w, h);
+}
+
+const std::vector<TDrawCall>& RecordedDrawCalls() { return G().recorded; }
+void ClearRecordedDrawCalls() { G().recorded.clear(); }

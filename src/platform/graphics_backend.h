@@ -1,0 +1,54 @@
+// The seam between the drawing front end (graphics.cpp: state, transforms, recording) and a
+// drawing backend (headless or SDL2 + OpenGL). Only src/platform/ includes this.
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/graphics.h"
+
+struct TDrawState {
+  int r = 255, g = 255, b = 255;
+  float alpha = 1;
+  float sx = 1, sy = 1;
+  float rotation = 0;
+  int blend = ALPHABLEND;
+  float originX = 0, originY = 0;
+  int vpX = 0, vpY = 0, vpW = 0, vpH = 0;
+  float handleX = 0, handleY = 0;
+  float lineWidth = 1;
+  int clsR = 0, clsG = 0, clsB = 0;
+};
+
+// One corner of a triangle: window pixels and texture coordinates (0..1 over the frame).
+struct TVertex {
+  float x, y, u, v;
+};
+
+class TGraphicsBackend {
+ public:
+  virtual ~TGraphicsBackend() = default;
+  virtual bool Open(int width, int height, int depth, int hz, int flags) = 0;
+  virtual void Close() = 0;
+  virtual bool IsOpen() const = 0;
+  virtual std::vector<TGraphicsMode> Modes() = 0;
+  virtual void Clear(const TDrawState& state) = 0;
+  virtual void Flip(int sync) = 0;
+  // Triangles (three vertices each) of one frame of an image, or untextured when image is null,
+  // in the state's colour, alpha, blend mode and viewport.
+  virtual void DrawTriangles(const TImage* image, int frame, const TVertex* vertices, int count,
+                             const TDrawState& state) = 0;
+  virtual PixmapPtr Grab(int x, int y, int w, int h) = 0;
+};
+
+// The real backend (graphics_gl.cpp); null when it cannot be made.
+std::unique_ptr<TGraphicsBackend> MakeGLBackend();
+// Called by the real backend when SDL is up, so PollSystem reads its events (input_sdl.cpp).
+void PumpSDLEvents();
+bool SDLVideoStarted();
+// The real backend's window, null when none is open.
+struct SDL_Window;
+SDL_Window* CurrentSDLWindow();
+// Joypads and events start with the video subsystem (input_sdl.cpp).
+void StartSDLInput();
+void StopSDLInput();

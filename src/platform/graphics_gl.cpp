@@ -1,0 +1,481 @@
+// The real drawing backend: an SDL2 window with an OpenGL 3.3 core context. Triangles are
+// gathered into one vertex buffer and drawn in as few calls as the texture, blend mode and
+// viewport allow. Each image becomes one texture holding all its frames, uploaded when first
+// drawn (and again when its pixels change), so images outlive the window they were drawn in.
+#define GL_GLEXT_PROTOTYPES 1
+#include <GL/gl.h>
+#include <GL/glext.h>
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <string>
+
+#include "platform/graphics_backend.h"
+#include "platform/input_state.h"
+#include "platform/system.h"
+
+namespace {
+
+// Trivially destructible, so textures freed during the program's exit read them safely.
+int gContextGeneration = 0;
+bool gContextAlive = false;
+SDL_Window* gWindow = nullptr;
+bool gVideoStarted = false;
+
+struct TGLImage {
+  int generation = 0;
+  GLuint texture = 0;
+  int columns = 1;
+  int texW = 0, texH = 0;
+  std::vector<int> uploaded;   // the frame versions in the texture; -1 never uploaded
+  ~TGLImage() {
+    if (texture && gContextAlive && generation == gContextGeneration) {
+      glDeleteTextures(1, &texture);
+    }
+  }
+};
+
+struct TGLVertex {
+  float x, y, u, v;
+  uint8_t r, g, b, a;
+};
+
+const char* kVertexShader = R"(#version 330 core
+layout(location = 0) in vec2 aPos;
+layout(location = 1) in vec2 aUV;
+layout(location = 2) in vec4 aColor;
+uniform vec2 uScreen;
+out vec2 vUV;
+out vec4 vColor;
+void main() {
+  vUV = aUV;
+  vColor = aColor;
+  gl_Position = vec4(aPos.x * 2.0 / uScreen.x - 1.0, 1.0 - aPos.y * 2.0 / uScreen.y, 0.0, 1.0);
+}
+)";
+
+// uMode: 1 mask (cut out below half alpha), 2 solid, 3 alpha, 4 light, 5 shade (multiply,
+// faded towards white by alpha so a half-transparent shade darkens half as much).
+const char* kFragmentShader = R"(#version 330 core
+in vec2 vUV;
+in vec4 vColor;
+uniform sampler2D uTex;
+uniform int uTextured;
+uniform int uMode;
+out vec4 fragColor;
+void main() {
+  vec4 c = vColor;
+  if (uTextured != 0) c *= texture(uTex, vUV);
+  if (uMode == 1 && c.a < 0.5) discard;
+  if (uMode == 5) c = vec4(mix(vec3(1.0), c.rgb, c.a), 1.0);
+  fragColor = c;
+}
+)";
+
+GLuint Compile(GLenum type, const char* src) {
+  GLuint s = glCreateShader(type);
+  glShaderSource(s, 1, &src, nullptr);
+  glCompileShader(s);
+  GLint ok = 0;
+  glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
+  if (!ok) {
+    char log[1024];
+    glGetShaderInfoLog(s, sizeof log, nullptr, log);
+    DebugLog(std::string("shader: ") + log);
+  }
+  return s;
+}
+
+class TGLBackend : public TGraphicsBackend {
+ public:
+  ~TGLBackend() override { Close(); }
+
+  bool Open(int width, int height, int depth, int hz, int) override {
+    if (!StartVideo()) return false;
+    Close();
+    Uint32 flags = SDL_WINDOW_OPENGL;
+    if (depth > 0) flags |= SDL_WINDOW_FULLSCREEN;
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 0);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
+    gWindow = SDL_CreateWindow(AppTitle.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               width, height, flags);
+    if (!gWindow) return false;
+    if (depth > 0) {
+      SDL_DisplayMode want{}, got{};
+      want.w = width;
+      want.h = height;
+      want.refresh_rate = hz;
+      if (SDL_GetClosestDisplayMode(0, &want, &got)) SDL_SetWindowDisplayMode(gWindow, &got);
+    }
+    context_ = SDL_GL_CreateContext(gWindow);
+    if (!context_) {
+      SDL_DestroyWindow(gWindow);
+      gWindow = nullptr;
+      return false;
+    }
+    ++gContextGeneration;
+    gContextAlive = true;
+    width_ = width;
+    height_ = height;
+    hz_ = hz > 0 ? hz : 60;
+    title_ = AppTitle;
+    SetUpGL();
+    InputWindowOpened();
+    InputSuspend(false);
+    // Notices become message boxes while a window is up.
+    previousNotify_ = SetNotifyHandler([](const std::string& text, bool serious) {
+      SDL_ShowSimpleMessageBox(serious ? SDL_MESSAGEBOX_ERROR : SDL_MESSAGEBOX_INFORMATION,
+                               AppTitle.c_str(), text.c_str(), gWindow);
+    });
+    notifyInstalled_ = true;
+    lastFlip_ = SDL_GetPerformanceCounter();
+    return true;
+  }
+
+  void Close() override {
+    if (notifyInstalled_) {
+      SetNotifyHandler(previousNotify_);
+      previousNotify_ = nullptr;
+      notifyInstalled_ = false;
+    }
+    if (context_) {
+      glDeleteBuffers(1, &vbo_);
+      glDeleteVertexArrays(1, &vao_);
+      glDeleteProgram(program_);
+      glDeleteTextures(1, &white_);
+      gContextAlive = false;
+      SDL_GL_DeleteContext(context_);
+      context_ = nullptr;
+    }
+    if (gWindow) {
+      SDL_DestroyWindow(gWindow);
+      gWindow = nullptr;
+    }
+    batch_.clear();
+  }
+
+  bool IsOpen() const override { return gWindow != nullptr; }
+
+  std::vector<TGraphicsMode> Modes() override {
+    if (!modesRead_ && StartVideo()) {
+      modesRead_ = true;
+      int n = SDL_GetNumDisplayModes(0);
+      for (int i = 0; i < n; ++i) {
+        SDL_DisplayMode m;
+        if (SDL_GetDisplayMode(0, i, &m) != 0) continue;
+        modes_.push_back({m.w, m.h, int(SDL_BITSPERPIXEL(m.format)), m.refresh_rate});
+      }
+    }
+    return modes_;
+  }
+
+  void Clear(const TDrawState& s) override {
+    if (!context_) return;
+    Flush();
+    ApplyViewport(s);
+    glClearColor(s.clsR / 255.0f, s.clsG / 255.0f, s.clsB / 255.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+  }
+
+  void Flip(int sync) override {
+    if (!context_) return;
+    Flush();
+    if (title_ != AppTitle) {
+      title_ = AppTitle;
+      SDL_SetWindowTitle(gWindow, title_.c_str());
+    }
+    int interval = sync == 1 ? 1 : 0;
+    if (interval != swapInterval_) {
+      SDL_GL_SetSwapInterval(interval);
+      swapInterval_ = interval;
+    }
+    if (sync == -1) {
+      // Paced: no sooner than one refresh period after the previous flip.
+      Uint64 freq = SDL_GetPerformanceFrequency();
+      Uint64 period = freq / Uint64(hz_);
+      Uint64 now = SDL_GetPerformanceCounter();
+      if (now - lastFlip_ < period) {
+        Uint64 waitMs = (period - (now - lastFlip_)) * 1000 / freq;
+        if (waitMs > 0) SDL_Delay(Uint32(waitMs));
+        while (SDL_GetPerformanceCounter() - lastFlip_ < period) {
+        }
+      }
+      lastFlip_ += period;
+      now = SDL_GetPerformanceCounter();
+      // Fell behind (a slow frame): start pacing afresh rather than rushing to catch up.
+      if (now - lastFlip_ > period) lastFlip_ = now;
+    } else {
+      lastFlip_ = SDL_GetPerformanceCounter();
+    }
+    SDL_GL_SwapWindow(gWindow);
+  }
+
+  void DrawTriangles(const TImage* image, int frame, const TVertex* v, int count,
+                     const TDrawState& s) override {
+    if (!context_ || count <= 0) return;
+    GLuint tex = white_;
+    const TGLImage* gi = nullptr;
+    if (image) {
+      gi = Texture(*image);
+      if (!gi) return;
+      tex = gi->texture;
+    }
+    bool filtered = image && (image->flags & FILTEREDIMAGE);
+    if (tex != batchTex_ || s.blend != batchBlend_ || filtered != batchFiltered_ ||
+        s.vpX != vp_[0] || s.vpY != vp_[1] || s.vpW != vp_[2] || s.vpH != vp_[3] ||
+        (image != nullptr) != batchTextured_) {
+      Flush();
+      batchTex_ = tex;
+      batchBlend_ = s.blend;
+      batchFiltered_ = filtered;
+      batchTextured_ = image != nullptr;
+      vp_[0] = s.vpX;
+      vp_[1] = s.vpY;
+      vp_[2] = s.vpW;
+      vp_[3] = s.vpH;
+    }
+    uint8_t a = uint8_t(std::lround(std::clamp(s.alpha, 0.0f, 1.0f) * 255.0f));
+    if (s.blend == SOLIDBLEND) a = 255;
+    // Frame f sits in its cell of the atlas, one pixel in from the cell's padded border.
+    float u0 = 0, v0 = 0, du = 1, dv = 1;
+    if (gi) {
+      int cellW = image->width + 2, cellH = image->height + 2;
+      int cx = frame % gi->columns, cy = frame / gi->columns;
+      u0 = float(cx * cellW + 1) / gi->texW;
+      v0 = float(cy * cellH + 1) / gi->texH;
+      du = float(image->width) / gi->texW;
+      dv = float(image->height) / gi->texH;
+    }
+    size_t base = batch_.size();
+    batch_.resize(base + size_t(count));
+    TGLVertex* out = batch_.data() + base;
+    for (int i = 0; i < count; ++i) {
+      out[i] = {v[i].x, v[i].y, u0 + v[i].u * du, v0 + v[i].v * dv, uint8_t(s.r), uint8_t(s.g),
+                uint8_t(s.b), a};
+    }
+  }
+
+  PixmapPtr Grab(int x, int y, int w, int h) override {
+    PixmapPtr p = CreatePixmap(w, h);
+    if (!context_) return p;
+    Flush();
+    std::vector<uint8_t> rgba(size_t(w) * h * 4, 0);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadBuffer(GL_BACK);
+    // GL counts rows from the bottom.
+    glReadPixels(x, height_ - y - h, w, h, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    for (int row = 0; row < h; ++row) {
+      const uint8_t* src = &rgba[size_t(h - 1 - row) * w * 4];
+      for (int col = 0; col < w; ++col) {
+        const uint8_t* px = src + col * 4;
+        p->Pixel(col, row) =
+            0xff000000u | (uint32_t(px[0]) << 16) | (uint32_t(px[1]) << 8) | uint32_t(px[2]);
+      }
+    }
+    return p;
+  }
+
+ private:
+  SDL_GLContext context_ = nullptr;
+  int width_ = 0, height_ = 0, hz_ = 60;
+  std::string title_;
+  GLuint program_ = 0, vao_ = 0, vbo_ = 0, white_ = 0;
+  GLint uScreen_ = -1, uTextured_ = -1, uMode_ = -1;
+  size_t vboSize_ = 0;
+  std::vector<TGLVertex> batch_;
+  GLuint batchTex_ = 0;
+  int batchBlend_ = -1;
+  bool batchFiltered_ = false, batchTextured_ = false;
+  int vp_[4] = {-1, -1, -1, -1};
+  int swapInterval_ = -2;
+  Uint64 lastFlip_ = 0;
+  bool modesRead_ = false;
+  std::vector<TGraphicsMode> modes_;
+  NotifyHandler previousNotify_;
+  bool notifyInstalled_ = false;
+
+  static bool StartVideo() {
+    if (gVideoStarted) return true;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+    gVideoStarted = true;
+    StartSDLInput();
+    return true;
+  }
+
+  void SetUpGL() {
+    program_ = glCreateProgram();
+    GLuint vs = Compile(GL_VERTEX_SHADER, kVertexShader);
+    GLuint fs = Compile(GL_FRAGMENT_SHADER, kFragmentShader);
+    glAttachShader(program_, vs);
+    glAttachShader(program_, fs);
+    glLinkProgram(program_);
+    glDeleteShader(vs);
+    glDeleteShader(fs);
+    glUseProgram(program_);
+    uScreen_ = glGetUniformLocation(program_, "uScreen");
+    uTextured_ = glGetUniformLocation(program_, "uTextured");
+    uMode_ = glGetUniformLocation(program_, "uMode");
+    glUniform1i(glGetUniformLocation(program_, "uTex"), 0);
+    glUniform2f(uScreen_, float(width_), float(height_));
+    glGenVertexArrays(1, &vao_);
+    glBindVertexArray(vao_);
+    glGenBuffers(1, &vbo_);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    vboSize_ = 0;
+    glEnableVertexAttribArray(0);
+    glEnableVertexAttribArray(1);
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(TGLVertex), nullptr);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(TGLVertex),
+                          reinterpret_cast<void*>(offsetof(TGLVertex, u)));
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(TGLVertex),
+                          reinterpret_cast<void*>(offsetof(TGLVertex, r)));
+    uint32_t white = 0xffffffffu;
+    glGenTextures(1, &white_);
+    glBindTexture(GL_TEXTURE_2D, white_);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, &white);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glViewport(0, 0, width_, height_);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(0, 0, width_, height_);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    batchTex_ = 0;
+    batchBlend_ = -1;
+    vp_[0] = vp_[1] = vp_[2] = vp_[3] = -1;
+    swapInterval_ = -2;
+  }
+
+  void ApplyViewport(const TDrawState& s) {
+    int x = std::max(s.vpX, 0), y = std::max(s.vpY, 0);
+    int r = std::min(s.vpX + s.vpW, width_), b = std::min(s.vpY + s.vpH, height_);
+    glScissor(x, height_ - b, std::max(r - x, 0), std::max(b - y, 0));
+  }
+
+  void Flush() {
+    if (batch_.empty()) return;
+    TDrawState vp;
+    vp.vpX = vp_[0];
+    vp.vpY = vp_[1];
+    vp.vpW = vp_[2];
+    vp.vpH = vp_[3];
+    ApplyViewport(vp);
+    glBindTexture(GL_TEXTURE_2D, batchTex_);
+    GLint filter = batchFiltered_ ? GL_LINEAR : GL_NEAREST;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    glUniform1i(uTextured_, batchTextured_ ? 1 : 0);
+    glUniform1i(uMode_, batchBlend_);
+    switch (batchBlend_) {
+      case MASKBLEND:
+      case SOLIDBLEND:
+        glDisable(GL_BLEND);
+        break;
+      case LIGHTBLEND:
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+        break;
+      case SHADEBLEND:
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_DST_COLOR, GL_ZERO);
+        break;
+      default:
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        break;
+    }
+    size_t bytes = batch_.size() * sizeof(TGLVertex);
+    if (bytes > vboSize_) {
+      vboSize_ = std::max(bytes, size_t(1) << 20);
+      glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vboSize_), nullptr, GL_STREAM_DRAW);
+    } else {
+      // Orphan the old storage so the driver need not wait for the previous draw.
+      glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vboSize_), nullptr, GL_STREAM_DRAW);
+    }
+    glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(bytes), batch_.data());
+    glDrawArrays(GL_TRIANGLES, 0, GLsizei(batch_.size()));
+    batch_.clear();
+  }
+
+  // The image's texture, made or brought up to date with its frames' pixels.
+  const TGLImage* Texture(const TImage& image) {
+    auto* gi = static_cast<TGLImage*>(image.backendData.get());
+    int frames = int(image.frames.size());
+    if (!gi || gi->generation != gContextGeneration || int(gi->uploaded.size()) != frames) {
+      auto fresh = std::make_shared<TGLImage>();
+      fresh->generation = gContextGeneration;
+      GLint maxSize = 4096;
+      glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSize);
+      int cellW = image.width + 2, cellH = image.height + 2;
+      int columns = std::max(1, std::min(frames, int(std::ceil(std::sqrt(double(frames))))));
+      columns = std::max(1, std::min(columns, maxSize / std::max(cellW, 1)));
+      int rows = (frames + columns - 1) / columns;
+      if (cellW * columns > maxSize || cellH * rows > maxSize) return nullptr;
+      fresh->columns = columns;
+      fresh->texW = cellW * columns;
+      fresh->texH = cellH * rows;
+      fresh->uploaded.assign(size_t(frames), -1);
+      glGenTextures(1, &fresh->texture);
+      glBindTexture(GL_TEXTURE_2D, fresh->texture);
+      glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, fresh->texW, fresh->texH, 0, GL_BGRA,
+                   GL_UNSIGNED_BYTE, nullptr);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+      // The batch may hold this texture's old name; it is a different texture now.
+      Flush();
+      batchTex_ = 0;
+      image.backendData = fresh;
+      gi = fresh.get();
+    }
+    for (int f = 0; f < frames; ++f) {
+      if (gi->uploaded[size_t(f)] == image.version[size_t(f)] || !image.frames[size_t(f)]) continue;
+      if (batchTex_ == gi->texture) Flush();
+      Upload(*gi, image, f);
+      gi->uploaded[size_t(f)] = image.version[size_t(f)];
+    }
+    return gi;
+  }
+
+  // One frame into its cell, with its edge pixels repeated into the one-pixel border so
+  // filtering never blends in a neighbouring frame.
+  void Upload(const TGLImage& gi, const TImage& image, int frame) {
+    const TPixmap& p = *image.frames[size_t(frame)];
+    if (p.width <= 0 || p.height <= 0) return;
+    int w = image.width, h = image.height;
+    int cw = w + 2, ch = h + 2;
+    std::vector<uint32_t> cell(size_t(cw) * ch);
+    for (int y = 0; y < ch; ++y) {
+      int sy = std::clamp(y - 1, 0, std::min(h, p.height) - 1);
+      for (int x = 0; x < cw; ++x) {
+        int sx = std::clamp(x - 1, 0, std::min(w, p.width) - 1);
+        cell[size_t(y) * cw + x] = p.Pixel(sx, sy);
+      }
+    }
+    int cx = frame % gi.columns, cy = frame / gi.columns;
+    glBindTexture(GL_TEXTURE_2D, gi.texture);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, cx * cw, cy * ch, cw, ch, GL_BGRA, GL_UNSIGNED_BYTE,
+                    cell.data());
+    glBindTexture(GL_TEXTURE_2D, batchTex_);
+  }
+};
+
+}  // namespace
+
+std::unique_ptr<TGraphicsBackend> MakeGLBackend() { return std::make_unique<TGLBackend>(); }
+
+SDL_Window* CurrentSDLWindow() { return gWindow; }
+bool SDLVideoStarted() { return gVideoStarted; }
