@@ -1,0 +1,24 @@
+# The sound generator: synthesises the interface sounds into the data folder and the menu
+# theme into the executable's embedded files.
+add_executable(corvane_sound_gen
+  ${CMAKE_SOURCE_DIR}/tools/sounds/main.cpp
+  ${CMAKE_SOURCE_DIR}/tools/sounds/music.cpp
+  ${CMAKE_SOURCE_DIR}/tools/sounds/ui_sounds.cpp
+  ${CMAKE_SOURCE_DIR}/tools/sounds/ogg_writer.cpp)
+target_link_libraries(corvane_sound_gen PRIVATE PkgConfig::VORBISENC PkgConfig::VORBIS)
+# Rendering 2:19 of music unoptimised would slow every Debug build.
+target_compile_options(corvane_sound_gen PRIVATE -O2)
+
+set(CORVANE_SOUND_NAMES Click SelectActivity Open Cancel Error Success_1 Success_2 Success_3
+    Achievement SkillsUp News Rest)
+set(CORVANE_SOUND_OUTPUTS ${CORVANE_GEN_DIR}/Inc/ThemeMono.ogg)
+foreach(name ${CORVANE_SOUND_NAMES})
+  list(APPEND CORVANE_SOUND_OUTPUTS ${CORVANE_DATA_DIR}/Media/Sounds/${name}.ogg)
+endforeach()
+add_custom_command(OUTPUT ${CORVANE_SOUND_OUTPUTS}
+  COMMAND corvane_sound_gen ${CORVANE_DATA_DIR} ${CORVANE_GEN_DIR}/Inc
+  DEPENDS corvane_sound_gen
+  COMMENT "Synthesising the sounds and the theme")
+add_custom_target(corvane_sounds DEPENDS ${CORVANE_SOUND_OUTPUTS})
+add_dependencies(corvane_assets corvane_sounds)
+list(APPEND CORVANE_EMBEDDED_FILES "ThemeMono.ogg" ${CORVANE_GEN_DIR}/Inc/ThemeMono.ogg)
