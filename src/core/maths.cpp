@@ -1,0 +1,93 @@
+#include "core/maths.h"
+
+#include <cmath>
+
+namespace {
+constexpr double kPi = 3.14159265358979323846;
+constexpr double kDegToRad = kPi / 180.0;
+constexpr double kRadToDeg = 180.0 / kPi;
+// Beyond this a float angle is no real direction and adding 360 barely (or no longer) moves it.
+constexpr float kHugeAngle = 16777216.0f;
+}  // namespace
+
+double Sin(double degrees) { return std::sin(degrees * kDegToRad); }
+double Cos(double degrees) { return std::cos(degrees * kDegToRad); }
+double ATan2(double y, double x) { return std::atan2(y, x) * kRadToDeg; }
+double Sqr(double value) { return std::sqrt(value); }
+
+float TVector::Dot(const TVector& o) const {
+  return static_cast<float>(static_cast<double>(x) * o.x + static_cast<double>(y) * o.y +
+                            static_cast<double>(z) * o.z);
+}
+
+float perp_dot(const TVector& a, const TVector& b) {
+  return static_cast<float>(-static_cast<double>(a.y) * b.x + static_cast<double>(a.x) * b.y);
+}
+
+float GetDistance(float x1, float y1, float x2, float y2) {
+  double dx = static_cast<double>(x1) - x2;
+  double dy = static_cast<double>(y1) - y2;
+  return static_cast<float>(Sqr(dx * dx + dy * dy));
+}
+
+float GetDirection(float x1, float y1, float x2, float y2) {
+  double t = ATan2(static_cast<double>(y2) - y1, static_cast<double>(x2) - x1);
+  if (t < 0) t = t + 360;
+  return static_cast<float>(t);
+}
+
+void VerifyAngle(float& angle) {
+  // Not-a-number and infinity would loop for ever; they are left as they are.
+  if (!std::isfinite(angle)) return;
+  // Huge values would take millions of passes or stall; fold them to one turn first.
+  if (std::fabs(angle) >= kHugeAngle) angle = static_cast<float>(std::fmod(static_cast<double>(angle), 360.0));
+  while (angle < 0) angle = static_cast<float>(static_cast<double>(angle) + 360);
+  while (angle > 359) angle = static_cast<float>(static_cast<double>(angle) - 360);
+}
+
+float GetDiffBetweenTwoAngles(float first, float second, int absolute) {
+  TVector a = TVector::Create();
+  TVector b = TVector::Create();
+  a.x = static_cast<float>(10 * Cos(first));
+  a.y = static_cast<float>(10 * Sin(first));
+  b.x = static_cast<float>(10 * Cos(second));
+  b.y = static_cast<float>(10 * Sin(second));
+  float p = perp_dot(a, b);
+  float d = a.Dot(b);
+  double r = ATan2(p, d);
+  if (absolute != 0) r = std::fabs(r);
+  return static_cast<float>(r);
+}
+
+void ValidateMinMax(int& value, int min, int max) {
+  if (value < min) value = min;
+  if (value > max) value = max;
+}
+
+void ValidateMinMaxFloat(float& value, float min, float max) {
+  if (!(value >= min)) value = min;
+  if (!(value <= max)) value = max;
+}
+
+void ValidateMinMaxDouble(double& value, double min, double max) {
+  if (!(value >= min)) value = min;
+  if (!(value <= max)) value = max;
+}
+
+void SmoothGroove(float& value, float target, float factor) {
+  value = static_cast<float>(static_cast<double>(value) +
+                             (static_cast<double>(target) - value) * factor);
+}
+
+int LineToCircle(float x1, float y1, float x2, float y2, float cx, float cy, float radius) {
+  double dx = static_cast<double>(x2) - x1;
+  double dy = static_cast<double>(y2) - y1;
+  double u = ((static_cast<double>(cx) - x1) * dx + (static_cast<double>(cy) - y1) * dy) /
+             (dx * dx + dy * dy);
+  // A segment of length 0 gives not-a-number here; it is measured from its point.
+  if (!(u >= 0)) u = 0;
+  if (u > 1) u = 1;
+  float px = static_cast<float>(x1 * (1 - u) + x2 * u);
+  float py = static_cast<float>(y1 * (1 - u) + y2 * u);
+  return GetDistance(cx, cy, px, py) < radius ? 1 : 0;
+}

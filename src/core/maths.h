@@ -1,0 +1,42 @@
+// Plane geometry in pitch units and degrees, and the range clamps shared by the whole match.
+// Floats are stored as float; every expression is worked in double and rounded where stored.
+#pragma once
+
+// Trigonometry in degrees and the square root, the maths every helper builds on.
+double Sin(double degrees);
+double Cos(double degrees);
+double ATan2(double y, double x);   // degrees, -180..180
+double Sqr(double value);
+
+// A small float vector used by the angle difference.
+struct TVector {
+  float x = 0;
+  float y = 0;
+  float z = 0;
+
+  static TVector Create() { return TVector{}; }
+  float Dot(const TVector& other) const;
+  TVector Copy2Vec() const { return *this; }
+};
+
+float perp_dot(const TVector& a, const TVector& b);
+
+float GetDistance(float x1, float y1, float x2, float y2);
+// 0 <= result < 360 before rounding; a direction a hair below +x rounds to 360.0.
+float GetDirection(float x1, float y1, float x2, float y2);
+// Wraps into -1 < angle <= 359 (the bound is 359, so 359.5 comes out as -0.5).
+void VerifyAngle(float& angle);
+// The signed turn from the first direction to the second, -180..180; its size when absolute != 0.
+float GetDiffBetweenTwoAngles(float first, float second, int absolute);
+
+// Clamps in place: the lower bound first, then the upper, so min > max gives max.
+void ValidateMinMax(int& value, int min, int max);
+// A value that is not a number becomes min.
+void ValidateMinMaxFloat(float& value, float min, float max);
+void ValidateMinMaxDouble(double& value, double min, double max);
+
+// Moves value the given fraction of the way toward target.
+void SmoothGroove(float& value, float target, float factor);
+
+// 1 when the segment (x1,y1)-(x2,y2) passes strictly closer to (cx,cy) than radius.
+int LineToCircle(float x1, float y1, float x2, float y2, float cx, float cy, float radius);
