@@ -1,0 +1,82 @@
+#include "core/formatting.h"
+
+#include <cstdint>
+#include <cstdlib>
+
+#include "platform/text.h"
+
+std::string GetFloatAsString(float value, int decimals) {
+  std::string text = FloatToText(value);
+  int p = Instr(text, ".");
+  int keep = p + (decimals == 0 ? -1 : decimals);
+  return Left(text, keep);
+}
+
+std::vector<std::string> SplitString(const std::string& text, const std::string& separator) {
+  std::vector<std::string> pieces(1);
+  std::string rest = text;
+  while (!rest.empty()) {
+    int at = separator.empty() ? 0 : Instr(rest, separator);
+    if (at == 0) {
+      pieces.back() = rest;
+      break;
+    }
+    pieces.back() = Left(rest, at - 1);
+    rest = Mid(rest, at + 1);
+    pieces.emplace_back();
+  }
+  return pieces;
+}
+
+namespace {
+std::string Pad(int value, int width) {
+  std::string s = std::to_string(value);
+  while (static_cast<int>(s.size()) < width) s.insert(s.begin(), '0');
+  return s;
+}
+}  // namespace
+
+std::string GetStringTime(int milliseconds, int shortForm) {
+  if (milliseconds <= 0) return "--:--:--";
+  int minutes = (milliseconds / 1000) / 60;
+  int seconds = (milliseconds % 60000) / 1000;
+  int thousandths = milliseconds % 1000;
+  std::string mm = Pad(minutes, 2), ss = Pad(seconds, 2), ttt = Pad(thousandths, 3);
+  if (shortForm != 0) return ss + ":" + ttt.substr(0, 2);
+  return mm + ":" + ss + ":" + ttt;
+}
+
+std::string GetStringPosition(int position) {
+  // English ordinals: 11th to 13th (also 111th...), otherwise by the last digit.
+  int64_t magnitude = std::llabs(static_cast<int64_t>(position));
+  const char* suffix = "th";
+  if (magnitude % 100 < 11 || magnitude % 100 > 13) {
+    switch (magnitude % 10) {
+      case 1: suffix = "st"; break;
+      case 2: suffix = "nd"; break;
+      case 3: suffix = "rd"; break;
+      default: break;
+    }
+  }
+  return std::to_string(position) + suffix;
+}
+
+std::string GetStringCash(int amount) {
+  // The magnitude in 64 bits so the most negative amount has one too.
+  int64_t value = amount;
+  if (value >= 0) return "$" + GetStringNumberWithCommas(std::to_string(value));
+  return "-$" + GetStringNumberWithCommas(std::to_string(-value));
+}
+
+std::string GetStringNumberWithCommas(const std::string& digits) {
+  std::string copy = digits;
+  for (int group : {3, 7, 11, 15}) {
+    int length = Len(copy);
+    if (length > group) StrInsert(copy, ",", length - group);
+  }
+  return copy;
+}
+
+void StrInsert(std::string& target, const std::string& insertion, int count) {
+  target = Left(target, count) + insertion + Mid(target, count + 1);
+}
