@@ -1,5 +1,6 @@
 #include "startup/language.h"
 
+#include "core/loaders.h"
 #include "core/settings.h"
 #include "platform/log.h"
 #include "startup/globals.h"
@@ -31,7 +32,7 @@ int SetUpLanguage() {
   const std::string nationId = GetLocaleText("1_NationId");
   imgLang.reset();
   const std::string flag = LanguageFlagPath(nationId);
-  if (!flag.empty()) imgLang = LoadImage(RootPath(flag), DEFAULT_IMAGE_FLAGS);
+  if (!flag.empty()) imgLang = LoadMyImage(flag, DEFAULT_IMAGE_FLAGS);
 
   fontname = (GetLocaleText("1_NationId") == "0") ? "erasdemi" : "trebucbd";
 
