@@ -1,21 +1,13 @@
 #include "startup/fonts.h"
 
+#include "platform/gui/gui.h"
 #include "startup/globals.h"
 
-#if __has_include("platform/gui/gui.h")
-#include "platform/gui/gui.h"
-#define CORVANE_HAVE_GUI_FONTS 1
-#endif
-
 void RegisterGuiFonts() {
-#ifdef CORVANE_HAVE_GUI_FONTS
   AddGuiFont("Small", fontname + ".ttf", 11);
   AddGuiFont("Default", "trebucbd.ttf", 14);
   AddGuiFont("Medium", fontname + ".ttf", 20);
   AddGuiFont("Large", fontname + ".ttf", 26);
-#else
-  // GUI-FONTS CALL SITE: the four AddGuiFont registrations go here once the GUI kit exists.
-#endif
 }
 
 int SetUpFonts() {

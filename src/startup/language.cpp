@@ -4,11 +4,7 @@
 #include "core/settings.h"
 #include "platform/log.h"
 #include "startup/globals.h"
-
-#if __has_include("startup/gui_setup.h")
 #include "startup/gui_setup.h"
-#define CORVANE_HAVE_GUI_SETUP 1
-#endif
 
 ImagePtr imgLang;
 
@@ -19,8 +15,7 @@ std::string LanguageFlagPath(const std::string& nationId) {
   return "Media/Images/Nations/NationIm_" + nationId + ".png";
 }
 
-int SetUpLanguage() {
-  AppLog("SetUpLanguage");
+void ChooseLanguage() {
   LoadLocaleFile(gAppLoc + "Languages/Languages.blf");
 
   // The code ends up in file paths (flags, help pages): only a language the file lists is
@@ -35,12 +30,12 @@ int SetUpLanguage() {
   if (!flag.empty()) imgLang = LoadMyImage(flag, DEFAULT_IMAGE_FLAGS);
 
   fontname = (GetLocaleText("1_NationId") == "0") ? "erasdemi" : "trebucbd";
+}
 
-#ifdef CORVANE_HAVE_GUI_SETUP
+int SetUpLanguage() {
+  AppLog("SetUpLanguage");
+  ChooseLanguage();
   SetUpGui();
-#else
-  // GUI-SETUP CALL SITE: SetUpGui() goes here once the GUI kit's set-up exists.
-#endif
   return 0;
 }
 

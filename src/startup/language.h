@@ -17,5 +17,8 @@ int SetUpLanguage();
 // (the text comes from an editable file and must not steer the path elsewhere).
 std::string LanguageFlagPath(const std::string& nationId);
 
+// SetUpLanguage's work before the GUI: the file, the current language, the flag and fontname.
+void ChooseLanguage();
+
 // Back to the state before start-up (tests).
 void ResetLanguageGlobals();

@@ -1,0 +1,78 @@
+// The shipped language file against the texts the game asks for: every literal key handed to
+// GetLocaleText anywhere under src/, and the keys the game builds from tables (key names,
+// weekdays, months, launcher texts), must have an English text.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <set>
+#include <sstream>
+
+#include "platform/language.h"
+
+namespace {
+
+std::set<std::string> KeysAskedForInSources() {
+  std::set<std::string> keys;
+  const std::regex call(R"re(GetLocaleText\s*\(\s*"((?:[^"\\]|\\.)*)")re");
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(CORVANE_SOURCE_DIR "/src")) {
+    const auto ext = entry.path().extension();
+    if (!entry.is_regular_file() || (ext != ".cpp" && ext != ".h")) continue;
+    std::ifstream in(entry.path());
+    std::stringstream ss;
+    ss << in.rdbuf();
+    const std::string text = ss.str();
+    for (std::sregex_iterator it(text.begin(), text.end(), call), end; it != end; ++it) keys.insert((*it)[1]);
+  }
+  return keys;
+}
+
+std::set<std::string> KeysFromTables() {
+  std::set<std::string> keys = {"1_NationId", "Week", "Winner", "settings_Window", "settings_FullScreen",
+                                "settings_High", "settings_Low", "settings_JOYFOUND", "settings_JOYNOTFOUND"};
+  for (const char* d : {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"})
+    keys.insert(std::string("day_") + d);
+  for (const char* m : {"January", "February", "March", "April", "May", "June", "July", "August", "September",
+                        "October", "November", "December"}) {
+    keys.insert(std::string("tla_") + m);
+    keys.insert(std::string("month_") + m);
+  }
+  // The key names of the controls.
+  for (const char* k :
+       {"LeftMouseButton", "RightMouseButton", "MiddleMouseButton", "Backspace", "Tab", "Enter", "Clear", "Shift",
+        "Control", "Alt", "Pause", "CapsLock", "Escape", "Space", "PageUp", "PageDown", "End", "Home", "CursorLeft",
+        "CursorUp", "CursorRight", "CursorDown", "Select", "Print", "Execute", "Screen", "Insert", "Delete", "Help",
+        "SyskeyLeft", "SyskeyRight", "Numpad*", "Numpad+", "Numpad/", "Numpad-", "Numpad.", "NumLock", "ScrollLock",
+        "ShiftLeft", "ShiftRight", "ControlLeft", "ControlRight", "AltKeyLeft", "AltKeyRight", "Tilde", "Minus",
+        "Equals", "BracketOpen", "BracketClose", "Backslash", "Semi-Colon", "Quote", "Comma", "Period", "Slash"})
+    keys.insert(std::string("key_") + k);
+  for (int i = 0; i <= 9; ++i) {
+    keys.insert("key_" + std::to_string(i));
+    keys.insert("key_Numpad" + std::to_string(i));
+  }
+  for (char c = 'A'; c <= 'Z'; ++c) keys.insert(std::string("key_") + c);
+  for (int i = 1; i <= 12; ++i) keys.insert("key_F" + std::to_string(i));
+  return keys;
+}
+
+TEST(LanguageFile, HasAnEnglishTextForEveryKeyTheGameAsksFor) {
+  ResetLocales();
+  LoadLocaleFile(CORVANE_SOURCE_DIR "/data/Languages/Languages.blf");
+  const std::set<std::string> tables = KeysFromTables();
+  EXPECT_EQ(tables.size(), 113u + 9u + 7u + 24u);
+  std::set<std::string> wanted = KeysAskedForInSources();
+  wanted.insert(tables.begin(), tables.end());
+  std::vector<std::string> missing;
+  for (const std::string& key : wanted) {
+    const std::string text = GetLocaleText(key, "en");
+    if (text.empty() || text == "@" + key) missing.push_back(key);
+  }
+  EXPECT_TRUE(missing.empty()) << "keys without an English text: " << testing::PrintToString(missing);
+  EXPECT_EQ(GetDefaultLocale(), "en");
+  // The English flag number names the flag the build draws.
+  EXPECT_EQ(GetLocaleText("1_NationId", "en"), "0");
+  ResetLocales();
+}
+
+}  // namespace
