@@ -1,9 +1,12 @@
+// The settings file: the launcher's choices carried from one run to the next, as key=value
+// lines ended by CR LF. Each writer replaces the whole file.
+#include "launcher/display_modes.h"
 #include "launcher/launcher.h"
 #include "platform/files.h"
 #include "startup/globals.h"
 
 void WriteNewIni() {
-  StreamPtr s = WriteFile(gSaveLoc + "Settings/Settings.ini");
+  StreamPtr s = WriteFile(SettingsFilePath());
   if (!s) return;
   s->WriteLine("screenw=800");
   s->WriteLine("screenh=600");
@@ -11,5 +14,25 @@ void WriteNewIni() {
   s->WriteLine("detail=0");
   s->WriteLine("language=en");
   s->WriteLine("debug=0");
+  CloseStream(s);
+}
+
+void WriteIniSelections(int resItem, int screenItem, int detailItem, int languageItem) {
+  StreamPtr s = WriteFile(SettingsFilePath());
+  if (!s) return;
+
+  // The resolution items carry only their text: the chosen size is found again by walking
+  // the display modes exactly as the launcher did when it filled the list.
+  TMyGfxModes::list.clear();
+  WalkDisplaySizes([&](int w, int h, int index) {
+    if (index != resItem) return;
+    s->WriteLine("screenw=" + std::to_string(w));
+    s->WriteLine("screenh=" + std::to_string(h));
+  });
+
+  s->WriteLine("fullscreen=" + std::to_string(screenItem));
+  s->WriteLine("detail=" + std::to_string(detailItem));
+  s->WriteLine("language=" + GetLanguageName(languageItem));
+  s->WriteLine("debug=" + std::to_string(gDebugMode));
   CloseStream(s);
 }
