@@ -1,20 +1,53 @@
-// The main loop and menu shell: engine modes, the game clock and the shell's services.
+// The main loop and menu shell: engine modes, the game clock, the fixed-step engine frames,
+// the menu frames and their event dispatch, menu navigation, fades, the music check, the
+// credits ticker, the loading screen and the GUI's colouring and centring.
 #pragma once
 #include <string>
 
 #include "platform/image.h"
+
+class TGadget;
+class TButton;
 
 extern int gEngineMode;        // 0 menus, 1 pause menu, 2 match, 3 replay
 extern int gStartTime;         // clock reading the game clock counts from
 extern int gGameTime;          // the game clock in milliseconds
 extern int gUpdatesPerSecond;
 extern int gUpdateTime;        // milliseconds per update
+extern int gLastFrameTime;     // clock reading of the previous engine frame
+extern int gFrameDelta;        // real milliseconds since the previous engine frame
+extern int gAccumulator;       // real milliseconds not yet simulated
 
+// ---- main loop and frames ----
 void SetUpScreens();
 [[noreturn]] void MainLoop();
-void SetGuiColour(const std::string& panel, const std::string& button, const std::string& text,
-                  float alpha, const std::string& pointer);
-void CheckMusicTrack();
-int DoFade(int direction, const ImagePtr& image, int waitMs, int fadeMusic, const std::string& text);
+// One pass of the main loop (MainLoop runs it forever).
+void MainLoopPass();
+int MenuFrame();
+int EngineFrame();
+int EngineRender(float tween);
+[[noreturn]] void QuitGame();
 
+// ---- menu events and navigation ----
+int MenuEvents();
+int ButtonSound(TGadget* gadget);
+int MenuNavigate(TGadget* panel);
+TButton* GetClosestButton(int x, int y, int direction, TGadget* panel);
+int UseMouseMessage();
+
+// ---- GUI colouring and centring ----
+int SetGuiColour(const std::string& panel, const std::string& button, const std::string& text,
+                 float alpha, const std::string& pointer);
+int ColourGadgets(TGadget* gadget, const std::string& gadgetColour, const std::string& textColour,
+                  float alpha);
+int SetGuiResolution(int width, int height);
+
+// ---- music, credits, fades, loading screen ----
+void CheckMusicTrack();
+void DoCredits();
+int DoFade(int direction, const ImagePtr& image, int waitMs, int fadeMusic, const std::string& text);
+int DrawLoadingScreen(int kind, int percent);
+int DrawControlsHelp();
+
+// Tests: every global and every kept state of the shell back to the start of the program.
 void ResetShellGlobals();

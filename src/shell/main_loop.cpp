@@ -1,0 +1,163 @@
+// The main loop: the one-time set-up of the screens, the endless loop over menu frames and
+// fixed-step engine frames, and the game clock.
+#include "assets/assets.h"
+#include "core/drawing.h"
+#include "core/screen_message.h"
+#include "launcher/launcher.h"
+#include "match/engine_match.h"
+#include "menus/menu_screens.h"
+#include "menus/options_store.h"
+#include "platform/graphics.h"
+#include "platform/gui/gui.h"
+#include "platform/input.h"
+#include "platform/system.h"
+#include "shell/message_box.h"
+#include "shell/shell.h"
+#include "shell/shell_internal.h"
+#include "startup/globals.h"
+#include "tournament/tournament_screens.h"
+
+int gEngineMode = 0;
+int gStartTime = 0;
+int gGameTime = 0;
+int gUpdatesPerSecond = 0;
+int gUpdateTime = 0;
+int gLastFrameTime = 0;
+int gFrameDelta = 0;
+int gAccumulator = 0;
+
+void SetUpScreens() {
+  TNation::LoadData();
+  TScreen_Help::SetUp();
+  TMessageBox::SetUp();
+  TScreen_Start::SetUp();
+  TScreen_Pause::SetUp();
+  TScreen_Options::SetUp();
+  TScreen_ChooseNation::SetUp();
+  TScreen_ChooseKits::SetUp();
+  TScreen_Tactics::SetUp();
+  TScreen_Groups::SetUp();
+  TScreen_KnockOut::SetUp();
+  TEngine_Match::SetUp();
+  if (gDebugMode == 0) DoFade(0, imgSplashFront, 0, 0, "");
+}
+
+void MainLoop() {
+  TScreen_Start::SetUpScreen();
+  gLastFrameTime = MilliSecs();
+  for (;;) MainLoopPass();
+}
+
+void MainLoopPass() {
+  if (gEngineMode == 0) {
+    CheckMusicTrack();
+    MenuFrame();
+    MenuEvents();
+  } else {
+    EngineFrame();
+  }
+}
+
+static void DrawMenuBackground() {
+  DrawImageRect(imgBg_Main, 0, 0, static_cast<float>(gScreenW), static_cast<float>(gScreenH), 0);
+}
+
+int MenuFrame() {
+  gGameTime = ClockDiff(MilliSecs(), gStartTime);
+  Cls();
+  ResetDrawing("FFFFFF", 1, 1, 0, 3);
+  SetScale(1, 1);
+  const std::string screen = ScreenName();
+  if (screen == "screen_start") {
+    DrawMenuBackground();
+    SetColor(255, 255, 255);
+    SetAlpha(1);
+    const int h = ImageHeight(imgTitle);
+    DrawImage(imgTitle, static_cast<float>(gScreenW / 2), gOffSetY + 10 + static_cast<float>(h / 2), 0);
+    if (gEngineMode == 0) DoCredits();
+  } else if (screen == "screen_paused" && TScreen_Pause::img_Pause) {
+    DrawImage(TScreen_Pause::img_Pause, 0, 0, 0);
+  } else {
+    DrawMenuBackground();
+  }
+  RefreshGui();
+  TScreenMessage::DrawAll();
+  Flip(gFlip);
+  PollSystem();
+  return 0;
+}
+
+int EngineFrame() {
+  CheckMusicTrack();
+  // One reading of the clock serves the whole frame, so no millisecond falls between two
+  // readings; differences are taken so that they survive the clock's wrap-around.
+  const int now = MilliSecs();
+  gGameTime = ClockDiff(now, gStartTime);
+  gFrameDelta = ClockDiff(now, gLastFrameTime);
+  gLastFrameTime = now;
+  gAccumulator += gFrameDelta;
+
+  int step = gUpdateTime;
+  if (gEngineMode == 3 && TEngine_Match::slowmo != 0) step *= 3;
+  // The rate is kept within bounds elsewhere; a step below 1 ms would never end the loop.
+  if (step < 1) step = 1;
+
+  while (gAccumulator >= step) {
+    switch (gEngineMode) {
+      case 1: MenuEvents(); break;
+      case 2: TEngine_Match::Update(); break;
+      case 3: TEngine_Match::UpdateReplay(); break;
+      default: break;
+    }
+    gAccumulator -= step;
+  }
+  const float tween = static_cast<float>(static_cast<double>(gAccumulator) / step);
+  if (gEngineMode == 0) return 0;
+
+  EngineRender(tween);
+  if (gEngineMode != 3) {
+    const int before = gEngineMode;
+    TScreen_Pause::CheckPause();
+    if (before == 2 && gEngineMode == 1) KeepPauseFrame(tween);
+  }
+  return 0;
+}
+
+// The pause grabs the back buffer, but after a flip its contents are undefined, so the frame
+// just shown is drawn once more (not shown) and grabbed from there.
+void KeepPauseFrame(float tween) {
+  if (!TScreen_Pause::img_Pause) return;
+  Cls();
+  TEngine_Match::Render(tween);
+  GrabImage(TScreen_Pause::img_Pause, 0, 0);
+}
+
+int EngineRender(float tween) {
+  Cls();
+  switch (gEngineMode) {
+    case 1: TScreen_Pause::RenderPause(); break;
+    case 2: TEngine_Match::Render(tween); break;
+    case 3: TEngine_Match::RenderReplay(tween); break;
+    default: break;
+  }
+  TScreenMessage::DrawAll();
+  Flip(gFlip);
+  return 0;
+}
+
+void QuitGame() { EndProgram(0); }
+
+void ResetShellGlobals() {
+  gEngineMode = 0;
+  gStartTime = 0;
+  gGameTime = 0;
+  gUpdatesPerSecond = 0;
+  gUpdateTime = 0;
+  gLastFrameTime = 0;
+  gFrameDelta = 0;
+  gAccumulator = 0;
+  ResetNavigationState();
+  ResetMusicState();
+  ResetCreditsState();
+  TMessageBox::ResetForTests();
+}

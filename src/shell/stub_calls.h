@@ -1,0 +1,13 @@
+// A record of the calls made into subsystems that still stand as stubs, so tests of the shell
+// can assert what it dispatched and in which order. Removed with the last stub.
+#pragma once
+#include <functional>
+#include <string>
+#include <vector>
+
+std::vector<std::string>& StubCalls();
+// Records the call, then runs the test hook (if any) with the same text, so a test can make a
+// stub act (change the engine mode during an update, say).
+void RecordStubCall(const std::string& call);
+void ClearStubCalls();
+void SetStubHook(std::function<void(const std::string&)> hook);

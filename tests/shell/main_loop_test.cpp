@@ -1,0 +1,285 @@
+// The main loop's frames: fixed steps from an accumulator, the tween fraction, mode changes
+// during the steps, the game clock across a pause, the menu frame and the way out.
+#include <climits>
+#include <cstdio>
+
+#include "shell_fixture.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+std::string TweenCall(const char* name, double tween) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%s(%.4f)", name, tween);
+  return text;
+}
+
+class MainLoopTest : public ShellTest {
+ protected:
+  void StartEngine(int mode, int updateTime) {
+    gEngineMode = mode;
+    gUpdateTime = updateTime;
+    gStartTime = MilliSecs();
+    gLastFrameTime = MilliSecs();
+    gAccumulator = 0;
+  }
+  void Frame(int ms) {
+    AdvanceFakeClock(ms);
+    EngineFrame();
+  }
+};
+
+struct StepCase {
+  int updateTime;
+  int mode;
+  int slowmo;
+  std::vector<int> frames;   // real milliseconds before each frame
+  int steps;                 // steps run over all frames
+  int accumulator;           // left after the last frame
+  double tween;              // of the last frame
+};
+
+TEST_F(MainLoopTest, StepsAndTweenFollowTheAccumulator) {
+  const StepCase cases[] = {
+      {16, 2, 0, {1000}, 62, 8, 0.5},          // 62 steps of 16 ms in a second, 8 ms left
+      {16, 2, 0, {10, 10}, 1, 4, 0.25},        // a short frame runs none, the next catches up
+      {16, 2, 0, {16}, 1, 0, 0.0},             // exactly one step leaves no tween
+      {16, 2, 0, {0}, 0, 0, 0.0},
+      {7, 2, 0, {5}, 0, 5, 5.0 / 7},           // the fastest rate
+      {500, 2, 0, {1499}, 2, 499, 0.998},      // the slowest rate
+      {16, 3, 0, {100}, 6, 4, 0.25},           // a replay at normal speed
+      {16, 3, 1, {100}, 2, 4, 4.0 / 48},       // slow motion: three times the step
+      {16, 2, 1, {100}, 6, 4, 0.25},           // slow motion counts only in a replay
+  };
+  for (const StepCase& c : cases) {
+    SCOPED_TRACE(testing::Message() << "step " << c.updateTime << " mode " << c.mode << " slowmo "
+                                    << c.slowmo << " first frame " << c.frames[0]);
+    ClearStubCalls();
+    ClearRecordedDrawCalls();
+    StartEngine(c.mode, c.updateTime);
+    TEngine_Match::slowmo = c.slowmo;
+    for (int ms : c.frames) Frame(ms);
+    const char* step = c.mode == 3 ? "TEngine_Match.UpdateReplay" : "TEngine_Match.Update";
+    const char* render = c.mode == 3 ? "TEngine_Match.RenderReplay" : "TEngine_Match.Render";
+    EXPECT_EQ(CountCalls(step), c.steps);
+    EXPECT_EQ(gAccumulator, c.accumulator);
+    EXPECT_EQ(StubCalls().back() == "TScreen_Pause.CheckPause" ? StubCalls()[StubCalls().size() - 2]
+                                                                 : StubCalls().back(),
+              TweenCall(render, c.tween));
+    EXPECT_EQ(CountDraws("flip"), static_cast<int>(c.frames.size()));
+  }
+}
+
+TEST_F(MainLoopTest, TheClockIsReadOnceAndSurvivesWrapAround) {
+  gEngineMode = 2;
+  gUpdateTime = 16;
+  SetFakeMilliSecs(INT_MAX - 5);
+  gStartTime = INT_MAX - 1005;
+  gLastFrameTime = INT_MAX - 5;
+  SetFakeMilliSecs(INT_MIN + 26);   // 32 ms later, past the wrap
+  EngineFrame();
+  EXPECT_EQ(gFrameDelta, 32);
+  EXPECT_EQ(CountCalls("TEngine_Match.Update"), 2);
+  EXPECT_EQ(gGameTime, 1032);
+  EXPECT_EQ(gLastFrameTime, INT_MIN + 26);
+}
+
+TEST_F(MainLoopTest, ModeChangesDuringTheStepsTakeEffectAtTheNextStep) {
+  struct Case {
+    int changeAfter;   // the update after which the mode changes
+    int newMode;
+    int updates, replays;
+    bool rendered;
+  };
+  const Case cases[] = {
+      {2, 0, 2, 0, false},   // the match ended: the rest runs nothing, no drawing, no pause check
+      {1, 3, 1, 9, true},    // a replay asked for: the rest are replay steps
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.newMode);
+    ClearStubCalls();
+    StartEngine(2, 16);
+    int updates = 0;
+    SetStubHook([&](const std::string& call) {
+      if (call == "TEngine_Match.Update" && ++updates == c.changeAfter) {
+        gEngineMode = c.newMode;
+        TEngine_Match::slowmo = 1;   // changes the step length only from the next frame on
+      }
+    });
+    Frame(160);
+    SetStubHook(nullptr);
+    EXPECT_EQ(CountCalls("TEngine_Match.Update"), c.updates);
+    EXPECT_EQ(CountCalls("TEngine_Match.UpdateReplay"), c.replays);
+    EXPECT_EQ(gAccumulator, 0);
+    EXPECT_EQ(CountCalls("TScreen_Pause.CheckPause"), 0);   // neither mode 0 nor a replay pauses
+    EXPECT_EQ(CountDraws("flip"), c.rendered ? 1 : 0);
+    ClearRecordedDrawCalls();
+    TEngine_Match::slowmo = 0;
+  }
+}
+
+TEST_F(MainLoopTest, TheGameClockStandsStillForTheMatchAcrossAPause) {
+  TPanel* paused = CreatePanel("pan_paused", 0, 0, 800, 600, nullptr);
+  TScreen_Pause::btn_Options = CreateButton("btn_options", "Options", 10, 10, 100, 30, paused);
+  MakeScreen("screen_match", {});
+  MakeScreen("screen_paused", {paused});
+  SetScreen("screen_match", 0);
+  TScreen_Pause::img_Pause = CreateImage(800, 600);
+  StartEngine(2, 16);
+
+  Frame(4992);   // 312 steps, nothing left over
+  EXPECT_EQ(gGameTime, 4992);
+  // The pause key is seen only after the frame has been drawn.
+  ScriptKeyPress(TScreen_Options::j_Pause[0]);
+  ClearStubCalls();
+  Frame(16);
+  EXPECT_EQ(gEngineMode, 1);
+  ASSERT_GE(StubCalls().size(), 3u);
+  EXPECT_EQ(StubCalls()[0], "TEngine_Match.Update");
+  EXPECT_EQ(StubCalls()[1], TweenCall("TEngine_Match.Render", 0));
+  // The picture kept for the pause menu is the frame just shown, drawn again after the flip.
+  EXPECT_EQ(StubCalls().back(), TweenCall("TEngine_Match.Render", 0));
+  EXPECT_EQ(TScreen_Pause::pausetime, 5008);
+
+  // The pause menu's input runs once per step: none in a frame without a step.
+  TGuiEvent::Create(GadgetSelect, TScreen_Pause::btn_Options);
+  ClearStubCalls();
+  Frame(10);
+  EXPECT_EQ(CountCalls("TScreen_Pause.Options"), 0);
+  EXPECT_EQ(CountCalls("TScreen_Pause.RenderPause"), 1);
+  Frame(3000);
+  EXPECT_EQ(CountCalls("TScreen_Pause.Options"), 1);
+  EXPECT_EQ(gGameTime, 8018);   // the clock runs on while paused
+
+  ScriptKeyPress(TScreen_Options::j_Pause[0]);
+  Frame(4);
+  EXPECT_EQ(gEngineMode, 2);
+  EXPECT_EQ(gGameTime, 5008);   // resumed from the value at pausing
+  Frame(100);
+  EXPECT_EQ(gGameTime, 5108);
+}
+
+TEST_F(MainLoopTest, ClosingTheWindowWaitsForThePauseMenu) {
+  StartEngine(2, 16);
+  ScriptCloseWindow();
+  EXPECT_NO_THROW(Frame(100));   // a match does not read the close request
+  gEngineMode = 3;
+  EXPECT_NO_THROW(Frame(100));
+  gEngineMode = 1;
+  EXPECT_NO_THROW(Frame(7));     // 15 ms held: no step, so no menu input
+  EXPECT_THROW(Frame(1), ProgramEnded);
+}
+
+TEST_F(MainLoopTest, MenuFrameDrawsTheTitleScreen) {
+  imgBg_Main = CreateImage(64, 48);
+  imgTitle = CreateImage(300, 101);
+  MidHandleImage(imgTitle);
+  MakeScreen("screen_start", {});
+  SetScreen("screen_start", 0);
+  gScreenW = 1024;
+  gScreenH = 768;
+  gOffSetY = 84;
+  gFlip = 1;
+  gStartTime = MilliSecs() - 1234;
+  MenuFrame();
+  EXPECT_EQ(gGameTime, 1234);
+  const auto& calls = RecordedDrawCalls();
+  auto find = [&](const TImage* image) {
+    return std::find_if(calls.begin(), calls.end(), [&](const TDrawCall& c) { return c.image == image; });
+  };
+  auto bg = find(imgBg_Main.get());
+  ASSERT_NE(bg, calls.end());
+  EXPECT_EQ(bg->op, "imagerect");
+  EXPECT_EQ(bg->w, 1024);
+  EXPECT_EQ(bg->h, 768);
+  auto title = find(imgTitle.get());
+  ASSERT_NE(title, calls.end());
+  EXPECT_GT(title, bg);
+  EXPECT_EQ(title->x, 512);
+  EXPECT_EQ(title->y, 84 + 10 + 50);
+  EXPECT_EQ(calls.back().op, "flip");
+  EXPECT_EQ(calls.back().frame, 1);
+}
+
+TEST_F(MainLoopTest, MenuFrameOnThePauseScreenShowsTheGrabbedFrame) {
+  imgBg_Main = CreateImage(64, 48);
+  MakeScreen("screen_paused", {});
+  SetScreen("screen_paused", 0);
+  for (bool grabbed : {true, false}) {
+    SCOPED_TRACE(grabbed);
+    TScreen_Pause::img_Pause = grabbed ? CreateImage(800, 600) : nullptr;
+    ClearRecordedDrawCalls();
+    MenuFrame();
+    const TImage* expected = grabbed ? TScreen_Pause::img_Pause.get() : imgBg_Main.get();
+    bool seen = false;
+    for (const TDrawCall& c : RecordedDrawCalls()) seen = seen || c.image == expected;
+    EXPECT_TRUE(seen);
+  }
+}
+
+TEST_F(MainLoopTest, CreditsRunOnlyOnTheTitleScreenInTheMenus) {
+  LogRecorder log;
+  credits = {"First line", "", "Last line"};
+  MakeScreen("screen_start", {});
+  MakeScreen("screen_options", {});
+  SetScreen("screen_start", 0);
+  gStartTime = MilliSecs();
+  auto messages = [&] {
+    int n = 0;
+    for (const std::string& line : log.lines) n += line.rfind("Create message: ", 0) == 0 ? 1 : 0;
+    return n;
+  };
+  AdvanceFakeClock(5000);
+  MenuFrame();
+  EXPECT_EQ(messages(), 0);   // strictly after 5000 ms
+  AdvanceFakeClock(1);
+  MenuFrame();
+  EXPECT_EQ(messages(), 1);
+  EXPECT_NE(std::find(log.lines.begin(), log.lines.end(), "Create message: First line"), log.lines.end());
+  AdvanceFakeClock(5000);
+  MenuFrame();
+  AdvanceFakeClock(1);
+  MenuFrame();   // the empty line takes its turn without a log line
+  EXPECT_EQ(messages(), 1);
+  // Away from the title screen the ticker stands; back on it the next line shows at once.
+  SetScreen("screen_options", 0);
+  AdvanceFakeClock(20000);
+  MenuFrame();
+  EXPECT_EQ(messages(), 1);
+  SetScreen("screen_start", 0);
+  gEngineMode = 1;   // a message box over the pause menu would not tick either
+  MenuFrame();
+  EXPECT_EQ(messages(), 1);
+  gEngineMode = 0;
+  MenuFrame();
+  EXPECT_EQ(messages(), 2);
+  EXPECT_EQ(log.lines.back(), "Create message: Last line");
+}
+
+TEST_F(MainLoopTest, MainLoopShowsTheTitleMenuAndEndsOnAClose) {
+  AdvanceFakeClock(77);
+  ScriptCloseWindow();
+  EXPECT_THROW(MainLoop(), ProgramEnded);
+  ASSERT_FALSE(StubCalls().empty());
+  EXPECT_EQ(StubCalls()[0], "TScreen_Start.SetUpScreen");
+  EXPECT_EQ(gLastFrameTime, MilliSecs());
+}
+
+TEST_F(MainLoopTest, SetUpScreensRunsEverySetUpInOrderAndFadesTheSplashOut) {
+  for (int debug : {0, 1}) {
+    SCOPED_TRACE(debug);
+    ClearStubCalls();
+    ClearRecordedDrawCalls();
+    gDebugMode = debug;
+    SetUpScreens();
+    const std::vector<std::string> expected = {
+        "TNation.LoadData", "TScreen_Help.SetUp", "TScreen_Start.SetUp", "TScreen_Pause.SetUp",
+        "TScreen_Options.SetUp", "TScreen_ChooseNation.SetUp", "TScreen_ChooseKits.SetUp",
+        "TScreen_Tactics.SetUp", "TScreen_Groups.SetUp", "TScreen_KnockOut.SetUp",
+        "TEngine_Match.SetUp"};
+    EXPECT_EQ(StubCalls(), expected);
+    EXPECT_EQ(CountDraws("flip"), debug ? 0 : 51);
+  }
+}
+
+}  // namespace
