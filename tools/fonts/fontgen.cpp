@@ -30,7 +30,7 @@ struct Style {
 
 // Help pages sit on a dark panel: a light touch. Match texts sit on grass: a firm border and a
 // clear shadow, the face lit from above.
-const Style kHelp{1.0, 150, 8, 12, 20, 1, 1, 0.8, 120, 255};
+const Style kHelp{1.0, 200, 8, 12, 20, 1, 1, 0.8, 130, 255};
 const Style kMedium{1.6, 235, 6, 10, 16, 2, 2, 1.2, 150, 226};
 const Style kLarge{2.6, 240, 6, 10, 16, 3, 3, 2.2, 165, 210};
 
