@@ -1,0 +1,6 @@
+# The asset tests open the game's own embedded pictures, sounds and credits through
+# "incbin::Inc/<name>", so they carry every embedded file the game does.
+corvane_embed_files(assets_tests ${CORVANE_EMBEDDED_FILES})
+if(TARGET assets_window_tests)
+  corvane_embed_files(assets_window_tests ${CORVANE_EMBEDDED_FILES})
+endif()
