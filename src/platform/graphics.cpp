@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "platform/graphics_backend.h"
+#include "platform/input_state.h"
 
 namespace {
 
@@ -180,6 +181,7 @@ bool Graphics(int width, int height, int depth, int hz, int flags) {
   }
   g.width = width;
   g.height = height;
+  InputWindowOpened();
   // A new window starts with the whole window as viewport.
   g.state.vpX = 0;
   g.state.vpY = 0;

@@ -130,7 +130,6 @@ class TGLBackend : public TGraphicsBackend {
     hz_ = hz > 0 ? hz : 60;
     title_ = AppTitle;
     SetUpGL();
-    InputWindowOpened();
     InputSuspend(false);
     // Notices become message boxes while a window is up.
     previousNotify_ = SetNotifyHandler([](const std::string& text, bool serious) {

@@ -1,0 +1,40 @@
+// Test helper: PNG files of a chosen channel layout written with libpng, so the decoder meets
+// files with and without alpha.
+#pragma once
+#include <png.h>
+
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <vector>
+
+// pixels are ARGB; format is a PNG_FORMAT_* of libpng's simplified API.
+inline bool WriteTestPNG(const std::string& path, int w, int h, const std::vector<uint32_t>& argb,
+                         png_uint_32 format) {
+  png_image image;
+  std::memset(&image, 0, sizeof image);
+  image.version = PNG_IMAGE_VERSION;
+  image.width = png_uint_32(w);
+  image.height = png_uint_32(h);
+  // Feed BGRA words and let libpng convert to the asked format on writing.
+  image.format = PNG_FORMAT_BGRA;
+  std::vector<uint8_t> converted;
+  const void* data = argb.data();
+  if (format != PNG_FORMAT_BGRA) {
+    // libpng writes what it is given; convert by hand to the channel layout.
+    int channels = PNG_IMAGE_SAMPLE_CHANNELS(format);
+    converted.resize(size_t(w) * h * size_t(channels));
+    for (size_t i = 0; i < argb.size(); ++i) {
+      uint32_t p = argb[i];
+      uint8_t a = uint8_t(p >> 24), r = uint8_t(p >> 16), g = uint8_t(p >> 8), b = uint8_t(p);
+      uint8_t* d = &converted[i * size_t(channels)];
+      if (format == PNG_FORMAT_RGB) { d[0] = r; d[1] = g; d[2] = b; }
+      else if (format == PNG_FORMAT_GRAY) { d[0] = r; }
+      else if (format == PNG_FORMAT_GA) { d[0] = r; d[1] = a; }
+      else if (format == PNG_FORMAT_RGBA) { d[0] = r; d[1] = g; d[2] = b; d[3] = a; }
+    }
+    image.format = format;
+    data = converted.data();
+  }
+  return png_image_write_to_file(&image, path.c_str(), 0, data, 0, nullptr) != 0;
+}
