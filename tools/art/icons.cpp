@@ -128,8 +128,8 @@ void PaintTrophy(Canvas& c, float x, float y, float w, float h) {
             }
             // Handles: rings on both sides of the bowl.
             for (int s = -1; s <= 1; s += 2) {
-              float hx = s * 0.36f, hy = 0.17f;
-              float du = (u - hx) * w, dv = (v - hy) * h * 0.55f;
+              float hx = s * 0.36f, hy = 0.19f;
+              float du = (u - hx) * w, dv = (v - hy) * h * 0.75f;
               float ring = std::fabs(std::hypot(du, dv) - 0.12f * w) - 0.035f * w;
               float outside = s * u - 0.25f;
               if (outside > 0 && ring < 1) {
@@ -325,18 +325,23 @@ Canvas HelpBackdrop() {
     col = Rgb(150, 170, 200);
     return Clamp01(1 - std::fabs(d) / (0.8f * k)) * 0.8f;
   });
-  // Watermark: half a pitch in pale green.
-  const float ox = 380.f * k, oy = 250.f * k, s = 2.4f * k;
-  c.Paint(static_cast<int>(ox - 10), static_cast<int>(oy - 10), c.w, c.h, [&](float x, float y, Col& col) {
-    float u = (x - ox) / s, v = (y - oy) / s;   // metres from the corner
-    float d = 1e9f;
-    auto seg = [&](float a, float b, float cc, float dd) { d = std::min(d, SdSegment(u, v, a, b, cc, dd)); };
-    seg(0, 0, 80, 0); seg(0, 0, 0, 60); seg(0, 40.3f - 20, 16.5f, 40.3f - 20); seg(16.5f, 20.3f, 16.5f, 60);
-    seg(0, 34.f - 9.16f + 6, 5.5f, 34.f - 9.16f + 6); seg(5.5f, 30.84f, 5.5f, 60);
-    d = std::min(d, std::fabs(std::hypot(u - 11, v - 40) - 9.15f) + (u < 16.5f ? 100.f : 0.f));
-    col = Rgb(60, 140, 80);
-    return Clamp01(1 - d * s / (1.2f * k)) * 0.18f;
-  });
+  // Watermark: a small pitch plan in pale green, low on the right.
+  const float ox = 420.f * k, oy = 268.f * k, s = 1.5f * k;   // corner and pixels per metre
+  c.Paint(static_cast<int>(ox - 4 * k), static_cast<int>(oy - 4 * k), static_cast<int>(ox + 110 * s), static_cast<int>(oy + 72 * s),
+          [&](float x, float y, Col& col) {
+            float u = (x - ox) / s, v = (y - oy) / s;   // metres from the corner
+            float d = 1e9f;
+            auto seg = [&](float a, float b, float cc, float dd) { d = std::min(d, SdSegment(u, v, a, b, cc, dd)); };
+            seg(0, 0, 105, 0); seg(0, 68, 105, 68); seg(0, 0, 0, 68); seg(105, 0, 105, 68); seg(52.5f, 0, 52.5f, 68);
+            for (float gx : {0.f, 105.f}) {
+              float in = gx == 0 ? 16.5f : 105 - 16.5f, gin = gx == 0 ? 5.5f : 105 - 5.5f;
+              seg(gx, 13.84f, in, 13.84f); seg(gx, 54.16f, in, 54.16f); seg(in, 13.84f, in, 54.16f);
+              seg(gx, 24.84f, gin, 24.84f); seg(gx, 43.16f, gin, 43.16f); seg(gin, 24.84f, gin, 43.16f);
+            }
+            d = std::min(d, std::fabs(std::hypot(u - 52.5f, v - 34) - 9.15f));
+            col = Rgb(60, 140, 80);
+            return Clamp01(1 - d * s / (1.4f * k)) * 0.22f;
+          });
   return c.Down(k);
 }
 

@@ -128,7 +128,8 @@ void PaintBall(Canvas& c, float cx, float cy, float r, float spin) {
             Col base = panels.pent[face] ? Rgb(22, 26, 40) : Rgb(246, 247, 250);
             float seam = (best - second) / best;
             float seamPx = seam * r * 2.2f;
-            if (seamPx < 1.2f) base = Mix(base, Rgb(120, 126, 140), Clamp01(1.2f - seamPx) * 0.8f);
+            float seamW = std::max(1.5f, r * 0.035f);
+            if (seamPx < seamW) base = Mix(base, Rgb(70, 76, 92), Clamp01(seamW - seamPx) * 0.9f);
             float diff = std::max(0.f, Dot(p, light));
             V3 half = Norm({light.x, light.y, light.z + 1});
             float spec = std::pow(std::max(0.f, Dot(p, half)), 40.f);

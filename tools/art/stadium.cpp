@@ -44,41 +44,44 @@ float SlopeHitEnd(const View& v, float dx, float dy, float y0, float x0, float s
   return t > 0 ? t : kInf;
 }
 
-// Supporters: one cell per seat, a shirt and a head, most of them in the home colours.
+// Supporters: one cell per seat, a shirt and a head. The stand is cut into sections by
+// aisles; each section leans to one side's colours, as supporters sit together.
 Col Crowd(float u, float s, float light, int seed) {
-  const float rowDepth = 0.85f, seatW = 0.55f;
+  const float rowDepth = 0.85f, seatW = 0.55f, sectionW = 14.f;
   int row = static_cast<int>(std::floor(s / rowDepth));
   float fr = s / rowDepth - row;
+  Col step = Rgb(58, 62, 74);
+  float inSection = std::fmod(u + 1400.f, sectionW);
+  if (inSection < 1.2f) return Scale(fr < 0.5f ? step : Rgb(74, 78, 90), light);   // aisle steps
+  int section = static_cast<int>(std::floor((u + 1400.f) / sectionW));
+  float lean = Rand01(Hash2(section, seed + 99));
+  int side = lean < 0.7f ? 0 : (lean < 0.9f ? 1 : 2);   // home, away, neutral
   float off = Rand01(Hash2(row, seed)) * seatW;
   float uu = (u + off) / seatW;
   int seat = static_cast<int>(std::floor(uu));
   float fs = uu - seat;
   uint32_t h = Hash2(seat * 31 + seed, row);
-  Col step = Rgb(58, 62, 74);
-  Col seatCol = Rgb(28, 52, 110);
+  Col seatCol = Rgb(28, 44, 90);
   Col c = fr < 0.22f ? step : seatCol;
-  if (Rand01(h) < 0.9f) {
+  if (Rand01(h) < 0.86f) {
     float kind = Rand01(Hash(h + 1));
     Col shirt;
-    if (kind < 0.42f) shirt = Rand01(Hash(h + 2)) < 0.6f ? Rgb(40, 110, 210) : Rgb(235, 238, 245);
-    else if (kind < 0.58f) shirt = Rgb(205, 40, 45);
-    else if (kind < 0.66f) shirt = Rgb(250, 205, 40);
-    else {
-      float g = 0.15f + 0.35f * Rand01(Hash(h + 3));
-      shirt = {g * 0.9f, g * 0.95f, g * 1.1f, 1};
-    }
+    const Col home = Rgb(36, 96, 196), away = Rgb(190, 36, 42), white = Rgb(220, 224, 232);
+    float g = 0.12f + 0.25f * Rand01(Hash(h + 3));
+    Col dark = {g * 0.9f, g * 0.95f, g * 1.1f, 1};
+    if (side == 0) shirt = kind < 0.55f ? home : (kind < 0.72f ? white : dark);
+    else if (side == 1) shirt = kind < 0.55f ? away : (kind < 0.68f ? white : dark);
+    else shirt = kind < 0.1f ? Rgb(230, 190, 40) : dark;
     float lift = (Rand01(Hash(h + 4)) - 0.5f) * 0.18f;   // some stand, some sit
     float bodyX = std::fabs(fs - 0.5f);
-    if (fr > 0.18f + lift && fr < 0.72f + lift && bodyX < 0.36f) c = Scale(shirt, 0.8f + 0.2f * (0.36f - bodyX) / 0.36f);
+    if (fr > 0.18f + lift && fr < 0.72f + lift && bodyX < 0.36f) c = Scale(shirt, 0.75f + 0.25f * (0.36f - bodyX) / 0.36f);
     float hx = (fs - 0.5f) / 0.2f, hyv = (fr - 0.86f - lift) / 0.16f;
     if (hx * hx + hyv * hyv < 1) {
       float tone = Rand01(Hash(h + 5));
-      c = Mix(Rgb(235, 190, 150), Rgb(110, 70, 45), tone);
+      c = Scale(Mix(Rgb(225, 185, 150), Rgb(100, 66, 44), tone), 0.85f);
     }
-    // Scarves held up here and there.
-    if (kind < 0.42f && Rand01(Hash(h + 6)) < 0.12f && fr > 0.95f + lift - 0.1f) c = Rgb(240, 240, 250);
   }
-  return Scale(c, light);
+  return Scale(c, light * 0.88f);
 }
 
 struct Marking {
@@ -331,6 +334,10 @@ Canvas RenderStadium(int W, int H, float darken) {
         // Night sky, warmed near the roofline by the glow of the lights.
         float k = Clamp01(sy / (H * 0.42f));
         c = Mix(Rgb(4, 7, 20), Rgb(34, 44, 84), k * k);
+        // Haze over the roof, lit from below by the stadium.
+        float roofY = v.hy - v.f * (36 - v.camH) / (86 + v.camD);
+        float haze = std::exp(-std::max(0.f, roofY - sy) / (H * 0.07f));
+        c = Mix(c, Rgb(70, 80, 110), 0.45f * haze);
       } else {
         // A touch of haze with distance.
         float haze = 1 - std::exp(-best / 600.f);
