@@ -6,6 +6,7 @@
 #include <vorbis/vorbisfile.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstring>
 #include <mutex>
@@ -41,6 +42,8 @@ int gDeviceRate = 44100;
 bool gSilentForced = false;
 bool gDriverChosen = false;
 std::string gDriverName = "Silent";
+// Channels made by PlaySound for a caller that passed none: kept until their sound ends.
+std::vector<ChannelPtr> gLoose;
 
 // Moves a channel on by a number of output frames at the given output rate.
 void Advance(TChannel& c, double outFrames, double outRate) {
@@ -57,13 +60,13 @@ void Advance(TChannel& c, double outFrames, double outRate) {
   }
 }
 
-// Soft knee above 0.8 so a loud mix rounds off instead of clipping hard.
+// Soft knee above 0.8 so a loud mix rounds off below full scale instead of clipping hard.
 float SoftClip(float x) {
-  const float knee = 0.8f;
+  const float knee = 0.8f, ceiling = 0.999f;
   float a = std::fabs(x);
-  if (a <= knee) return x;
-  float over = (a - knee) / (1 - knee);
-  float y = knee + (1 - knee) * std::tanh(over);
+  if (!(a > knee)) return std::isnan(x) ? 0.0f : x;
+  float over = (a - knee) / (ceiling - knee);
+  float y = knee + (ceiling - knee) * std::tanh(over);
   return x < 0 ? -y : y;
 }
 
@@ -117,18 +120,15 @@ void MixChannel(TChannel& c, float* out, int frames) {
 }
 
 void AudioCallback(void*, Uint8* stream, int len) {
-  float* out = reinterpret_cast<float*>(stream);
-  int frames = len / int(sizeof(float) * 2);
-  std::memset(stream, 0, size_t(len));
-  std::lock_guard<std::mutex> hold(gLock);
-  for (TChannel* c : gChannels) MixChannel(*c, out, frames);
-  for (int i = 0; i < frames * 2; ++i) out[i] = SoftClip(out[i]);
+  MixAudio(reinterpret_cast<float*>(stream), len / int(sizeof(float) * 2));
 }
 
 void CloseDevice() {
   if (gDevice) {
     SDL_CloseAudioDevice(gDevice);   // waits for the callback to finish
     gDevice = 0;
+    std::lock_guard<std::mutex> hold(gLock);
+    gDeviceRate = 44100;
   }
   gDriverName = "Silent";
 }
@@ -175,6 +175,7 @@ struct MemoryFile {
 };
 
 size_t MemRead(void* dest, size_t size, size_t count, void* source) {
+  errno = 0;   // vorbisfile takes a short read with errno set for a read error
   auto* m = static_cast<MemoryFile*>(source);
   if (size == 0) return 0;
   size_t left = m->bytes->size() - m->at;
@@ -265,6 +266,18 @@ SoundPtr LoadSound(const std::string& path, int flags) {
   ov_clear(&vf);
   sound->samples.resize(sound->samples.size() / size_t(sound->channels) * size_t(sound->channels));
   sound->frames = sound->samples.size() / size_t(sound->channels);
+  if (sound->frames == 0) return nullptr;   // nothing in it could be decoded
+  return sound;
+}
+
+SoundPtr CreateSound(const std::vector<float>& samples, int channels, int rate, int flags) {
+  if (channels < 1 || channels > 2 || rate < 1000 || rate > 192000) return nullptr;
+  auto sound = std::make_shared<TSound>();
+  sound->rate = rate;
+  sound->channels = channels;
+  sound->loop = (flags & SOUND_LOOP) != 0;
+  sound->frames = samples.size() / size_t(channels);
+  sound->samples.assign(samples.begin(), samples.begin() + long(sound->frames * size_t(channels)));
   return sound;
 }
 
@@ -280,14 +293,32 @@ ChannelPtr AllocChannel() {
 }
 
 ChannelPtr PlaySound(const SoundPtr& sound, const ChannelPtr& channel) {
+  // Let go of loose channels that have finished (outside the lock: their release takes it).
+  std::vector<ChannelPtr> finished;
+  {
+    std::lock_guard<std::mutex> hold(gLock);
+    auto done = std::stable_partition(gLoose.begin(), gLoose.end(), [](const ChannelPtr& c) { return c->active; });
+    finished.assign(done, gLoose.end());
+    gLoose.erase(done, gLoose.end());
+  }
+  finished.clear();
+
   ChannelPtr c = channel ? channel : AllocChannel();
   EnsureDriver();
   if (!sound) return c;   // nothing to play; what the channel plays goes on
-  std::lock_guard<std::mutex> hold(gLock);
+  std::unique_lock<std::mutex> hold(gLock);
   c->sound = sound;
   c->position = 0;
   c->paused = false;
   c->active = sound->frames > 0;
+  if (!channel && c->active) {
+    gLoose.push_back(c);
+    // Without a device nothing moves playback on, so keep the list bounded.
+    if (gLoose.size() > 256) {
+      finished.push_back(gLoose.front());   // released after the lock
+      gLoose.erase(gLoose.begin());
+    }
+  }
   return c;
 }
 
@@ -365,4 +396,31 @@ void AdvanceSilentAudio(int ms) {
   std::lock_guard<std::mutex> hold(gLock);
   double outFrames = double(ms) * gDeviceRate / 1000.0;
   for (TChannel* c : gChannels) Advance(*c, outFrames, gDeviceRate);
+}
+
+void MixAudio(float* stereo, int frames) {
+  if (!stereo || frames <= 0) return;
+  std::memset(stereo, 0, size_t(frames) * 2 * sizeof(float));
+  std::lock_guard<std::mutex> hold(gLock);
+  for (TChannel* c : gChannels) MixChannel(*c, stereo, frames);
+  for (int i = 0; i < frames * 2; ++i) stereo[i] = SoftClip(stereo[i]);
+}
+
+int AudioOutputRate() {
+  std::lock_guard<std::mutex> hold(gLock);
+  return gDeviceRate;
+}
+
+void ResetAudioForTests() {
+  std::vector<ChannelPtr> loose;
+  {
+    std::lock_guard<std::mutex> hold(gLock);
+    for (TChannel* c : gChannels) {
+      c->active = c->paused = false;
+      c->position = 0;
+      c->sound.reset();
+    }
+    loose.swap(gLoose);
+  }
+  loose.clear();
 }

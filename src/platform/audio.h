@@ -27,6 +27,9 @@ void UseSilentAudio(bool on = true);   // tests: never open a device (closes an 
 // Ogg Vorbis from a path ("incbin::" included); flags SOUND_LOOP loops. Null when missing or
 // broken.
 SoundPtr LoadSound(const std::string& path, int flags = 0);
+// A sound from samples already in memory (interleaved, -1..1; one or two channels). Null when
+// the channel count or rate is out of range.
+SoundPtr CreateSound(const std::vector<float>& samples, int channels, int rate, int flags = 0);
 int SoundSampleRate(const SoundPtr& sound);
 bool SoundLoops(const SoundPtr& sound);
 int SoundChannels(const SoundPtr& sound);
@@ -35,7 +38,8 @@ const std::vector<float>& SoundSamples(const SoundPtr& sound);   // interleaved
 
 ChannelPtr AllocChannel();
 // Plays the sound on the channel from its start, replacing what it played; the channel keeps
-// its volume, pan and rate. Returns the channel (a new one when none is given).
+// its volume, pan and rate. Returns the channel; without one, a new channel that plays the
+// sound to its end even when the caller lets it go. A null sound changes nothing.
 ChannelPtr PlaySound(const SoundPtr& sound, const ChannelPtr& channel = nullptr);
 void StopChannel(const ChannelPtr& channel);
 void PauseChannel(const ChannelPtr& channel);
@@ -50,3 +54,9 @@ float ChannelRate(const ChannelPtr& channel);
 bool ChannelPaused(const ChannelPtr& channel);
 // Tests and the silent mixer: advance playback by a number of milliseconds.
 void AdvanceSilentAudio(int ms);
+// Mixes every playing channel into interleaved stereo at the output rate, moving playback on;
+// the device callback runs on it, tests call it directly.
+void MixAudio(float* stereo, int frames);
+int AudioOutputRate();
+// Tests: stops every channel and forgets the channels of sounds played without one.
+void ResetAudioForTests();

@@ -34,12 +34,12 @@ int main(int argc, char** argv) {
     return 1;
   }
   for (const NamedSound& s : MakeInterfaceSounds()) {
-    if (!WriteOggVorbis(soundDir + "/" + s.name, s.samples, synth::kRate, 0.5f)) {
+    if (!WriteOggVorbis(soundDir + "/" + s.name, s.samples, 1, synth::kRate, 0.5f)) {
       std::fprintf(stderr, "cannot write %s\n", s.name.c_str());
       return 1;
     }
   }
-  if (!WriteOggVorbis(embedDir + "/ThemeMono.ogg", RenderTheme(), synth::kRate, 0.3f)) {
+  if (!WriteOggVorbis(embedDir + "/ThemeMono.ogg", RenderTheme(), 1, synth::kRate, 0.3f)) {
     std::fprintf(stderr, "cannot write ThemeMono.ogg\n");
     return 1;
   }

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstring>
 
 namespace {
 bool WritePage(FILE* f, const ogg_page& page) {
@@ -13,12 +12,14 @@ bool WritePage(FILE* f, const ogg_page& page) {
 }
 }  // namespace
 
-bool WriteOggVorbis(const std::string& path, const std::vector<float>& samples, int rate, float quality) {
+bool WriteOggVorbis(const std::string& path, const std::vector<float>& samples, int channels, int rate,
+                    float quality) {
+  if (channels < 1 || channels > 2) return false;
   FILE* f = std::fopen(path.c_str(), "wb");
   if (!f) return false;
   vorbis_info vi;
   vorbis_info_init(&vi);
-  if (vorbis_encode_init_vbr(&vi, 1, rate, quality) != 0) {
+  if (vorbis_encode_init_vbr(&vi, channels, rate, quality) != 0) {
     vorbis_info_clear(&vi);
     std::fclose(f);
     return false;
@@ -42,14 +43,16 @@ bool WriteOggVorbis(const std::string& path, const std::vector<float>& samples, 
   ogg_page page;
   while (ogg_stream_flush(&os, &page) != 0) ok = ok && WritePage(f, page);
 
-  size_t at = 0;
+  const size_t frames = samples.size() / size_t(channels);
+  size_t at = 0;   // in frames
   const size_t chunk = 4096;
   bool eos = false;
   while (!eos) {
-    size_t n = std::min(chunk, samples.size() - at);
+    size_t n = std::min(chunk, frames - at);
     if (n > 0) {
       float** buffer = vorbis_analysis_buffer(&vd, int(n));
-      std::memcpy(buffer[0], samples.data() + at, n * sizeof(float));
+      for (size_t i = 0; i < n; ++i)
+        for (int c = 0; c < channels; ++c) buffer[c][i] = samples[(at + i) * size_t(channels) + size_t(c)];
       vorbis_analysis_wrote(&vd, int(n));
       at += n;
     } else {
