@@ -1,6 +1,7 @@
 // The start-up asset catalogue: images, channels and sounds loaded once at start into globals
 // that live for the whole run. An image global is null when its file could not be loaded.
 #pragma once
+#include <string>
 #include <vector>
 
 #include "platform/image.h"
@@ -34,6 +35,11 @@ void SetUpAssets();
 // Cuts gAppLoc + "Skin/Graphics/panel.png" into the nine tiles of imgPanel, which must hold
 // nine slots already. A missing file leaves the slots as they are. Returns 0.
 int SetUpPanel();
+
+// A framed panel of any size from the nine tiles: corners as they are, edges stretched along
+// their length, the centre both ways, tinted by colour (six hex digits) and faded by alpha.
+// Returns 0.
+int DrawPanel(int x, int y, int w, int h, const std::string& colour, float alpha);
 
 // Tests: every image global back to null and imgPanel empty.
 void ResetAssetImages();

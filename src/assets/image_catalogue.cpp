@@ -2,7 +2,9 @@
 // tournament screens, help pages, options screen, replays and card messages draw.
 #include "assets/assets.h"
 
+#include "core/drawing.h"
 #include "core/loaders.h"
+#include "platform/graphics.h"
 #include "startup/globals.h"
 
 ImagePtr imgSplashFront;
@@ -100,6 +102,23 @@ int SetUpPanel() {
       WritePixel(tiles[(y / 10) * 3 + x / 10], x % 10, y % 10, ReadPixel(from, x, y));
   for (int i = 0; i < 9; ++i) UnlockImage(imgPanel[i], 0);
   UnlockImage(source, 0);
+  return 0;
+}
+
+int DrawPanel(int x, int y, int w, int h, const std::string& colour, float alpha) {
+  if (imgPanel.size() < 9) return 0;
+  ResetDrawing(colour, 1, alpha, 0, ALPHABLEND);
+  auto f = [](int v) { return static_cast<float>(v); };
+  DrawImage(imgPanel[0], f(x), f(y), 0);
+  DrawImage(imgPanel[2], f(x + w - 10), f(y), 0);
+  DrawImage(imgPanel[6], f(x), f(y + h - 10), 0);
+  DrawImage(imgPanel[8], f(x + w - 10), f(y + h - 10), 0);
+  DrawImageRect(imgPanel[1], f(x + 10), f(y), f(w - 20), 10, 0);
+  DrawImageRect(imgPanel[7], f(x + 10), f(y + h - 10), f(w - 20), 10, 0);
+  DrawImageRect(imgPanel[3], f(x), f(y + 10), 10, f(h - 20), 0);
+  DrawImageRect(imgPanel[5], f(x + w - 10), f(y + 10), 10, f(h - 20), 0);
+  DrawImageRect(imgPanel[4], f(x + 10), f(y + 10), f(w - 20), f(h - 20), 0);
+  ResetDrawing("FFFFFF", 1, 1, 0, ALPHABLEND);
   return 0;
 }
 

@@ -257,4 +257,47 @@ TEST_F(PanelTiles, MissingSmallOrBrokenPanelFileNeverBreaksStartUp) {
   }
 }
 
+TEST_F(PanelTiles, DrawPanelStretchesEdgesAndCentreBetweenTheCorners) {
+  WritePng(PanelPath(), 30, 30, std::vector<uint32_t>(900, 0xff808080u), true);
+  SetUpAssets();
+  ASSERT_TRUE(Graphics(800, 600));
+  ClearRecordedDrawCalls();
+  DrawPanel(100, 50, 200, 80, "FF8000", 0.5f);
+  struct Want {
+    int tile;
+    const char* op;
+    float x, y, w, h;
+  };
+  const std::vector<Want> want = {
+      {0, "image", 100, 50, 10, 10},       {2, "image", 290, 50, 10, 10},
+      {6, "image", 100, 120, 10, 10},      {8, "image", 290, 120, 10, 10},
+      {1, "imagerect", 110, 50, 180, 10},  {7, "imagerect", 110, 120, 180, 10},
+      {3, "imagerect", 100, 60, 10, 60},   {5, "imagerect", 290, 60, 10, 60},
+      {4, "imagerect", 110, 60, 180, 60}};
+  std::vector<TDrawCall> calls;
+  for (const TDrawCall& c : RecordedDrawCalls())
+    if (c.op == "image" || c.op == "imagerect") calls.push_back(c);
+  ASSERT_EQ(calls.size(), want.size());
+  for (size_t i = 0; i < want.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(calls[i].image, imgPanel[want[i].tile].get());
+    EXPECT_EQ(calls[i].op, want[i].op);
+    EXPECT_EQ(calls[i].x, want[i].x);
+    EXPECT_EQ(calls[i].y, want[i].y);
+    EXPECT_EQ(calls[i].w, want[i].w);
+    EXPECT_EQ(calls[i].h, want[i].h);
+    EXPECT_EQ(calls[i].r, 255);
+    EXPECT_EQ(calls[i].g, 128);
+    EXPECT_EQ(calls[i].b, 0);
+    EXPECT_FLOAT_EQ(calls[i].alpha, 0.5f);
+    EXPECT_EQ(calls[i].blend, ALPHABLEND);
+  }
+  // The drawing defaults come back afterwards.
+  int r, g, b;
+  GetColor(r, g, b);
+  EXPECT_EQ(r + g + b, 765);
+  EXPECT_FLOAT_EQ(GetAlpha(), 1.f);
+  EndGraphics();
+}
+
 }  // namespace
