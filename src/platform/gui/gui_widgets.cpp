@@ -762,10 +762,13 @@ void TComboBox::Open() {
   t->SyncScroll();
   if (gSelected >= 0) t->EnsureVisible(gSelected);
   // Below the box, or above it when the window has no room below.
+  // The launcher's window is smaller than the kit's layout space, so the open window wins.
+  int limitW = GraphicsOpen() ? std::min(gui::screenW, GraphicsWidth()) : gui::screenW;
+  int limitH = GraphicsOpen() ? std::min(gui::screenH, GraphicsHeight()) : gui::screenH;
   int ax = AbsoluteX(), ay = AbsoluteY();
   float y = static_cast<float>(ay) + gH;
-  if (y + h > gui::screenH && ay - h >= 0) y = static_cast<float>(ay - h);
-  float x = static_cast<float>(std::min(ax, std::max(0, gui::screenW - static_cast<int>(gMenu->gW))));
+  if (y + h > limitH && ay - h >= 0) y = static_cast<float>(ay - h);
+  float x = static_cast<float>(std::min(ax, std::max(0, limitW - static_cast<int>(gMenu->gW))));
   gMenu->gX = x;
   gMenu->gY = y;
   gMenu->gHidden = 0;
