@@ -54,6 +54,8 @@ int DrawControlsHelp() {
   SetColor(0, 0, 0);
   DrawRect(0, cy - 240, static_cast<float>(gScreenW), 380);
   DrawMyText(Upper(GetLocaleText("Controls")), cx, cy - 200, 1, 1, 1, 1, "FFFFFF", nullptr);
+  // The text drawing leaves the defaults behind; so does this, even when it had no font.
+  ResetDrawing("FFFFFF", 1, 1, 0, 3);
   // Without its picture (a missing data file) the labels still stand around its place.
   DrawImage(imgJoyDirecs, cx - 64, cy - 114, 0);
   DrawMyText(up, cx, cy - 144, 1, 1, 1, 1, "00FF00", nullptr);
