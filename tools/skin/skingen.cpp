@@ -320,15 +320,15 @@ int main(int argc, char** argv) {
     DrawBox(c, 0, 0, 30, 30, s);
     save(c, gfx + "progress.png");
   }
-  // Text fields: white, sunken, a thin outline (read as five-pixel tiles).
+  // Text fields: darker than buttons and sunken, a thin outline (read as five-pixel tiles).
   {
     Canvas c(15, 15);
     Style s;
     s.radius = 3;
-    s.top = 0.96f;
-    s.bottom = 1.0f;
-    s.outline = 0.35f;
-    s.highlight = 0.5f;
+    s.top = 0.66f;
+    s.bottom = 0.74f;
+    s.outline = 0.3f;
+    s.highlight = 0.6f;
     s.sunken = true;
     DrawBox(c, 0, 0, 15, 15, s);
     save(c, gfx + "textfield.png");

@@ -381,6 +381,7 @@ class TTable : public TGadget {
   int gHeadBackground = 1;
   int gSelected = -1;
   int gTop = 0;   // first row shown
+  int gHoverHighlight = 0;   // lists of the kit light the row under the pointer
   TScrollBar* gScroll = nullptr;
   // Per part (0 rows, 1 selected row, 2 header): the table's colours and alphas.
   int partColour[3][3] = {{255, 255, 255}, {0, 0, 0}, {255, 255, 255}};

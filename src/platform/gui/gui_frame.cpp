@@ -376,6 +376,13 @@ void TButton::Draw(float x, float y) {
 void TTextField::Draw(float x, float y) {
   gui::Tint(gColour, gAlpha);
   DrawNineSlice(GuiSkinImages.textfield, x, y, gW, gH);
+  if (focused || GuiHover() == this) {
+    // Focus (and, fainter, the pointer) lights the field.
+    SetBlend(LIGHTBLEND);
+    SetAlpha(gAlpha * (focused ? 0.3f : 0.12f));
+    DrawNineSlice(GuiSkinImages.textfield, x, y, gW, gH);
+    SetBlend(ALPHABLEND);
+  }
   float right = gW - 5;
   if (gSearch && GuiSkinImages.search) {
     int iw = ImageWidth(GuiSkinImages.search), ih = ImageHeight(GuiSkinImages.search);
@@ -527,6 +534,14 @@ void TImageGadget::Draw(float x, float y) {
 }
 
 void TComboMenu::Draw(float x, float y) {
+  // A soft shadow lifts the list off the panel beneath.
+  static const int black[3] = {0, 0, 0};
+  int vx, vy, vw, vh;
+  GetViewport(vx, vy, vw, vh);
+  SetViewport(0, 0, gui::screenW, gui::screenH);
+  gui::FillRect(x + 2, y + 3, gW, gH, black, 0.22f * gAlpha);
+  gui::FillRect(x + 4, y + 5, gW, gH, black, 0.12f * gAlpha);
+  SetViewport(vx, vy, vw, vh);
   gui::Tint(gColour, gAlpha);
   DrawNineSlice(GuiSkinImages.menu, x, y, gW, gH);
 }
@@ -594,6 +609,11 @@ void TTable::Draw(float x, float y) {
       if (part == 0 && row < kTableRowColours) {
         if (gRowColour[row][0] >= 0) bg = gRowColour[row];
         if (gRowTextColour[row][0] >= 0) fg = gRowTextColour[row];
+      }
+      int lit[3];
+      if (part == 0 && gHoverHighlight && GuiHover() == this && RowAt(MouseY()) == row) {
+        for (int c = 0; c < 3; ++c) lit[c] = Lift(bg[c], 0.3f);
+        bg = lit;
       }
       if (gBackground) gui::FillRect(cx, ty, static_cast<float>(col->width - 1), static_cast<float>(ih - 1), bg, a);
       float tx = cx + 3;

@@ -698,6 +698,10 @@ TComboBox::TComboBox(const std::string& name, const std::string& text, float x, 
   gMenu->table = AdoptGadget(std::make_unique<TTable>(name + ":Menu:Table", 3, 3, 0, ih, gMenu));
   gMenu->table->AddColumn(mw - 6, "", nullptr, 0, 0);
   gMenu->table->gHeader = 0;
+  // The chosen item stands out as a light bar; the row under the pointer is lit.
+  gMenu->table->SetPartColour(1, 250, 250, 250);
+  gMenu->table->SetPartTextColour(1, 16, 32, 58);
+  gMenu->table->gHoverHighlight = 1;
   gMenu->table->gScroll = AdoptGadget(std::make_unique<TScrollBar>(name + ":Menu:Scroll", 0, 0, 0, 0, gMenu));
   gMenu->table->gScroll->SetSteps(ih + 2, (ih + 2) * 5);
   TTable* table = gMenu->table;
@@ -911,6 +915,9 @@ TSearchBox::TSearchBox(const std::string& name, float x, float y, float w, float
   gResults = AdoptGadget(std::make_unique<TTable>(name + ":Results", 5, ih + 10, ph - ih - 15, ih, gPanel));
   gResults->AddColumn(pw - 25, "", nullptr, 0, 0);
   gResults->gHeader = 0;
+  gResults->SetPartColour(1, 250, 250, 250);
+  gResults->SetPartTextColour(1, 16, 32, 58);
+  gResults->gHoverHighlight = 1;
   gResults->gScroll = AdoptGadget(std::make_unique<TScrollBar>(name + ":Results:Scroll", 0, 0, 0, 0, gPanel));
   TTable* table = gResults;
   gResults->gScroll->gOnChange = [table](int v) { table->gTop = v / (table->gItemHeight + 2); };
