@@ -559,8 +559,8 @@ std::vector<float> RenderTheme() {
       } else if (bar < kChorus2) {
         PadChord(b, t, len, notes, 2200, 2200, 0.55, 0.15, 0.35, 0.45);
       } else {
-        // Outro: the last chord swells and fades into silence.
-        PadChord(b, t, kBar * 0.9, notes, 2200, 600, 0.5, 0.05, 1.1, 0.4);
+        // Outro: the last chord swells and fades into silence over the final two bars.
+        if (bar == kOutro + 6) PadChord(b, t, kBar * 1.2, notes, 2200, 600, 0.5, 0.05, 1.1, 0.4);
         break;
       }
     }
