@@ -54,17 +54,20 @@ void Glide(std::vector<float>& out, double start, double fromNote, double toNote
 void Breath(std::vector<float>& out, double start, double length, double fromHz, double toHz, double gain,
             uint32_t seed) {
   Noise noise(seed);
-  Svf filter;
+  Svf filter, smooth;   // the second filter takes the hiss off the band's upper skirt
   long at = long(start * kRate);
   long n = long(length * kRate);
   for (long i = 0; i < n; ++i) {
     double u = double(i) / double(n);
-    filter.Set(fromHz + (toHz - fromHz) * u, 2.5);
+    double hz = fromHz + (toHz - fromHz) * u;
+    filter.Set(hz, 2.5);
+    smooth.Set(hz * 1.5, 0.7);
     filter.Process(noise.Next());
+    double v = smooth.Process(filter.band);
     double env = std::sin(kPi * u);
     env *= env;
     long j = at + i;
-    if (j < long(out.size())) out[size_t(j)] += float(gain * env * filter.band);
+    if (j < long(out.size())) out[size_t(j)] += float(gain * env * v);
   }
 }
 
@@ -84,7 +87,7 @@ std::vector<float> SelectActivity() {
 
 std::vector<float> Open() {
   auto out = Silence(0.2);
-  Breath(out, 0.0, 0.13, 700, 2600, 0.35, 23);
+  Breath(out, 0.0, 0.13, 700, 2600, 0.3, 23);
   Glide(out, 0.0, 74, 81, 0.12, 0.18);
   Chime(out, 0.09, 88, 0.10, 0.16);   // E6 pop at the end
   return out;
