@@ -3,6 +3,7 @@
 #include "assets/assets.h"
 
 #include "core/drawing.h"
+#include "assets/sound_catalogue.h"
 #include "core/loaders.h"
 #include "platform/graphics.h"
 #include "startup/globals.h"
@@ -82,7 +83,7 @@ void SetUpAssets() {
   imgPanel.assign(9, nullptr);
   SetUpPanel();
 
-  // SOUND CATALOGUE: SetUpSoundCatalogue() goes here once it is committed.
+  SetUpSoundCatalogue();
 }
 
 int SetUpPanel() {

@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "assets/assets.h"
+#include "assets/sound_catalogue.h"
 #include "images_support.h"
+#include "platform/audio.h"
 #include "platform/files.h"
 #include "platform/graphics.h"
 #include "platform/image.h"
@@ -95,15 +97,22 @@ class ImageCatalogue : public ::testing::Test {
  protected:
   void SetUp() override {
     UseHeadlessGraphics(true);
+    UseSilentAudio(true);   // the sound half of the catalogue runs too; keep it off the device
     savedAppLoc_ = gAppLoc;
+    savedSaveLoc_ = gSaveLoc;
+    gSaveLoc = "/nonexistent/corvane-save/";   // set by start-up before the catalogue runs
     ResetAssetImages();
     SetMaskColor(255, 0, 255);
   }
   void TearDown() override {
     ResetAssetImages();
+    ResetSoundCatalogue();
+    ResetAudioForTests();
+    UseSilentAudio(false);
     gAppLoc = savedAppLoc_;
+    gSaveLoc = savedSaveLoc_;
   }
-  std::string savedAppLoc_;
+  std::string savedAppLoc_, savedSaveLoc_;
 };
 
 TEST_F(ImageCatalogue, FillsEveryGlobalThatIsDrawnWithItsHandle) {
