@@ -3,6 +3,7 @@
 #include <libxml/parser.h>
 #include <libxml/tree.h>
 
+#include <climits>
 #include <map>
 #include <set>
 #include <string_view>
@@ -288,7 +289,7 @@ const NameRow* FindName(const std::string& code) {
 void LoadLocaleFile(const std::string& path) {
   if (FileType(path) != 1) RuntimeError("blf file '" + path + "' not found");
   std::vector<uint8_t> bytes;
-  if (!LoadBytes(path, bytes) || bytes.empty()) return;
+  if (!LoadBytes(path, bytes) || bytes.empty() || bytes.size() > static_cast<size_t>(INT_MAX)) return;
 
   // No network, no external DTD or entities: the file may come from anywhere.
   xmlDoc* doc = xmlReadMemory(reinterpret_cast<const char*>(bytes.data()), static_cast<int>(bytes.size()),
