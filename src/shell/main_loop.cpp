@@ -63,6 +63,13 @@ static void DrawMenuBackground() {
 }
 
 int MenuFrame() {
+  DrawMenuFrame();
+  Flip(gFlip);
+  PollSystem();
+  return 0;
+}
+
+void DrawMenuFrame() {
   gGameTime = ClockDiff(MilliSecs(), gStartTime);
   Cls();
   ResetDrawing("FFFFFF", 1, 1, 0, 3);
@@ -82,9 +89,6 @@ int MenuFrame() {
   }
   RefreshGui();
   TScreenMessage::DrawAll();
-  Flip(gFlip);
-  PollSystem();
-  return 0;
 }
 
 int EngineFrame() {

@@ -2,6 +2,8 @@
 #pragma once
 
 void KeepPauseFrame(float tween);
+// A menu frame up to, not including, its flip: the picture a screenshot of the menus takes.
+void DrawMenuFrame();
 void ResetNavigationState();
 void ResetMusicState();
 void ResetCreditsState();
