@@ -211,6 +211,9 @@ Canvas Congratulations() {
     float t = (y - by0) / (by1 - by0);
     out = Mix(Rgb(215, 30, 40), Rgb(140, 10, 22), t);
     out = Scale(out, 1 + 0.15f * std::cos((x - cx) / (bx1 - bx0) * kPi));
+    // Satin: a soft sheen across the upper third and a shade along the lower edge.
+    out = Mix(out, Rgb(255, 120, 120), 0.35f * std::exp(-((t - 0.28f) / 0.1f) * ((t - 0.28f) / 0.1f)));
+    out = Scale(out, 1 - 0.25f * Smooth(0.7f, 0.92f, t));
     if (t < 0.08f || t > 0.92f) out = Gold(t < 0.5f ? -0.4f : 0.4f, t);
     return 1.f;
   });
