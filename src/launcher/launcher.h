@@ -8,6 +8,7 @@ extern int gLowDetail;     // the settings file's "detail" as it stood when the 
 extern int gJoyCount;      // joypads counted by the launcher
 extern std::string gLanguageStr;   // the language code written by the launcher
 extern std::vector<std::string> credits;   // the credits lines, in file order
+extern std::string gVersion;   // the version shown by the launcher
 
 // The language codes of the launcher's language list: item i stands for locales[i].
 extern std::vector<std::string> locales;

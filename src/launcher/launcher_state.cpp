@@ -1,6 +1,7 @@
 // The launcher's program globals, kept in one place so tests can reset them.
 #include "launcher/display_modes.h"
 #include "launcher/launcher.h"
+#include "launcher/launcher_panel.h"
 #include "startup/globals.h"
 
 int gDebugMode = 0;
@@ -9,6 +10,7 @@ int gJoyCount = 0;
 std::string gLanguageStr;
 std::vector<std::string> credits;
 std::vector<std::string> locales;
+std::string gVersion = "v1.02";
 
 std::string SettingsFilePath() { return gSaveLoc + "Settings/Settings.ini"; }
 
@@ -20,4 +22,5 @@ void ResetLauncherGlobals() {
   credits.clear();
   locales.clear();
   TMyGfxModes::list.clear();
+  ResetLauncherPanel();
 }
