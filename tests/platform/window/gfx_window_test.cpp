@@ -1,0 +1,163 @@
+// The real backend in a window (run under Xvfb with Mesa's software OpenGL): a tinted,
+// rotated, scaled, half-transparent image in each blend mode, read back from the back buffer;
+// then a new window, where the same image must draw again.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "platform/graphics.h"
+#include "platform/input.h"
+
+namespace {
+
+constexpr int kBgR = 40, kBgG = 80, kBgB = 120;
+
+struct Rgb {
+  int r, g, b;
+};
+
+Rgb At(const PixmapPtr& p, int x, int y) {
+  uint32_t v = p->Pixel(x, y);
+  return {int((v >> 16) & 255), int((v >> 8) & 255), int(v & 255)};
+}
+
+void ExpectNear(Rgb got, Rgb want, const std::string& what) {
+  EXPECT_NEAR(got.r, want.r, 3) << what;
+  EXPECT_NEAR(got.g, want.g, 3) << what;
+  EXPECT_NEAR(got.b, want.b, 3) << what;
+}
+
+class GfxWindow : public testing::Test {
+ protected:
+  void SetUp() override {
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display (the test command runs Xvfb)";
+    UseHeadlessGraphics(false);
+    ASSERT_FALSE(HeadlessGraphics());
+    ASSERT_TRUE(Graphics(400, 120)) << "no window";
+    ResetDrawingStateForTests();
+  }
+  void TearDown() override {
+    EndGraphics();
+    UseHeadlessGraphics(true);
+  }
+
+  // 8 x 4 pixels: left half A, right half B, both opaque; drawn mid-handled.
+  static ImagePtr TwoTone() {
+    PixmapPtr p = CreatePixmap(8, 4);
+    for (int y = 0; y < 4; ++y)
+      for (int x = 0; x < 8; ++x) p->Pixel(x, y) = x < 4 ? 0xffc86432u : 0xff3296c8u;
+    ImagePtr image = LoadImage(p, 0);
+    MidHandleImage(image);
+    return image;
+  }
+};
+
+// Tint (255, 128, 255): A (200,100,50) -> (200,50,50); B (50,150,200) -> (50,75,200).
+Rgb Blended(int blend, Rgb src) {
+  const double a = 128 / 255.0;
+  switch (blend) {
+    case MASKBLEND:
+    case SOLIDBLEND:
+      return src;
+    case LIGHTBLEND:
+      return {std::min(255, int(kBgR + src.r * a + 0.5)), std::min(255, int(kBgG + src.g * a + 0.5)),
+              std::min(255, int(kBgB + src.b * a + 0.5))};
+    case SHADEBLEND:
+      return {int(kBgR * (1 - a + a * src.r / 255.0) + 0.5),
+              int(kBgG * (1 - a + a * src.g / 255.0) + 0.5),
+              int(kBgB * (1 - a + a * src.b / 255.0) + 0.5)};
+    default:
+      return {int(src.r * a + kBgR * (1 - a) + 0.5), int(src.g * a + kBgG * (1 - a) + 0.5),
+              int(src.b * a + kBgB * (1 - a) + 0.5)};
+  }
+}
+
+void DrawAllBlendsAndCheck(const ImagePtr& image, const std::string& pass) {
+  SetClsColor(kBgR, kBgG, kBgB);
+  Cls();
+  SetColor(255, 128, 255);
+  SetAlpha(128 / 255.0f);
+  SetRotation(90);
+  SetScale(4, 4);
+  const int blends[] = {MASKBLEND, SOLIDBLEND, ALPHABLEND, LIGHTBLEND, SHADEBLEND};
+  for (int i = 0; i < 5; ++i) {
+    SetBlend(blends[i]);
+    DrawImage(image, 40.0f + i * 80, 60);
+  }
+  ResetDrawingStateForTests();
+  PixmapPtr shot = GrabPixmap(0, 0, GraphicsWidth(), GraphicsHeight());
+  ASSERT_EQ(shot->width, GraphicsWidth());
+  for (int i = 0; i < 5; ++i) {
+    int cx = 40 + i * 80, cy = 60;
+    std::string what = pass + " blend " + std::to_string(blends[i]);
+    // Turned clockwise: the image's left half (A) is above the centre, B below; 32 x 16
+    // scaled becomes 16 wide and 32 tall.
+    ExpectNear(At(shot, cx, cy - 8), Blended(blends[i], {200, 50, 50}), what + " top");
+    ExpectNear(At(shot, cx + 5, cy - 14), Blended(blends[i], {200, 50, 50}), what + " top corner");
+    ExpectNear(At(shot, cx - 5, cy + 10), Blended(blends[i], {50, 75, 200}), what + " bottom");
+    ExpectNear(At(shot, cx + 12, cy), {kBgR, kBgG, kBgB}, what + " right of it");
+    ExpectNear(At(shot, cx, cy - 20), {kBgR, kBgG, kBgB}, what + " above it");
+  }
+  Flip(0);
+}
+
+TEST_F(GfxWindow, BlendModesTintRotationScaleAndAlphaThenANewWindow) {
+  ImagePtr image = TwoTone();
+  DrawAllBlendsAndCheck(image, "first window");
+  // A new window (a new GL context): the image uploads again from its CPU pixels.
+  ASSERT_TRUE(Graphics(420, 130));
+  EXPECT_EQ(GraphicsWidth(), 420);
+  DrawAllBlendsAndCheck(image, "second window");
+}
+
+TEST_F(GfxWindow, RectsLinesViewportTilesAndGrabImage) {
+  SetClsColor(0, 0, 0);
+  Cls();
+  SetViewport(10, 10, 50, 40);
+  SetColor(0, 255, 0);
+  DrawRect(0, 0, 400, 120);   // clipped to the viewport
+  SetViewport(0, 0, 400, 120);
+  SetColor(255, 0, 0);
+  DrawLine(100, 5, 150, 5);
+  ImagePtr image = TwoTone();
+  SetImageHandle(image, 0, 0);
+  SetColor(255, 255, 255);
+  SetViewport(200, 0, 40, 20);
+  TileImage(image, 200, 0);
+  SetViewport(0, 0, 400, 120);
+  PixmapPtr shot = GrabPixmap(0, 0, 400, 120);
+  ExpectNear(At(shot, 10, 10), {0, 255, 0}, "viewport corner");
+  ExpectNear(At(shot, 59, 49), {0, 255, 0}, "viewport far corner");
+  ExpectNear(At(shot, 60, 25), {0, 0, 0}, "right of viewport");
+  ExpectNear(At(shot, 30, 50), {0, 0, 0}, "below viewport");
+  ExpectNear(At(shot, 125, 5), {255, 0, 0}, "line");
+  ExpectNear(At(shot, 125, 7), {0, 0, 0}, "beside the line");
+  // Tiles repeat every 8 pixels across and 4 down within the viewport only.
+  ExpectNear(At(shot, 201, 1), {200, 100, 50}, "tile A");
+  ExpectNear(At(shot, 205, 1), {50, 150, 200}, "tile B");
+  ExpectNear(At(shot, 233, 17), {200, 100, 50}, "last tile A");
+  ExpectNear(At(shot, 245, 1), {0, 0, 0}, "past the tiled viewport");
+
+  // A grab of the back buffer drawn back elsewhere.
+  ImagePtr grab = CreateImage(8, 4, 1, ImageDynamic);
+  GrabImage(grab, 200, 0);
+  EXPECT_EQ(grab->frames[0]->Pixel(0, 0), 0xffc86432u);
+  DrawImage(grab, 300, 100);
+  PixmapPtr again = GrabPixmap(300, 100, 8, 4);
+  EXPECT_EQ(again->Pixel(6, 3), 0xff3296c8u);
+  Flip(1);
+  Flip(-1);
+  PollSystem();
+  EXPECT_FALSE(AppTerminate());
+}
+
+TEST_F(GfxWindow, ModesAreListedTheSameEachTime) {
+  auto modes = GraphicsModes();
+  ASSERT_FALSE(modes.empty());
+  EXPECT_GT(modes[0].width, 0);
+  auto again = GraphicsModes();
+  ASSERT_EQ(again.size(), modes.size());
+  EXPECT_EQ(again[0].width, modes[0].width);
+}
+
+}  // namespace
