@@ -9,6 +9,7 @@
 #include <thread>
 #include <vector>
 
+#include "assets/assets.h"
 #include "assets/sound_catalogue.h"
 #include "platform/files.h"
 #include "startup/globals.h"
@@ -144,6 +145,20 @@ TEST_F(SoundCatalogueTest, StartsOnSdlsDummyDeviceAndStaysQuiet) {
   UseSilentAudio(true);   // closes the device again
   EXPECT_FALSE(AudioDeviceOpen());
   ::unsetenv("SDL_AUDIODRIVER");
+}
+
+TEST_F(SoundCatalogueTest, WholeStartUpCatalogueCompletesOnTheDummyDevice) {
+  ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+  UseSilentAudio(false);
+  SetUpAssets();
+  EXPECT_NE(imgTitle, nullptr);   // the images came first
+  ExpectFreshChannels();
+  EXPECT_NE(snd_Click, nullptr);
+  ASSERT_EQ(snd_Music.size(), 1u);
+  EXPECT_NE(snd_Music[0], nullptr);
+  UseSilentAudio(true);
+  ::unsetenv("SDL_AUDIODRIVER");
+  ResetAssetImages();
 }
 
 }  // namespace

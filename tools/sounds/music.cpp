@@ -492,6 +492,7 @@ std::vector<float> RenderTheme() {
   Crash(b, BarTime(kIntro + 4), 0.25, seed++);
   Crash(b, BarTime(kBreak), 0.3, seed++);
   for (int bar : {kIntro + 7, kVerse + 7, kVerse + 15, kChorus1 + 7, kChorus2 + 7, kChorus2 + 15}) Fill(b, bar, seed, false);
+  Fill(b, kChorus1 + 15, seed, true);   // a longer fill into the breakdown
   // The build: a snare roll that doubles its pace, then a beat of silence before the drop.
   for (int bar = kBuild; bar < kChorus1; ++bar) {
     int per = bar < kBuild + 4 ? 4 : bar < kBuild + 6 ? 8 : 16;
