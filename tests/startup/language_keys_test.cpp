@@ -1,7 +1,10 @@
 // The shipped language file against the texts the game asks for: every literal key handed to
-// GetLocaleText anywhere under src/, and the keys the game builds from tables (key names,
-// weekdays, months, launcher texts), must have an English text.
+// GetLocaleText anywhere under src/, every text and heading of the skin's layouts, and the keys
+// the game builds from tables (key names, weekdays, months, launcher texts), must have an
+// English text.
 #include <gtest/gtest.h>
+#include <libxml/parser.h>
+#include <libxml/tree.h>
 
 #include <filesystem>
 #include <fstream>
@@ -24,6 +27,36 @@ std::set<std::string> KeysAskedForInSources() {
     ss << in.rdbuf();
     const std::string text = ss.str();
     for (std::sregex_iterator it(text.begin(), text.end(), call), end; it != end; ++it) keys.insert((*it)[1]);
+  }
+  return keys;
+}
+
+void CollectLayoutKeys(xmlNode* node, std::set<std::string>& keys) {
+  for (xmlNode* n = node; n; n = n->next) {
+    if (n->type != XML_ELEMENT_NODE) continue;
+    for (const char* attr : {"text", "heading"}) {
+      if (xmlChar* v = xmlGetProp(n, reinterpret_cast<const xmlChar*>(attr))) {
+        if (*v) keys.insert(reinterpret_cast<const char*>(v));
+        xmlFree(v);
+      }
+    }
+    CollectLayoutKeys(n->children, keys);
+  }
+}
+
+// Layout texts are language keys, looked up when the GUI is built.
+std::set<std::string> KeysOfLayouts() {
+  std::set<std::string> keys;
+  const std::filesystem::path skin = CORVANE_SOURCE_DIR "/data/Skin";
+  if (!std::filesystem::exists(skin)) return keys;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(skin)) {
+    if (!entry.is_regular_file() || entry.path().extension() != ".xml") continue;
+    if (entry.path().parent_path().filename() == "Fonts") continue;
+    xmlDoc* doc = xmlReadFile(entry.path().c_str(), nullptr, XML_PARSE_NONET);
+    EXPECT_TRUE(doc) << entry.path();
+    if (!doc) continue;
+    CollectLayoutKeys(xmlDocGetRootElement(doc), keys);
+    xmlFreeDoc(doc);
   }
   return keys;
 }
@@ -63,6 +96,8 @@ TEST(LanguageFile, HasAnEnglishTextForEveryKeyTheGameAsksFor) {
   EXPECT_EQ(tables.size(), 113u + 9u + 7u + 24u);
   std::set<std::string> wanted = KeysAskedForInSources();
   wanted.insert(tables.begin(), tables.end());
+  const std::set<std::string> layouts = KeysOfLayouts();
+  wanted.insert(layouts.begin(), layouts.end());
   std::vector<std::string> missing;
   for (const std::string& key : wanted) {
     const std::string text = GetLocaleText(key, "en");
