@@ -1,8 +1,7 @@
-# Bitmap fonts, the GUI's TrueType fonts and the English flag. Every font comes from Debian's
-# freely licensed font packages: DejaVu (fonts-dejavu-core, fonts-dejavu-extra) and Liberation
-# (fonts-liberation).
-set(CORVANE_FONT_DIRS /usr/share/fonts/truetype/dejavu /usr/share/fonts/truetype/liberation
-    /usr/share/fonts/truetype/liberation2)
+# Bitmap fonts, the GUI's TrueType fonts and the English flag. Every font is DejaVu, from
+# Debian's fonts-dejavu-core and fonts-dejavu-extra (Bitstream Vera licence, which allows
+# shipping the fonts inside a program).
+set(CORVANE_FONT_DIRS /usr/share/fonts/truetype/dejavu)
 function(corvane_find_font var file package)
   find_file(${var} ${file} PATHS ${CORVANE_FONT_DIRS} NO_DEFAULT_PATH)
   if(NOT ${var})
@@ -13,7 +12,6 @@ corvane_find_font(CORVANE_TTF_SANS DejaVuSans.ttf fonts-dejavu-core)
 corvane_find_font(CORVANE_TTF_SANS_BOLD DejaVuSans-Bold.ttf fonts-dejavu-core)
 corvane_find_font(CORVANE_TTF_COND_BOLD DejaVuSansCondensed-Bold.ttf fonts-dejavu-extra)
 corvane_find_font(CORVANE_TTF_COND_BOLD_OBLIQUE DejaVuSansCondensed-BoldOblique.ttf fonts-dejavu-extra)
-corvane_find_font(CORVANE_TTF_LIBERATION_BOLD LiberationSans-Bold.ttf fonts-liberation)
 
 add_executable(corvane_fontgen ${CMAKE_SOURCE_DIR}/tools/fonts/fontgen.cpp
   ${CMAKE_SOURCE_DIR}/src/platform/bitmapfont_format.cpp)
@@ -57,7 +55,7 @@ add_dependencies(corvane_assets corvane_fonts)
 
 # The GUI's two TrueType files keep the names the game opens them by.
 configure_file(${CORVANE_TTF_SANS_BOLD} ${CORVANE_GEN_DIR}/Inc/trebucbd.ttf COPYONLY)
-configure_file(${CORVANE_TTF_LIBERATION_BOLD} ${CORVANE_GEN_DIR}/Inc/erasdemi.ttf COPYONLY)
+configure_file(${CORVANE_TTF_COND_BOLD} ${CORVANE_GEN_DIR}/Inc/erasdemi.ttf COPYONLY)
 list(APPEND CORVANE_EMBEDDED_FILES
   trebucbd.ttf ${CORVANE_GEN_DIR}/Inc/trebucbd.ttf
   erasdemi.ttf ${CORVANE_GEN_DIR}/Inc/erasdemi.ttf)
