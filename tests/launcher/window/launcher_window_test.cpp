@@ -15,6 +15,7 @@
 #include "platform/log.h"
 #include "platform/pixmap.h"
 #include "platform/system.h"
+#include "startup/game_window.h"
 #include "startup/globals.h"
 #include "startup/language.h"
 #include "startup/startup.h"
@@ -94,6 +95,38 @@ TEST(LauncherWindow, OpensShowsItsPanelAndHandsOverOnEnter) {
   ResetGui();
   ResetLocales();
   ResetInput();
+  EndGraphics();
+  UseHeadlessGraphics(true);
+  ResetLauncherGlobals();
+  ResetStartupGlobals();
+}
+
+TEST(LauncherWindow, ASizeTheDisplayRefusesGivesAn800x600Window) {
+  TempDir dir;
+  ResetStartupGlobals();
+  ResetLauncherGlobals();
+  gSaveLoc = dir.path() + "/";
+  CreateDir(gSaveLoc + "Settings");
+  // Only a file the launcher could not rewrite still holds such a size.
+  WriteText(SettingsFilePath(), "screenw=1111111\r\nscreenh=1111111\r\ndebug=1\r\n");
+  gDebugMode = 1;   // no splash fade
+  SetAppFileOverride(dir / "Corvane");
+  ResetLogForTests();
+  UseHeadlessGraphics(false);
+  if (!Graphics(600, 400, 0, 60)) {
+    UseHeadlessGraphics(true);
+    GTEST_SKIP() << "no display";
+  }
+  SetUpGraphicsWindow(0);
+  EXPECT_EQ(gScreenW, 800);
+  EXPECT_EQ(gScreenH, 600);
+  EXPECT_EQ(GraphicsWidth(), 800);
+  EXPECT_EQ(GraphicsHeight(), 600);
+  EXPECT_EQ(gOffSetY, 0);
+  EXPECT_NE(ReadText(dir / "Corvane.log").find("trying 800 x 600 in a window"), std::string::npos);
+  AppLogMode(0);
+  ResetLogForTests();
+  SetAppFileOverride("");
   EndGraphics();
   UseHeadlessGraphics(true);
   ResetLauncherGlobals();
