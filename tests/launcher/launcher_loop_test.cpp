@@ -2,7 +2,10 @@
 // acceptance, cancelling, a language choice, the joypad checks and the hand-over.
 #include "launcher_fixture.h"
 
+#include <algorithm>
+
 #include "launcher/launcher_panel.h"
+#include "platform/bitmapfont.h"
 #include "platform/gui/gui.h"
 #include "platform/input.h"
 #include "platform/language.h"
@@ -308,4 +311,35 @@ TEST_F(Launcher, FlagCanvasDrawsAFramedFlagOrNothing) {
   EXPECT_EQ(std::make_tuple(calls[2].x, calls[2].y), std::make_tuple(2.f, 2.f));
   EXPECT_EQ(std::make_tuple(calls[2].r, calls[2].g, calls[2].b), std::make_tuple(255, 255, 255));
   imgLang.reset();
+}
+
+TEST_F(Launcher, TitleCanvasDrawsThreeWhiteLinesAndTheVersionHalfSizeInGrey) {
+  fnt_Medium.reset();
+  ClearRecordedDrawCalls();
+  DrawSettingsTitle();   // no font: nothing
+  EXPECT_TRUE(RecordedDrawCalls().empty());
+
+  fnt_Medium = std::make_shared<TBitmapFont>();
+  fnt_Medium->Load(CORVANE_BUNDLE_DIR "/Contents/Resources/Data/Media/Fonts/MatchFontM.fmf");
+  ASSERT_EQ(fnt_Medium->FontLoaded, 1);
+  DrawSettingsTitle();
+  int white = 0, grey = 0;
+  float whiteLeft = 1e9f, whiteRight = -1e9f;
+  for (const TDrawCall& c : RecordedDrawCalls()) {
+    if (c.r == 255 && c.g == 255 && c.b == 255) {
+      ++white;
+      EXPECT_EQ(c.sx, 1.0f);
+      EXPECT_EQ(c.alpha, 1.0f);
+      whiteLeft = std::min(whiteLeft, c.x);
+      whiteRight = std::max(whiteRight, c.x);
+    } else if (c.r == 0xAA && c.g == 0xAA && c.b == 0xAA) {
+      ++grey;
+      EXPECT_EQ(c.sx, 0.5f);
+      EXPECT_GE(c.x, 380.0f);
+    }
+  }
+  EXPECT_GT(white, 20);   // "Corvane", "Football", "Tournament"
+  EXPECT_GT(grey, 3);     // "v1.02"
+  EXPECT_NEAR((whiteLeft + whiteRight) / 2, 300.0f, 30.0f);   // centred on x = 300
+  fnt_Medium.reset();
 }
