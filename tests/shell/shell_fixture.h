@@ -70,6 +70,8 @@ class ShellTest : public testing::Test {
 
   void TearDown() override {
     SetStubHook(nullptr);
+    // Channels must go before the mixer's own list does at exit.
+    ResetSoundCatalogue();
     UseFakeClock(false);
     ResetGui();
   }

@@ -99,6 +99,7 @@ TEST(MenuWindow, SplashThenTitleMenuWithCreditsThenCloseQuits) {
 
   ScriptCloseWindow();
   EXPECT_THROW(MainLoopPass(), ProgramEnded);
+  ResetSoundCatalogue();
   EndGraphics();
   UseHeadlessGraphics(true);
   ResetGui();
