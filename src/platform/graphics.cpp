@@ -42,6 +42,7 @@ class THeadlessBackend : public TGraphicsBackend {
   }
   void Flip(int) override {}
   void DrawTriangles(const TImage*, int, const TVertex*, int, const TDrawState&) override {}
+  void DrawQuads(const TImage*, int, const TVertex*, int, const TDrawState&) override {}
   // No raster headless: the grab holds the clear colour.
   PixmapPtr Grab(int, int, int w, int h) override {
     PixmapPtr p = CreatePixmap(std::max(w, 0), std::max(h, 0));
@@ -111,21 +112,17 @@ TMatrix StateMatrix() {
   return {c * s.sx, -n * s.sy, n * s.sx, c * s.sy};
 }
 
-// Two triangles of the local rectangle x0,y0 - x1,y1 moved by the matrix to tx,ty.
+// The corners of the local rectangle x0,y0 - x1,y1 moved by the matrix to tx,ty.
 void QuadVertices(const TMatrix& m, double x0, double y0, double x1, double y1, double tx,
-                  double ty, double u0, double v0, double u1, double v1, TVertex out[6]) {
+                  double ty, double u0, double v0, double u1, double v1, TVertex out[4]) {
   auto at = [&](double px, double py, double u, double v) {
     return TVertex{float(px * m.ix + py * m.iy + tx), float(px * m.jx + py * m.jy + ty), float(u),
                    float(v)};
   };
-  TVertex a = at(x0, y0, u0, v0), b = at(x1, y0, u1, v0), c = at(x1, y1, u1, v1),
-          d = at(x0, y1, u0, v1);
-  out[0] = a;
-  out[1] = b;
-  out[2] = c;
-  out[3] = a;
-  out[4] = c;
-  out[5] = d;
+  out[0] = at(x0, y0, u0, v0);
+  out[1] = at(x1, y0, u1, v0);
+  out[2] = at(x1, y1, u1, v1);
+  out[3] = at(x0, y1, u0, v1);
 }
 
 bool ValidFrame(const ImagePtr& image, int frame) {
@@ -137,11 +134,11 @@ void DrawImagePart(const ImagePtr& image, int frame, double x, double y, double 
                    double srcX, double srcY, double srcW, double srcH, double hx, double hy) {
   const TDrawState& s = G().state;
   const TPixmap& p = *image->frames[frame];
-  TVertex v[6];
+  TVertex v[4];
   QuadVertices(StateMatrix(), -hx, -hy, w - hx, h - hy, x + s.originX, y + s.originY,
                srcX / p.width, srcY / p.height, (srcX + srcW) / p.width, (srcY + srcH) / p.height,
                v);
-  Backend().DrawTriangles(image.get(), frame, v, 6, s);
+  Backend().DrawQuads(image.get(), frame, v, 1, s);
 }
 
 }  // namespace
@@ -329,11 +326,11 @@ void DrawSubImageRect(const ImagePtr& image, float x, float y, float w, float h,
 void DrawRect(float x, float y, float w, float h) {
   const TDrawState& s = G().state;
   Record({.op = "rect", .x = x, .y = y, .w = w, .h = h});
-  TVertex v[6];
+  TVertex v[4];
   QuadVertices(StateMatrix(), -s.handleX, -s.handleY, w - double(s.handleX),
                h - double(s.handleY), x + double(s.originX), y + double(s.originY), 0, 0, 0, 0,
                v);
-  Backend().DrawTriangles(nullptr, 0, v, 6, s);
+  Backend().DrawQuads(nullptr, 0, v, 1, s);
 }
 
 void DrawLine(float x1, float y1, float x2, float y2, int drawLastPixel) {
@@ -362,8 +359,8 @@ void DrawLine(float x1, float y1, float x2, float y2, int drawLastPixel) {
   double nx = -uy * half, ny = ux * half;
   TVertex a{float(sx0 + nx), float(sy0 + ny), 0, 0}, b{float(ex + nx), float(ey + ny), 0, 0},
       c{float(ex - nx), float(ey - ny), 0, 0}, d{float(sx0 - nx), float(sy0 - ny), 0, 0};
-  TVertex v[6] = {a, b, c, a, c, d};
-  Backend().DrawTriangles(nullptr, 0, v, 6, s);
+  TVertex v[4] = {a, b, c, d};
+  Backend().DrawQuads(nullptr, 0, v, 1, s);
 }
 
 void DrawOval(float x, float y, float w, float h) {
@@ -406,12 +403,12 @@ void TileImage(const ImagePtr& image, float x, float y, int frame) {
   std::vector<TVertex> v;
   for (double ty = startY; ty < s.vpY + s.vpH; ty += ih) {
     for (double tx = startX; tx < s.vpX + s.vpW; tx += iw) {
-      TVertex q[6];
+      TVertex q[4];
       QuadVertices(m, 0, 0, iw, ih, tx, ty, 0, 0, 1, 1, q);
-      v.insert(v.end(), q, q + 6);
+      v.insert(v.end(), q, q + 4);
     }
   }
-  Backend().DrawTriangles(image.get(), frame, v.data(), int(v.size()), s);
+  Backend().DrawQuads(image.get(), frame, v.data(), int(v.size() / 4), s);
 }
 
 PixmapPtr GrabPixmap(int x, int y, int w, int h) {

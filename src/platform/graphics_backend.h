@@ -38,6 +38,9 @@ class TGraphicsBackend {
   // in the state's colour, alpha, blend mode and viewport.
   virtual void DrawTriangles(const TImage* image, int frame, const TVertex* vertices, int count,
                              const TDrawState& state) = 0;
+  // Quads of four corners each, in order round the quad; otherwise as DrawTriangles.
+  virtual void DrawQuads(const TImage* image, int frame, const TVertex* vertices, int quads,
+                         const TDrawState& state) = 0;
   virtual PixmapPtr Grab(int x, int y, int w, int h) = 0;
 };
 

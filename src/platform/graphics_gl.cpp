@@ -30,6 +30,7 @@ struct TGLImage {
   int columns = 1;
   int texW = 0, texH = 0;
   std::vector<int> uploaded;   // the frame versions in the texture; -1 never uploaded
+  int revision = -1;           // the image's revision when last brought up to date
   ~TGLImage() {
     if (texture && gContextAlive && generation == gContextGeneration) {
       glDeleteTextures(1, &texture);
@@ -42,7 +43,7 @@ struct TGLVertex {
   uint8_t r, g, b, a;
 };
 
-const char* kVertexShader = R"(#version 330 core
+const char* kVertexShader = R"(
 layout(location = 0) in vec2 aPos;
 layout(location = 1) in vec2 aUV;
 layout(location = 2) in vec4 aColor;
@@ -56,27 +57,33 @@ void main() {
 }
 )";
 
-// uMode: 1 mask (cut out below half alpha), 2 solid, 3 alpha, 4 light, 5 shade (multiply,
-// faded towards white by alpha so a half-transparent shade darkens half as much).
-const char* kFragmentShader = R"(#version 330 core
+// One fragment program per case, so the software rasteriser runs no branch per pixel:
+// TEXTURED or not; MASK cuts out below half alpha; SHADE multiplies, faded towards white by
+// alpha so a half-transparent shade darkens half as much.
+const char* kFragmentShader = R"(
 in vec2 vUV;
 in vec4 vColor;
 uniform sampler2D uTex;
-uniform int uTextured;
-uniform int uMode;
 out vec4 fragColor;
 void main() {
   vec4 c = vColor;
-  if (uTextured != 0) c *= texture(uTex, vUV);
-  if (uMode == 1 && c.a < 0.5) discard;
-  if (uMode == 5) c = vec4(mix(vec3(1.0), c.rgb, c.a), 1.0);
+#ifdef TEXTURED
+  c *= texture(uTex, vUV);
+#endif
+#ifdef MASK
+  if (c.a < 0.5) discard;
+#endif
+#ifdef SHADE
+  c = vec4(mix(vec3(1.0), c.rgb, c.a), 1.0);
+#endif
   fragColor = c;
 }
 )";
 
-GLuint Compile(GLenum type, const char* src) {
+GLuint Compile(GLenum type, const char* src, const char* defines = "") {
   GLuint s = glCreateShader(type);
-  glShaderSource(s, 1, &src, nullptr);
+  const char* parts[3] = {"#version 330 core\n", defines, src};
+  glShaderSource(s, 3, parts, nullptr);
   glCompileShader(s);
   GLint ok = 0;
   glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
@@ -149,8 +156,9 @@ class TGLBackend : public TGraphicsBackend {
     }
     if (context_) {
       glDeleteBuffers(1, &vbo_);
+      glDeleteBuffers(1, &ibo_);
       glDeleteVertexArrays(1, &vao_);
-      glDeleteProgram(program_);
+      for (TProgram& p : programs_) glDeleteProgram(p.id);
       glDeleteTextures(1, &white_);
       gContextAlive = false;
       SDL_GL_DeleteContext(context_);
@@ -161,6 +169,7 @@ class TGLBackend : public TGraphicsBackend {
       gWindow = nullptr;
     }
     batch_.clear();
+    indices_.clear();
   }
 
   bool IsOpen() const override { return gWindow != nullptr; }
@@ -221,12 +230,52 @@ class TGLBackend : public TGraphicsBackend {
 
   void DrawTriangles(const TImage* image, int frame, const TVertex* v, int count,
                      const TDrawState& s) override {
-    if (!context_ || count <= 0) return;
+    uint32_t base = 0;
+    if (!Append(image, frame, v, count - count % 3, s, base)) return;
+    for (int i = 0; i < count - count % 3; ++i) indices_.push_back(base + uint32_t(i));
+  }
+
+  void DrawQuads(const TImage* image, int frame, const TVertex* v, int quads,
+                 const TDrawState& s) override {
+    uint32_t base = 0;
+    if (!Append(image, frame, v, quads * 4, s, base)) return;
+    for (int q = 0; q < quads; ++q) {
+      uint32_t k = base + uint32_t(q) * 4;
+      indices_.insert(indices_.end(), {k, k + 1, k + 2, k, k + 2, k + 3});
+    }
+  }
+
+  PixmapPtr Grab(int x, int y, int w, int h) override {
+    PixmapPtr p = CreatePixmap(w, h);
+    if (!context_) return p;
+    Flush();
+    std::vector<uint8_t> rgba(size_t(w) * h * 4, 0);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadBuffer(GL_BACK);
+    // GL counts rows from the bottom.
+    glReadPixels(x, height_ - y - h, w, h, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    for (int row = 0; row < h; ++row) {
+      const uint8_t* src = &rgba[size_t(h - 1 - row) * w * 4];
+      for (int col = 0; col < w; ++col) {
+        const uint8_t* px = src + col * 4;
+        p->Pixel(col, row) =
+            0xff000000u | (uint32_t(px[0]) << 16) | (uint32_t(px[1]) << 8) | uint32_t(px[2]);
+      }
+    }
+    return p;
+  }
+
+ private:
+  // Adds the vertices to the batch, first drawing the batch when the texture, blend mode,
+  // filter or viewport differ; base is the first new vertex's number within the batch.
+  bool Append(const TImage* image, int frame, const TVertex* v, int count, const TDrawState& s,
+              uint32_t& base) {
+    if (!context_ || count <= 0) return false;
     GLuint tex = white_;
     const TGLImage* gi = nullptr;
     if (image) {
       gi = Texture(*image);
-      if (!gi) return;
+      if (!gi) return false;
       tex = gi->texture;
     }
     bool filtered = image && (image->flags & FILTEREDIMAGE);
@@ -255,43 +304,34 @@ class TGLBackend : public TGraphicsBackend {
       du = float(image->width) / gi->texW;
       dv = float(image->height) / gi->texH;
     }
-    size_t base = batch_.size();
-    batch_.resize(base + size_t(count));
+    base = uint32_t(batch_.size());
+    batch_.resize(batch_.size() + size_t(count));
     TGLVertex* out = batch_.data() + base;
     for (int i = 0; i < count; ++i) {
       out[i] = {v[i].x, v[i].y, u0 + v[i].u * du, v0 + v[i].v * dv, uint8_t(s.r), uint8_t(s.g),
                 uint8_t(s.b), a};
     }
+    return true;
   }
 
-  PixmapPtr Grab(int x, int y, int w, int h) override {
-    PixmapPtr p = CreatePixmap(w, h);
-    if (!context_) return p;
-    Flush();
-    std::vector<uint8_t> rgba(size_t(w) * h * 4, 0);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadBuffer(GL_BACK);
-    // GL counts rows from the bottom.
-    glReadPixels(x, height_ - y - h, w, h, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
-    for (int row = 0; row < h; ++row) {
-      const uint8_t* src = &rgba[size_t(h - 1 - row) * w * 4];
-      for (int col = 0; col < w; ++col) {
-        const uint8_t* px = src + col * 4;
-        p->Pixel(col, row) =
-            0xff000000u | (uint32_t(px[0]) << 16) | (uint32_t(px[1]) << 8) | uint32_t(px[2]);
-      }
-    }
-    return p;
-  }
-
- private:
   SDL_GLContext context_ = nullptr;
   int width_ = 0, height_ = 0, hz_ = 60;
   std::string title_;
-  GLuint program_ = 0, vao_ = 0, vbo_ = 0, white_ = 0;
-  GLint uScreen_ = -1, uTextured_ = -1, uMode_ = -1;
-  size_t vboSize_ = 0;
+  struct TProgram {
+    GLuint id = 0;
+    GLint screen = -1;
+  };
+  // [textured][0 plain, 1 mask, 2 shade]
+  TProgram programs_[6];
+  int currentProgram_ = -1;
+  GLuint vao_ = 0, vbo_ = 0, white_ = 0;
+  GLuint ibo_ = 0;
+  // Ring buffers: batches are written one after another and the storage is renewed only when
+  // it is full, so the driver never waits for a draw still reading an earlier batch.
+  size_t vboCap_ = 0, vboUsed_ = 0;   // in vertices
+  size_t iboCap_ = 0, iboUsed_ = 0;   // in indices
   std::vector<TGLVertex> batch_;
+  std::vector<uint32_t> indices_;
   GLuint batchTex_ = 0;
   int batchBlend_ = -1;
   bool batchFiltered_ = false, batchTextured_ = false;
@@ -312,25 +352,33 @@ class TGLBackend : public TGraphicsBackend {
   }
 
   void SetUpGL() {
-    program_ = glCreateProgram();
     GLuint vs = Compile(GL_VERTEX_SHADER, kVertexShader);
-    GLuint fs = Compile(GL_FRAGMENT_SHADER, kFragmentShader);
-    glAttachShader(program_, vs);
-    glAttachShader(program_, fs);
-    glLinkProgram(program_);
+    for (int i = 0; i < 6; ++i) {
+      std::string defines = i >= 3 ? "#define TEXTURED\n" : "";
+      if (i % 3 == 1) defines += "#define MASK\n";
+      if (i % 3 == 2) defines += "#define SHADE\n";
+      GLuint fs = Compile(GL_FRAGMENT_SHADER, kFragmentShader, defines.c_str());
+      TProgram& p = programs_[i];
+      p.id = glCreateProgram();
+      glAttachShader(p.id, vs);
+      glAttachShader(p.id, fs);
+      glBindAttribLocation(p.id, 0, "aPos");
+      glLinkProgram(p.id);
+      glDeleteShader(fs);
+      glUseProgram(p.id);
+      p.screen = glGetUniformLocation(p.id, "uScreen");
+      glUniform1i(glGetUniformLocation(p.id, "uTex"), 0);
+      glUniform2f(p.screen, float(width_), float(height_));
+    }
     glDeleteShader(vs);
-    glDeleteShader(fs);
-    glUseProgram(program_);
-    uScreen_ = glGetUniformLocation(program_, "uScreen");
-    uTextured_ = glGetUniformLocation(program_, "uTextured");
-    uMode_ = glGetUniformLocation(program_, "uMode");
-    glUniform1i(glGetUniformLocation(program_, "uTex"), 0);
-    glUniform2f(uScreen_, float(width_), float(height_));
+    currentProgram_ = -1;
     glGenVertexArrays(1, &vao_);
     glBindVertexArray(vao_);
     glGenBuffers(1, &vbo_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-    vboSize_ = 0;
+    glGenBuffers(1, &ibo_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
+    vboCap_ = vboUsed_ = iboCap_ = iboUsed_ = 0;
     glEnableVertexAttribArray(0);
     glEnableVertexAttribArray(1);
     glEnableVertexAttribArray(2);
@@ -365,7 +413,10 @@ class TGLBackend : public TGraphicsBackend {
   }
 
   void Flush() {
-    if (batch_.empty()) return;
+    if (batch_.empty() || indices_.empty()) {
+      batch_.clear();
+      return;
+    }
     TDrawState vp;
     vp.vpX = vp_[0];
     vp.vpY = vp_[1];
@@ -376,8 +427,12 @@ class TGLBackend : public TGraphicsBackend {
     GLint filter = batchFiltered_ ? GL_LINEAR : GL_NEAREST;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
-    glUniform1i(uTextured_, batchTextured_ ? 1 : 0);
-    glUniform1i(uMode_, batchBlend_);
+    int program = (batchTextured_ ? 3 : 0) +
+                  (batchBlend_ == MASKBLEND ? 1 : batchBlend_ == SHADEBLEND ? 2 : 0);
+    if (program != currentProgram_) {
+      glUseProgram(programs_[program].id);
+      currentProgram_ = program;
+    }
     switch (batchBlend_) {
       case MASKBLEND:
       case SOLIDBLEND:
@@ -396,17 +451,38 @@ class TGLBackend : public TGraphicsBackend {
         glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
         break;
     }
-    size_t bytes = batch_.size() * sizeof(TGLVertex);
-    if (bytes > vboSize_) {
-      vboSize_ = std::max(bytes, size_t(1) << 20);
-      glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vboSize_), nullptr, GL_STREAM_DRAW);
-    } else {
-      // Orphan the old storage so the driver need not wait for the previous draw.
-      glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vboSize_), nullptr, GL_STREAM_DRAW);
+    size_t nv = batch_.size(), ni = indices_.size();
+    if (vboUsed_ + nv > vboCap_) {
+      vboCap_ = std::max(vboCap_, std::max(nv, size_t(1) << 18));
+      glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vboCap_ * sizeof(TGLVertex)), nullptr,
+                   GL_STREAM_DRAW);
+      vboUsed_ = 0;
     }
-    glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(bytes), batch_.data());
-    glDrawArrays(GL_TRIANGLES, 0, GLsizei(batch_.size()));
+    if (iboUsed_ + ni > iboCap_) {
+      iboCap_ = std::max(iboCap_, std::max(ni, size_t(1) << 19));
+      glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(iboCap_ * sizeof(uint32_t)), nullptr,
+                   GL_STREAM_DRAW);
+      iboUsed_ = 0;
+    }
+    const GLbitfield access = GL_MAP_WRITE_BIT | GL_MAP_UNSYNCHRONIZED_BIT |
+                              GL_MAP_INVALIDATE_RANGE_BIT;
+    if (void* dst = glMapBufferRange(GL_ARRAY_BUFFER, GLintptr(vboUsed_ * sizeof(TGLVertex)),
+                                     GLsizeiptr(nv * sizeof(TGLVertex)), access)) {
+      std::memcpy(dst, batch_.data(), nv * sizeof(TGLVertex));
+      glUnmapBuffer(GL_ARRAY_BUFFER);
+    }
+    if (void* dst = glMapBufferRange(GL_ELEMENT_ARRAY_BUFFER, GLintptr(iboUsed_ * sizeof(uint32_t)),
+                                     GLsizeiptr(ni * sizeof(uint32_t)), access)) {
+      std::memcpy(dst, indices_.data(), ni * sizeof(uint32_t));
+      glUnmapBuffer(GL_ELEMENT_ARRAY_BUFFER);
+    }
+    glDrawElementsBaseVertex(GL_TRIANGLES, GLsizei(ni), GL_UNSIGNED_INT,
+                             reinterpret_cast<void*>(iboUsed_ * sizeof(uint32_t)),
+                             GLint(vboUsed_));
+    vboUsed_ += nv;
+    iboUsed_ += ni;
     batch_.clear();
+    indices_.clear();
   }
 
   // The image's texture, made or brought up to date with its frames' pixels.
@@ -439,6 +515,8 @@ class TGLBackend : public TGraphicsBackend {
       image.backendData = fresh;
       gi = fresh.get();
     }
+    if (gi->revision == image.revision) return gi;
+    gi->revision = image.revision;
     for (int f = 0; f < frames; ++f) {
       if (gi->uploaded[size_t(f)] == image.version[size_t(f)] || !image.frames[size_t(f)]) continue;
       if (batchTex_ == gi->texture) Flush();

@@ -119,6 +119,7 @@ void UnlockImage(const ImagePtr& image, int frame) { TouchImageFrame(image, fram
 void TouchImageFrame(const ImagePtr& image, int frame) {
   if (!image || frame < 0 || frame >= int(image->version.size())) return;
   ++image->version[size_t(frame)];
+  ++image->revision;
 }
 
 int ImageWidth(const ImagePtr& image) { return image ? image->width : 0; }

@@ -31,6 +31,7 @@ class TImage {
   std::vector<PixmapPtr> frames;
   // Bumped whenever a frame's pixels change, so the drawing backend uploads them again.
   std::vector<int> version;
+  int revision = 0;   // bumped with any frame's version, so a backend checks one number
   // The backend's textures for this image; freed with the image (the deleter is the backend's).
   mutable std::shared_ptr<void> backendData;
 
