@@ -1,16 +1,18 @@
 #!/usr/bin/env bash
 # Runs the game's executable with an empty home folder: the first run makes the user folder, a
 # second run changes nothing, and a folder standing where the settings file belongs ends the
-# program with the SETTINGS1 notice and a non-zero status.
+# program with the SETTINGS1 notice and a non-zero status. Headless, a normal run waits in the
+# launcher for a key that never comes, so it is killed after a few seconds; the user folder is
+# made before the launcher opens.
 set -u
 exe=$1
 home=$(mktemp -d)
 trap 'rm -rf "$home"' EXIT
 fail() { echo "FAIL: $*"; exit 1; }
 run() { (cd /tmp && HOME=$home XDG_CONFIG_HOME=$home/.config CORVANE_HEADLESS=1 SDL_AUDIODRIVER=dummy \
-  timeout 60 "$exe" </dev/null >"$home/out.txt" 2>"$home/err.txt"); }
+  timeout -s KILL 8 "$exe" </dev/null >"$home/out.txt" 2>"$home/err.txt") 2>/dev/null; }
 
-run; status=$?
+run
 save=$home/Documents/Corvane
 for d in Settings Save Replays Tactics; do [ -d "$save/$d" ] || fail "missing folder $d"; done
 printf 'screenw=800\r\nscreenh=600\r\nfullscreen=1\r\ndetail=0\r\nlanguage=en\r\ndebug=0\r\n' > "$home/expected.ini"
