@@ -27,6 +27,6 @@ after=$(cd "$save" && find . -type f -exec md5sum {} + | sort)
 
 rm "$save/Settings/Settings.ini" && mkdir "$save/Settings/Settings.ini"
 run; status=$?
-[ $status -ne 0 ] || fail "exit status 0 with an uncreatable settings file"
+[ $status -ne 0 ] && [ $status -ne 137 ] || fail "exit status $status with an uncreatable settings file"
 grep -q "Error SETTINGS1: Unable to create a settings file." "$home/err.txt" || fail "no SETTINGS1 notice: $(cat "$home/err.txt")"
 echo "first run: ok"
