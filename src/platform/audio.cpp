@@ -35,15 +35,27 @@ class TChannel {
 
 namespace {
 
-std::mutex gLock;   // guards every channel and the channel list
-std::vector<TChannel*> gChannels;
+// The lock, the channel list and the loose channels are never destroyed: channels held by
+// globals elsewhere may be released after this file's statics during exit, and the device
+// thread may still be mixing then.
+std::mutex& Lock() {   // guards every channel and the channel lists
+  static auto* lock = new std::mutex;
+  return *lock;
+}
+std::vector<TChannel*>& Channels() {
+  static auto* channels = new std::vector<TChannel*>;
+  return *channels;
+}
 SDL_AudioDeviceID gDevice = 0;
 int gDeviceRate = 44100;
 bool gSilentForced = false;
 bool gDriverChosen = false;
 std::string gDriverName = "Silent";
 // Channels made by PlaySound for a caller that passed none: kept until their sound ends.
-std::vector<ChannelPtr> gLoose;
+std::vector<ChannelPtr>& Loose() {
+  static auto* loose = new std::vector<ChannelPtr>;
+  return *loose;
+}
 
 // Moves a channel on by a number of output frames at the given output rate.
 void Advance(TChannel& c, double outFrames, double outRate) {
@@ -127,7 +139,7 @@ void CloseDevice() {
   if (gDevice) {
     SDL_CloseAudioDevice(gDevice);   // waits for the callback to finish
     gDevice = 0;
-    std::lock_guard<std::mutex> hold(gLock);
+    std::lock_guard<std::mutex> hold(Lock());
     gDeviceRate = 44100;
   }
   gDriverName = "Silent";
@@ -149,7 +161,7 @@ bool OpenSoftwareMixer() {
     return false;
   }
   {
-    std::lock_guard<std::mutex> hold(gLock);
+    std::lock_guard<std::mutex> hold(Lock());
     gDeviceRate = have.freq;
   }
   gDevice = dev;
@@ -204,13 +216,13 @@ const std::vector<float> kNoSamples;
 }  // namespace
 
 TChannel::TChannel() {
-  std::lock_guard<std::mutex> hold(gLock);
-  gChannels.push_back(this);
+  std::lock_guard<std::mutex> hold(Lock());
+  Channels().push_back(this);
 }
 
 TChannel::~TChannel() {
-  std::lock_guard<std::mutex> hold(gLock);
-  gChannels.erase(std::remove(gChannels.begin(), gChannels.end(), this), gChannels.end());
+  std::lock_guard<std::mutex> hold(Lock());
+  Channels().erase(std::remove(Channels().begin(), Channels().end(), this), Channels().end());
 }
 
 int SetAudioDriver(const std::string& name) {
@@ -296,27 +308,27 @@ ChannelPtr PlaySound(const SoundPtr& sound, const ChannelPtr& channel) {
   // Let go of loose channels that have finished (outside the lock: their release takes it).
   std::vector<ChannelPtr> finished;
   {
-    std::lock_guard<std::mutex> hold(gLock);
-    auto done = std::stable_partition(gLoose.begin(), gLoose.end(), [](const ChannelPtr& c) { return c->active; });
-    finished.assign(done, gLoose.end());
-    gLoose.erase(done, gLoose.end());
+    std::lock_guard<std::mutex> hold(Lock());
+    auto done = std::stable_partition(Loose().begin(), Loose().end(), [](const ChannelPtr& c) { return c->active; });
+    finished.assign(done, Loose().end());
+    Loose().erase(done, Loose().end());
   }
   finished.clear();
 
   ChannelPtr c = channel ? channel : AllocChannel();
   EnsureDriver();
   if (!sound) return c;   // nothing to play; what the channel plays goes on
-  std::unique_lock<std::mutex> hold(gLock);
+  std::unique_lock<std::mutex> hold(Lock());
   c->sound = sound;
   c->position = 0;
   c->paused = false;
   c->active = sound->frames > 0;
   if (!channel && c->active) {
-    gLoose.push_back(c);
+    Loose().push_back(c);
     // Without a device nothing moves playback on, so keep the list bounded.
-    if (gLoose.size() > 256) {
-      finished.push_back(gLoose.front());   // released after the lock
-      gLoose.erase(gLoose.begin());
+    if (Loose().size() > 256) {
+      finished.push_back(Loose().front());   // released after the lock
+      Loose().erase(Loose().begin());
     }
   }
   return c;
@@ -324,7 +336,7 @@ ChannelPtr PlaySound(const SoundPtr& sound, const ChannelPtr& channel) {
 
 void StopChannel(const ChannelPtr& channel) {
   if (!channel) return;
-  std::lock_guard<std::mutex> hold(gLock);
+  std::lock_guard<std::mutex> hold(Lock());
   channel->active = false;
   channel->paused = false;
   channel->position = 0;
@@ -333,94 +345,94 @@ void StopChannel(const ChannelPtr& channel) {
 
 void PauseChannel(const ChannelPtr& channel) {
   if (!channel) return;
-  std::lock_guard<std::mutex> hold(gLock);
+  std::lock_guard<std::mutex> hold(Lock());
   channel->paused = true;
 }
 
 void ResumeChannel(const ChannelPtr& channel) {
   if (!channel) return;
-  std::lock_guard<std::mutex> hold(gLock);
+  std::lock_guard<std::mutex> hold(Lock());
   channel->paused = false;
 }
 
 bool ChannelPlaying(const ChannelPtr& channel) {
   if (!channel) return false;
-  std::lock_guard<std::mutex> hold(gLock);
+  std::lock_guard<std::mutex> hold(Lock());
   return channel->active && !channel->paused;
 }
 
 bool ChannelPaused(const ChannelPtr& channel) {
   if (!channel) return false;
-  std::lock_guard<std::mutex> hold(gLock);
+  std::lock_guard<std::mutex> hold(Lock());
   return channel->paused;
 }
 
 void SetChannelVolume(const ChannelPtr& channel, float volume) {
   if (!channel || std::isnan(volume)) return;
-  std::lock_guard<std::mutex> hold(gLock);
+  std::lock_guard<std::mutex> hold(Lock());
   channel->volume = volume;
 }
 
 void SetChannelPan(const ChannelPtr& channel, float pan) {
   if (!channel || std::isnan(pan)) return;
-  std::lock_guard<std::mutex> hold(gLock);
+  std::lock_guard<std::mutex> hold(Lock());
   channel->pan = pan;
 }
 
 void SetChannelRate(const ChannelPtr& channel, float rate) {
   if (!channel || std::isnan(rate)) return;
-  std::lock_guard<std::mutex> hold(gLock);
+  std::lock_guard<std::mutex> hold(Lock());
   channel->rate = rate;
 }
 
 float ChannelVolume(const ChannelPtr& channel) {
   if (!channel) return 0;
-  std::lock_guard<std::mutex> hold(gLock);
+  std::lock_guard<std::mutex> hold(Lock());
   return channel->volume;
 }
 
 float ChannelPan(const ChannelPtr& channel) {
   if (!channel) return 0;
-  std::lock_guard<std::mutex> hold(gLock);
+  std::lock_guard<std::mutex> hold(Lock());
   return channel->pan;
 }
 
 float ChannelRate(const ChannelPtr& channel) {
   if (!channel) return 0;
-  std::lock_guard<std::mutex> hold(gLock);
+  std::lock_guard<std::mutex> hold(Lock());
   return channel->rate;
 }
 
 void AdvanceSilentAudio(int ms) {
   if (ms <= 0) return;
-  std::lock_guard<std::mutex> hold(gLock);
+  std::lock_guard<std::mutex> hold(Lock());
   double outFrames = double(ms) * gDeviceRate / 1000.0;
-  for (TChannel* c : gChannels) Advance(*c, outFrames, gDeviceRate);
+  for (TChannel* c : Channels()) Advance(*c, outFrames, gDeviceRate);
 }
 
 void MixAudio(float* stereo, int frames) {
   if (!stereo || frames <= 0) return;
   std::memset(stereo, 0, size_t(frames) * 2 * sizeof(float));
-  std::lock_guard<std::mutex> hold(gLock);
-  for (TChannel* c : gChannels) MixChannel(*c, stereo, frames);
+  std::lock_guard<std::mutex> hold(Lock());
+  for (TChannel* c : Channels()) MixChannel(*c, stereo, frames);
   for (int i = 0; i < frames * 2; ++i) stereo[i] = SoftClip(stereo[i]);
 }
 
 int AudioOutputRate() {
-  std::lock_guard<std::mutex> hold(gLock);
+  std::lock_guard<std::mutex> hold(Lock());
   return gDeviceRate;
 }
 
 void ResetAudioForTests() {
   std::vector<ChannelPtr> loose;
   {
-    std::lock_guard<std::mutex> hold(gLock);
-    for (TChannel* c : gChannels) {
+    std::lock_guard<std::mutex> hold(Lock());
+    for (TChannel* c : Channels()) {
       c->active = c->paused = false;
       c->position = 0;
       c->sound.reset();
     }
-    loose.swap(gLoose);
+    loose.swap(Loose());
   }
   loose.clear();
 }

@@ -45,6 +45,9 @@ double Rms(const std::vector<float>& s, int channels, int channel) {
   return n ? std::sqrt(sum / double(n)) : 0;
 }
 
+// Released only when the process exits, after the tests, as the catalogue's channels are.
+ChannelPtr gHeldUntilExit;
+
 // A 500 ms sound at 1000 Hz makes milliseconds easy to count.
 SoundPtr HalfSecond(int flags = 0) { return CreateSound(std::vector<float>(500, 0.25f), 1, 1000, flags); }
 
@@ -305,6 +308,12 @@ TEST_F(AudioTest, SoundPlayedWithoutAChannelRunsToItsEnd) {
   EXPECT_NEAR(out[2 * 99], 0.25f, 1e-6);
   out = Mix(1);
   EXPECT_EQ(out[0], 0.0f);
+}
+
+TEST_F(AudioTest, ChannelHeldByAGlobalMayOutliveTheMixer) {
+  gHeldUntilExit = AllocChannel();
+  SetChannelVolume(gHeldUntilExit, 0.5f);
+  EXPECT_FLOAT_EQ(ChannelVolume(gHeldUntilExit), 0.5f);   // its release at exit must not crash
 }
 
 }  // namespace
