@@ -157,9 +157,6 @@ void RunLauncherLoop() {
   SetGuiColour(CDEFCOL1, CDEFCOL2, CDEFCOL3, OpPanelAlpha, CDEFCOL4);
   ButtonDesignImage = nullptr;
 
-  // Nobody can choose anything in a headless run of the game: it takes the saved choices.
-  if (HeadlessGraphics() && !gPassHook) ok = 1;
-
   for (int pass = 0;; ++pass) {
     if (gPassHook) gPassHook(pass);
     pan_Settings->SetAlpha(1.0f);

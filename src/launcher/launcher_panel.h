@@ -31,7 +31,7 @@ void RunLauncherLoop();       // returns once accepted; cancelling ends the prog
 void LauncherHandOver();      // settings file, language, credits, game window, centred GUI
 
 // Tests: called at the start of every pass of the launcher loop with the pass number (0, 1,
-// ...). While a hook is set a headless launcher waits for its input like a real one.
+// ...), to script input and move the clock.
 void SetLauncherPassHook(std::function<void(int pass)> hook);
 // Tests: the panel's globals back to null.
 void ResetLauncherPanel();
