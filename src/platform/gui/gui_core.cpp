@@ -231,6 +231,10 @@ TGadget* GetGadget(const std::string& path, TGadget* start) {
 
 void SetScreen(const std::string& name, int postEvent) {
   TGuiScreen* s = GetGuiScreen(name);
+  if (s && s != CurrentGuiScreen) {
+    // A drop-down list left open would float over the new screen.
+    for (TGadget* e : GuiExtras) e->gHidden = 1;
+  }
   if (s) CurrentGuiScreen = s;
   if (postEvent) TGuiEvent::Create(GuiEventSetScreen, nullptr, 0, 0, 0, s);
 }

@@ -101,10 +101,7 @@ void TButton::MouseUp(int mx, int my, bool inside) {
     return;
   }
   TGuiEvent::Create(GadgetSelect, this, 0, mx - AbsoluteX(), my - AbsoluteY());
-  if (gLink) {
-    CurrentGuiScreen = gLink;
-    TGuiEvent::Create(GuiEventSetScreen, this, 0, 0, 0, gLink);
-  }
+  if (gLink) SetScreen(gLink->name, 1);
 }
 
 // ---------------------------------------------------------------- text field
