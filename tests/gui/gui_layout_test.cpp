@@ -224,3 +224,27 @@ TEST_F(LayoutTest, LoadSkinCutsTheTilesAndReportsMissingImages) {
     if (line.find("panel.png") != std::string::npos || line.find("search.png") != std::string::npos) ++named;
   EXPECT_EQ(named, 2);
 }
+
+TEST_F(LayoutTest, ShippedSkinDefinesEveryScreenAndTheLauncherPanel) {
+  ResetGui();
+  RegisterLayoutElements();
+  ASSERT_NE(AddGuiFontFile("Default", kTestFont, 14), nullptr);
+  const std::string shipped = CORVANE_BUNDLE_DIR "/Contents/Resources/Data/Skin";
+  LogRecorder log;
+  ASSERT_TRUE(LoadSkin(shipped));
+  LoadLayouts();
+  for (const char* s : {"screen_settings", "screen_start", "screen_options", "screen_paused", "screen_choosenation",
+                        "screen_choosekits", "screen_tactics", "screen_groups", "screen_knockout"})
+    EXPECT_NE(GetGuiScreen(s), nullptr) << s;
+  ASSERT_EQ(GetGuiScreen("screen_settings")->panels.size(), 1u);
+  EXPECT_EQ(GetGuiScreen("screen_settings")->panels[0], GetGadget("pan_settings"));
+  EXPECT_NE(dynamic_cast<TPanel*>(GetGadget("pan_settings")), nullptr);
+  EXPECT_NE(dynamic_cast<TButton*>(GetGadget("pan_settings/btn_ok")), nullptr);
+  EXPECT_NE(dynamic_cast<TLabel*>(GetGadget("pan_settings/lbl_joypad")), nullptr);
+  for (const char* c : {"pan_settings/can_title", "pan_settings/can_lang"})
+    EXPECT_NE(dynamic_cast<TCanvas*>(GetGadget(c)), nullptr) << c;
+  for (const char* c : {"pan_settings/cmb_language", "pan_settings/cmb_screen", "pan_settings/cmb_res", "pan_settings/cmb_detail"})
+    EXPECT_NE(dynamic_cast<TComboBox*>(GetGadget(c)), nullptr) << c;
+  // The title canvas reaches past the version text at x 380.
+  EXPECT_GT(GetGadget("pan_settings/can_title")->gW, 500);
+}

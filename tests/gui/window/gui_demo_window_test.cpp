@@ -241,4 +241,39 @@ TEST_F(GuiDemoWindow, EveryWidgetFromTheShippedSkinAndALinkedClick) {
   EXPECT_LT(static_cast<int>((oldPanel >> 16) & 255) + static_cast<int>(oldPanel & 255), 140);
 }
 
+TEST_F(GuiDemoWindow, ShippedLauncherPanel) {
+  ASSERT_TRUE(Graphics(600, 400, 0, 60));
+  RegisterLayoutElements();
+  ASSERT_TRUE(LoadSkin(kData + "Skin"));
+  ASSERT_NE(AddGuiFontFile("Default", kFonts + "trebucbd.ttf", 14), nullptr);
+  LoadLayouts();
+  SetScreen("screen_settings", 0);
+  ButtonDesignImage = nullptr;
+  ColourGui();
+  GetGadget("pan_settings")->SetAlpha(1.0f);
+  auto fill = [](const char* path, std::vector<std::string> items) {
+    auto* c = dynamic_cast<TComboBox*>(GetGadget(path));
+    ASSERT_NE(c, nullptr) << path;
+    for (const auto& i : items) c->AddItem(i);
+    c->SelectItem(0);
+  };
+  fill("pan_settings/cmb_language", {"English", "Deutsch", "Fran\xC3\xA7" "ais"});
+  fill("pan_settings/cmb_screen", {"Window", "Full Screen"});
+  fill("pan_settings/cmb_res", {"800 x 600", "1024 x 768", "1280 x 720"});
+  fill("pan_settings/cmb_detail", {"High Detail", "Low Detail"});
+  dynamic_cast<TLabel*>(GetGadget("pan_settings/lbl_joypad"))->SetText("No joypad found");
+  FlushGuiEvents();
+  auto* ok = GetGadget("pan_settings/btn_ok");
+  ScriptMouseMove(ok->AbsoluteX() + 30, ok->AbsoluteY() + 15);
+  SetClsColor(0, 0, 0);
+  Cls();
+  RefreshGui();
+  PixmapPtr shot = GrabPixmap(0, 0, 600, 400);
+  Flip(0);
+  ASSERT_TRUE(shot);
+  SavePixmapPNG(shot, CORVANE_BUILD_DIR "/gui_launcher_panel.png");
+  uint32_t px = shot->Pixel(ok->AbsoluteX() + 8, ok->AbsoluteY() + 20);
+  EXPECT_GT(static_cast<int>(px & 255), static_cast<int>((px >> 16) & 255) + 60);
+}
+
 }  // namespace
