@@ -337,3 +337,32 @@ TEST_F(EventTest, HideAndShowQueueTheirEvents) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(EventTest, SearchBoxFiltersAsTheUserTypesAndChoosesAResult) {
+  ParseLayoutMemory(R"(<panel name="pan_s" x="0" y="0" w="400" h="400"><searchbox name="sch" x="10" y="10" w="200" h="24" null="-1"/></panel>)");
+  ShowPanels("screen_s", {"pan_s"});
+  auto* s = dynamic_cast<TSearchBox*>(GetGadget("pan_s/sch"));
+  ASSERT_NE(s, nullptr);
+  for (const char* n : {"Corvania", "Nordmark", "Kaldera", "Ostland"}) s->AddItem(n, 0);
+  ClickOn(s);
+  EXPECT_FALSE(s->gPanel->gHidden);
+  EXPECT_EQ(GuiFocus(), s->gSearch);
+  EXPECT_EQ(s->gResults->CountItems(), 4);
+  for (int c : {int('O'), int('R')}) ScriptChar(c);
+  RefreshGui();
+  ASSERT_EQ(s->gResults->CountItems(), 2);   // cORvania and nORdmark, in either case
+  TTable* r = s->gResults;
+  Click(r->AbsoluteX() + 20, r->AbsoluteY() + 20 + 5);
+  EXPECT_EQ(s->gChosen, 1);
+  EXPECT_TRUE(s->gPanel->gHidden);
+  EXPECT_EQ(Drain(), (std::vector<Ev>{{GadgetOpen, s}, {GadgetSelect, s}, {GadgetClose, s}}));
+  // "None" clears the choice back to the null value.
+  ClickOn(s);
+  ClickOn(s->gNull);
+  EXPECT_EQ(s->gChosen, -1);
+  EXPECT_EQ(s->gData, -1);
+}
+
+}  // namespace

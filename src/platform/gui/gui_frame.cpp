@@ -130,6 +130,11 @@ void gui::ResetInputState() {
 
 bool gui::ExtrasOpen() { return !OpenExtras().empty(); }
 
+void gui::SetFocus(TGadget* gadget) {
+  if (focusGadget && focusGadget != gadget) focusGadget->LoseFocus();
+  focusGadget = gadget;
+}
+
 TGadget* GuiFocus() { return focusGadget; }
 TGadget* GuiHover() { return hoverGadget; }
 

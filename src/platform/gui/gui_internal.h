@@ -22,6 +22,8 @@ extern std::vector<ScreenLink> pendingLinks;
 // Names are compared without regard to case; an empty name finds nothing.
 bool SameName(const std::string& a, const std::string& b);
 void ResetInputState();
+// Gives the typed keys to a text field (none: to nobody).
+void SetFocus(TGadget* gadget);
 
 // Drawing helpers: colour channels and alpha in one call.
 void Tint(const int colour[3], float alpha);

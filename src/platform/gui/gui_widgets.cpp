@@ -961,12 +961,14 @@ void TSearchBox::OpenPanel() {
     gPanel->gY = AbsoluteY() - gPanel->gH;
   gPanel->gHidden = 0;
   gSearch->focused = true;
+  gui::SetFocus(gSearch);
   TGuiEvent::Create(GadgetOpen, this);
 }
 
 void TSearchBox::ClosePanel() {
   if (gPanel->gHidden) return;
   gPanel->gHidden = 1;
+  if (GuiFocus() == gSearch) gui::SetFocus(nullptr);
   gSearch->focused = false;
   TGuiEvent::Create(GadgetClose, this);
 }
