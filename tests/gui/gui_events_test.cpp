@@ -366,3 +366,35 @@ TEST_F(EventTest, SearchBoxFiltersAsTheUserTypesAndChoosesAResult) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(EventTest, DateFieldPicksADayFromItsCalendar) {
+  SetGuiTextLookup([](const std::string& k) { return k == "tla_June" ? std::string("Juin") : "@" + k; });
+  ParseLayoutMemory(R"(<panel name="pan_d" w="400" h="400"><date name="dat" x="10" y="10" w="120" h="24" start="2020" end="2030"/></panel>)");
+  ShowPanels("screen_d", {"pan_d"});
+  auto* d = dynamic_cast<TDate*>(GetGadget("pan_d/dat"));
+  ASSERT_NE(d, nullptr);
+  d->SetDate(14, 6, 2026);
+  ClickOn(d);
+  ASSERT_FALSE(d->gPanel->gHidden);
+  EXPECT_EQ(d->gMonthLabel->gText, "Juin 2026");
+  // 1 June 2026 is a Monday, so the first cell of the grid is the 1st.
+  TGadget* first = d->gPanel->FindChild("dat:Day0");
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(dynamic_cast<TButton*>(first)->GetText(), "1");
+  ClickOn(d->gPanel->FindChild("dat:Day2"));
+  int day, month, year;
+  d->date.GetDate(day, month, year);
+  EXPECT_EQ(day, 3);
+  EXPECT_EQ(month, 6);
+  EXPECT_EQ(year, 2026);
+  EXPECT_TRUE(d->gPanel->gHidden);
+  EXPECT_EQ(Drain(), (std::vector<Ev>{{GadgetOpen, d}, {GadgetClose, d}, {GadgetSelect, d}}));
+  // Other months' labels fall back to the built-in short names.
+  ClickOn(d);
+  ClickOn(d->gPanel->FindChild("dat:Next"));
+  EXPECT_EQ(d->gMonthLabel->gText, "Jul 2026");
+}
+
+}  // namespace

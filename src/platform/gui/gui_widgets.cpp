@@ -849,7 +849,13 @@ void TDate::SetDate(int day, int month, int year) { date.SetDate(day, month, yea
 void TDate::BuildCalendar() {
   static const char* months[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                  "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-  gMonthLabel->SetText(std::string(months[shownMonth - 1]) + " " + std::to_string(shownYear));
+  static const char* keys[] = {"tla_January", "tla_February", "tla_March",     "tla_April",
+                               "tla_May",     "tla_June",     "tla_July",      "tla_August",
+                               "tla_September", "tla_October", "tla_November", "tla_December"};
+  // The month's short name in the current language, when the language file has it.
+  std::string month = GuiText(keys[shownMonth - 1]);
+  if (month.empty() || month[0] == '@' || month == keys[shownMonth - 1]) month = months[shownMonth - 1];
+  gMonthLabel->SetText(month + " " + std::to_string(shownYear));
   GuiDate first;
   first.SetDate(1, shownMonth, shownYear);
   int k = 0;
