@@ -58,6 +58,7 @@ struct TGraphicsState {
   THeadlessBackend* headlessBackend = nullptr;
   int width = 0, height = 0;
   int driver = OpenGL2DDriver;
+  int driverFlags = GRAPHICS_BACKBUFFER;
   TDrawState state;
   std::vector<TDrawCall> recorded;
 };
@@ -166,7 +167,10 @@ bool HeadlessGraphics() {
   return G().headless;
 }
 
-void SetGraphicsDriver(int driver) { G().driver = driver; }
+void SetGraphicsDriver(int driver, int flags) {
+  G().driver = driver;
+  G().driverFlags = flags;
+}
 
 bool Graphics(int width, int height, int depth, int hz, int flags) {
   if (width <= 0 || height <= 0) return false;

@@ -20,9 +20,12 @@ struct TGraphicsMode {
 void UseHeadlessGraphics(bool on = true);
 bool HeadlessGraphics();
 
-// Selects the drawing driver; there is one (OpenGL), so this only records the choice.
-void SetGraphicsDriver(int driver);
+// Selects the drawing driver and the flags of the windows opened after it; there is one
+// driver (OpenGL) and its windows are always double-buffered without alpha, depth or stencil
+// buffers, so this only records the choice.
 constexpr int OpenGL2DDriver = 1;
+constexpr int GRAPHICS_BACKBUFFER = 2;
+void SetGraphicsDriver(int driver, int flags = GRAPHICS_BACKBUFFER);
 
 // Opens a window (depth 0) or the full screen (depth > 0) at the size, replacing any window
 // that is open. False when the display refuses it.

@@ -138,20 +138,24 @@ class TGLBackend : public TGraphicsBackend {
     title_ = AppTitle;
     SetUpGL();
     InputSuspend(false);
-    // Notices become message boxes while a window is up.
-    previousNotify_ = SetNotifyHandler([](const std::string& text, bool serious) {
+    // Notices become message boxes while a window is up, unless someone (a test's recorder)
+    // already takes them.
+    NotifyHandler previous = SetNotifyHandler([](const std::string& text, bool serious) {
       SDL_ShowSimpleMessageBox(serious ? SDL_MESSAGEBOX_ERROR : SDL_MESSAGEBOX_INFORMATION,
                                AppTitle.c_str(), text.c_str(), gWindow);
     });
-    notifyInstalled_ = true;
+    if (previous) {
+      SetNotifyHandler(previous);
+    } else {
+      notifyInstalled_ = true;
+    }
     lastFlip_ = SDL_GetPerformanceCounter();
     return true;
   }
 
   void Close() override {
     if (notifyInstalled_) {
-      SetNotifyHandler(previousNotify_);
-      previousNotify_ = nullptr;
+      SetNotifyHandler(nullptr);
       notifyInstalled_ = false;
     }
     if (context_) {
@@ -340,7 +344,6 @@ class TGLBackend : public TGraphicsBackend {
   Uint64 lastFlip_ = 0;
   bool modesRead_ = false;
   std::vector<TGraphicsMode> modes_;
-  NotifyHandler previousNotify_;
   bool notifyInstalled_ = false;
 
   static bool StartVideo() {

@@ -1,6 +1,7 @@
 // The real backend in a window (run under Xvfb with Mesa's software OpenGL): a tinted,
 // rotated, scaled, half-transparent image in each blend mode, read back from the back buffer;
 // then a new window, where the same image must draw again.
+#include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -149,6 +150,48 @@ TEST_F(GfxWindow, RectsLinesViewportTilesAndGrabImage) {
   Flip(-1);
   PollSystem();
   EXPECT_FALSE(AppTerminate());
+}
+
+void PushKey(Uint32 type, SDL_Scancode scancode, int repeat) {
+  SDL_Event e{};
+  e.type = type;
+  e.key.keysym.scancode = scancode;
+  e.key.repeat = Uint8(repeat);
+  e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+  SDL_PushEvent(&e);
+}
+
+TEST_F(GfxWindow, SDLEventsReachThePolledInput) {
+  PollSystem();
+  ResetInput();
+  PushKey(SDL_KEYDOWN, SDL_SCANCODE_A, 0);
+  PushKey(SDL_KEYDOWN, SDL_SCANCODE_A, 1);   // auto-repeat: no second hit
+  PushKey(SDL_KEYDOWN, SDL_SCANCODE_A, 1);
+  PushKey(SDL_KEYDOWN, SDL_SCANCODE_BACKSLASH, 0);
+  SDL_Event wheel{};
+  wheel.type = SDL_MOUSEBUTTONDOWN;
+  wheel.button.button = SDL_BUTTON_RIGHT;
+  wheel.button.x = 33;
+  wheel.button.y = 44;
+  SDL_PushEvent(&wheel);
+  PollSystem();
+  EXPECT_EQ(KeyHit(65), 1);
+  EXPECT_EQ(KeyDown(65), 1);
+  EXPECT_EQ(KeyHit(226), 1);
+  EXPECT_EQ(MouseHit(2), 1);
+  EXPECT_EQ(MouseX(), 33);
+  PushKey(SDL_KEYUP, SDL_SCANCODE_A, 0);
+  SDL_Event focus{};
+  focus.type = SDL_WINDOWEVENT;
+  focus.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+  SDL_PushEvent(&focus);
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  SDL_PushEvent(&quit);
+  PollSystem();
+  EXPECT_EQ(KeyDown(65), 0);
+  EXPECT_TRUE(AppSuspended());
+  EXPECT_TRUE(AppTerminate());
 }
 
 TEST_F(GfxWindow, ModesAreListedTheSameEachTime) {
