@@ -29,8 +29,8 @@ set(CORVANE_BITMAP_FONTS
   "MatchFontM.fmf|${CORVANE_TTF_COND_BOLD}|18|medium"
   "MatchFontL.fmf|${CORVANE_TTF_COND_BOLD_OBLIQUE}|38|large")
 set(CORVANE_FONT_OUTPUTS "")
-foreach(spec ${CORVANE_BITMAP_FONTS})
-  string(REPLACE "|" ";" parts "${spec}")
+foreach(font_entry ${CORVANE_BITMAP_FONTS})
+  string(REPLACE "|" ";" parts "${font_entry}")
   list(GET parts 0 name)
   list(GET parts 1 ttf)
   list(GET parts 2 size)

@@ -132,11 +132,11 @@ void PaintBall(Canvas& c, float cx, float cy, float r, float spin) {
             if (seamPx < seamW) base = Mix(base, Rgb(70, 76, 92), Clamp01(seamW - seamPx) * 0.9f);
             float diff = std::max(0.f, Dot(p, light));
             V3 half = Norm({light.x, light.y, light.z + 1});
-            float spec = std::pow(std::max(0.f, Dot(p, half)), 40.f);
+            float shine = std::pow(std::max(0.f, Dot(p, half)), 40.f);
             float rim = std::pow(1 - z, 3.f);
             Col lit = Scale(base, 0.28f + 0.8f * diff);
             lit = Mix(lit, Rgb(70, 110, 190), rim * 0.35f);
-            lit = {lit.r + spec * 0.8f, lit.g + spec * 0.8f, lit.b + spec * 0.8f, 1};
+            lit = {lit.r + shine * 0.8f, lit.g + shine * 0.8f, lit.b + shine * 0.8f, 1};
             out = lit;
             return cover;
           });
