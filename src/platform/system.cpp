@@ -177,9 +177,10 @@ void RuntimeError(const std::string& text) {
 void EnterBundleFolder() {
   std::string exe = AppFile();
   std::string name = StripDir(exe);
-  std::string tail = "/" + name + ".app/Contents/MacOS/" + name;
-  if (exe.size() <= tail.size() || exe.compare(exe.size() - tail.size(), tail.size(), tail) != 0) return;
-  std::string holder = exe.substr(0, exe.size() - tail.size());
-  if (holder.empty()) holder = "/";
-  if (::chdir(holder.c_str()) != 0) std::fprintf(stderr, "Cannot enter %s\n", holder.c_str());
+  std::string tail("/");
+  tail.append(name).append(".app/Contents/MacOS/").append(name);
+  if (exe.size() < tail.size() || exe.compare(exe.size() - tail.size(), tail.size(), tail) != 0) return;
+  const std::string holder = exe.substr(0, exe.size() - tail.size());
+  const char* dir = holder.empty() ? "/" : holder.c_str();   // a bundle at the root
+  if (::chdir(dir) != 0) std::fprintf(stderr, "Cannot enter %s\n", dir);
 }
