@@ -64,8 +64,8 @@ std::string GetStringPosition(int position) {
 std::string GetStringCash(int amount) {
   // The magnitude in 64 bits so the most negative amount has one too.
   int64_t value = amount;
-  if (value >= 0) return "$" + GetStringNumberWithCommas(std::to_string(value));
-  return "-$" + GetStringNumberWithCommas(std::to_string(-value));
+  std::string text(value >= 0 ? "$" : "-$");
+  return text.append(GetStringNumberWithCommas(std::to_string(value >= 0 ? value : -value)));
 }
 
 std::string GetStringNumberWithCommas(const std::string& digits) {

@@ -932,7 +932,7 @@ TSearchBox::TSearchBox(const std::string& name, float x, float y, float w, float
 
 int TSearchBox::AddItem(const std::string& text, int data, void* extra, const ImagePtr& icon) {
   items.push_back(TComboItem{text, data, extra, icon});
-  lastFilter = "\x01";   // filter again when next shown
+  lastFilter.assign(1, '\x01');   // filter again when next shown
   return static_cast<int>(items.size()) - 1;
 }
 
@@ -959,7 +959,7 @@ void TSearchBox::Filter() {
 }
 
 void TSearchBox::OpenPanel() {
-  lastFilter = "\x01";
+  lastFilter.assign(1, '\x01');
   Filter();
   gPanel->gX = static_cast<float>(AbsoluteX());
   gPanel->gY = static_cast<float>(AbsoluteY()) + gH;
