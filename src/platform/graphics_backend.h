@@ -49,6 +49,8 @@ std::unique_ptr<TGraphicsBackend> MakeGLBackend();
 // Called by the real backend when SDL is up, so PollSystem reads its events (input_sdl.cpp).
 void PumpSDLEvents();
 bool SDLVideoStarted();
+// SDL's event part is running (it is whenever video or joypads are).
+bool SDLEventsStarted();
 // The real backend's window, null when none is open.
 struct SDL_Window;
 SDL_Window* CurrentSDLWindow();

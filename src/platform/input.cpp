@@ -100,13 +100,24 @@ void InputSuspend(bool suspended) { In().suspended = suspended; }
 void InputWindowOpened() { In().terminate = false; }
 
 // ---- polling ----
+// SDL's event queue is read whenever SDL runs, windowless too: it also carries the request to
+// quit that a termination signal turns into.
 void PollSystem() {
-  if (SDLVideoStarted()) PumpSDLEvents();
+  if (SDLVideoStarted() || SDLEventsStarted()) PumpSDLEvents();
 }
 
-int KeyHit(int key) { return KeyOk(key) ? TakeHits(In().keyHits[size_t(key)]) : 0; }
-int KeyDown(int key) { return KeyOk(key) && In().keyDown[size_t(key)] ? 1 : 0; }
+// Every keyboard or mouse read and every test of the close request or the focus first takes in
+// what the system has pending, so a read never answers from a stale state.
+int KeyHit(int key) {
+  PollSystem();
+  return KeyOk(key) ? TakeHits(In().keyHits[size_t(key)]) : 0;
+}
+int KeyDown(int key) {
+  PollSystem();
+  return KeyOk(key) && In().keyDown[size_t(key)] ? 1 : 0;
+}
 int GetChar() {
+  PollSystem();
   TInput& in = In();
   if (in.chars.empty()) return 0;
   int c = in.chars.front();
@@ -120,13 +131,26 @@ void FlushKeys() {
   in.chars.clear();
 }
 
-int MouseX() { return In().mouseX; }
-int MouseY() { return In().mouseY; }
-int MouseZ() { return In().mouseZ; }
+int MouseX() {
+  PollSystem();
+  return In().mouseX;
+}
+int MouseY() {
+  PollSystem();
+  return In().mouseY;
+}
+int MouseZ() {
+  PollSystem();
+  return In().mouseZ;
+}
 int MouseHit(int button) {
+  PollSystem();
   return MouseOk(button) ? TakeHits(In().mouseHits[size_t(button)]) : 0;
 }
-int MouseDown(int button) { return MouseOk(button) && In().mouseDown[size_t(button)] ? 1 : 0; }
+int MouseDown(int button) {
+  PollSystem();
+  return MouseOk(button) && In().mouseDown[size_t(button)] ? 1 : 0;
+}
 void FlushMouse() {
   TInput& in = In();
   in.mouseHits.fill(0);
@@ -150,8 +174,14 @@ void FlushJoy() {
   }
 }
 
-bool AppTerminate() { return In().terminate; }
-bool AppSuspended() { return In().suspended; }
+bool AppTerminate() {
+  PollSystem();
+  return In().terminate;
+}
+bool AppSuspended() {
+  PollSystem();
+  return In().suspended;
+}
 
 bool MouseHiddenNow() { return In().mouseHidden; }
 void SetMouseHiddenState(bool hidden) { In().mouseHidden = hidden; }

@@ -179,6 +179,8 @@ void StopSDLInput() {
   gInputStarted = false;
 }
 
+bool SDLEventsStarted() { return SDL_WasInit(SDL_INIT_EVENTS) != 0; }
+
 void PumpSDLEvents() {
   SDL_Event e;
   while (SDL_PollEvent(&e)) HandleEvent(e);

@@ -2,7 +2,7 @@
 # Runs the game's executable with an empty home folder: the first run makes the user folder, a
 # second run changes nothing, and a folder standing where the settings file belongs ends the
 # program with the SETTINGS1 notice and a non-zero status. Headless, a normal run waits in the
-# launcher for a key that never comes, so it is killed after a few seconds; the user folder is
+# launcher for a key that never comes, so it is stopped after a few seconds; the user folder is
 # made before the launcher opens.
 set -u
 exe=$1
@@ -10,7 +10,7 @@ home=$(mktemp -d)
 trap 'rm -rf "$home"' EXIT
 fail() { echo "FAIL: $*"; exit 1; }
 run() { (cd /tmp && HOME=$home XDG_CONFIG_HOME=$home/.config CORVANE_HEADLESS=1 SDL_AUDIODRIVER=dummy \
-  timeout -s KILL 8 "$exe" </dev/null >"$home/out.txt" 2>"$home/err.txt") 2>/dev/null; }
+  timeout -k 5 8 "$exe" </dev/null >"$home/out.txt" 2>"$home/err.txt") 2>/dev/null; }
 
 run
 save=$home/Documents/Corvane
@@ -27,6 +27,6 @@ after=$(cd "$save" && find . -type f -exec md5sum {} + | sort)
 
 rm "$save/Settings/Settings.ini" && mkdir "$save/Settings/Settings.ini"
 run; status=$?
-[ $status -ne 0 ] && [ $status -ne 137 ] || fail "exit status $status with an uncreatable settings file"
+[ $status -ne 0 ] && [ $status -ne 124 ] && [ $status -ne 137 ] || fail "exit status $status with an uncreatable settings file"
 grep -q "Error SETTINGS1: Unable to create a settings file." "$home/err.txt" || fail "no SETTINGS1 notice: $(cat "$home/err.txt")"
 echo "first run: ok"
