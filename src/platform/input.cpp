@@ -106,18 +106,9 @@ void PollSystem() {
   if (SDLVideoStarted() || SDLEventsStarted()) PumpSDLEvents();
 }
 
-// Every keyboard or mouse read and every test of the close request or the focus first takes in
-// what the system has pending, so a read never answers from a stale state.
-int KeyHit(int key) {
-  PollSystem();
-  return KeyOk(key) ? TakeHits(In().keyHits[size_t(key)]) : 0;
-}
-int KeyDown(int key) {
-  PollSystem();
-  return KeyOk(key) && In().keyDown[size_t(key)] ? 1 : 0;
-}
+int KeyHit(int key) { return KeyOk(key) ? TakeHits(In().keyHits[size_t(key)]) : 0; }
+int KeyDown(int key) { return KeyOk(key) && In().keyDown[size_t(key)] ? 1 : 0; }
 int GetChar() {
-  PollSystem();
   TInput& in = In();
   if (in.chars.empty()) return 0;
   int c = in.chars.front();
@@ -131,26 +122,13 @@ void FlushKeys() {
   in.chars.clear();
 }
 
-int MouseX() {
-  PollSystem();
-  return In().mouseX;
-}
-int MouseY() {
-  PollSystem();
-  return In().mouseY;
-}
-int MouseZ() {
-  PollSystem();
-  return In().mouseZ;
-}
+int MouseX() { return In().mouseX; }
+int MouseY() { return In().mouseY; }
+int MouseZ() { return In().mouseZ; }
 int MouseHit(int button) {
-  PollSystem();
   return MouseOk(button) ? TakeHits(In().mouseHits[size_t(button)]) : 0;
 }
-int MouseDown(int button) {
-  PollSystem();
-  return MouseOk(button) && In().mouseDown[size_t(button)] ? 1 : 0;
-}
+int MouseDown(int button) { return MouseOk(button) && In().mouseDown[size_t(button)] ? 1 : 0; }
 void FlushMouse() {
   TInput& in = In();
   in.mouseHits.fill(0);
@@ -174,14 +152,8 @@ void FlushJoy() {
   }
 }
 
-bool AppTerminate() {
-  PollSystem();
-  return In().terminate;
-}
-bool AppSuspended() {
-  PollSystem();
-  return In().suspended;
-}
+bool AppTerminate() { return In().terminate; }
+bool AppSuspended() { return In().suspended; }
 
 bool MouseHiddenNow() { return In().mouseHidden; }
 void SetMouseHiddenState(bool hidden) { In().mouseHidden = hidden; }
