@@ -168,8 +168,6 @@ class TLabel : public TGadget {
   const std::string& GetText() const { return gText; }
   void SetAlign(int xalign, int yalign);
   void SetBackground(int on);
-  void SetFont(TGuiFont* font) override;
-  void SetDimensions(float w, float h) override;
   void Refresh() override;
   void Draw(float x, float y) override;
 };

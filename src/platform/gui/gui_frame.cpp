@@ -641,39 +641,37 @@ void TTable::Draw(float x, float y) {
   }
 }
 
-void TDate::Draw(float x, float y) {
-  gui::Tint(gColour, gAlpha);
-  DrawNineSlice(GuiSkinImages.comboSmall, x, y, gW, gH);
-  float right = gW - 4;
-  if (GuiSkinImages.comboArrow) {
-    int aw = ImageWidth(GuiSkinImages.comboArrow), ah = ImageHeight(GuiSkinImages.comboArrow);
-    gui::Tint(gTextColour, gAlpha);
-    DrawImage(GuiSkinImages.comboArrow, x + gW - aw - 4, y + std::floor((gH - ah) / 2));
-    right -= static_cast<float>(aw + 4);
+namespace {
+
+// A small field with an icon at its right end and one line of text fitted before it: the
+// date field and the search box look alike.
+void DrawIconField(const TGadget& g, float x, float y, const ImagePtr& icon, const std::string& text) {
+  gui::Tint(g.gColour, g.gAlpha);
+  DrawNineSlice(GuiSkinImages.comboSmall, x, y, g.gW, g.gH);
+  float right = g.gW - 4;
+  if (icon) {
+    int iw = ImageWidth(icon), ih = ImageHeight(icon);
+    gui::Tint(g.gTextColour, g.gAlpha);
+    DrawImage(icon, x + g.gW - iw - 4, y + std::floor((g.gH - ih) / 2));
+    right -= static_cast<float>(iw + 4);
   }
-  if (!gFont) return;
+  if (!g.gFont) return;
+  gui::Text(g.gFont, gui::FitText(g.gFont, text, static_cast<int>(right - 5)), x + 5,
+            y + std::floor((g.gH - g.gFont->Height()) / 2), g.gTextColour, g.gTextAlpha);
+}
+
+}  // namespace
+
+void TDate::Draw(float x, float y) {
   int d, m, yy;
   date.GetDate(d, m, yy);
   char buf[32];
   std::snprintf(buf, sizeof buf, "%02d/%02d/%04d", d, m, yy);
-  gui::Text(gFont, gui::FitText(gFont, buf, static_cast<int>(right - 5)), x + 5,
-            y + std::floor((gH - gFont->Height()) / 2), gTextColour, gTextAlpha);
+  DrawIconField(*this, x, y, GuiSkinImages.comboArrow, buf);
 }
 
 void TSearchBox::Draw(float x, float y) {
-  gui::Tint(gColour, gAlpha);
-  DrawNineSlice(GuiSkinImages.comboSmall, x, y, gW, gH);
-  float right = gW - 4;
-  if (GuiSkinImages.search) {
-    int iw = ImageWidth(GuiSkinImages.search), ih = ImageHeight(GuiSkinImages.search);
-    gui::Tint(gTextColour, gAlpha);
-    DrawImage(GuiSkinImages.search, x + gW - iw - 4, y + std::floor((gH - ih) / 2));
-    right -= static_cast<float>(iw + 4);
-  }
-  if (!gFont) return;
-  std::string text = gChosen >= 0 ? items[gChosen].text : "";
-  gui::Text(gFont, gui::FitText(gFont, text, static_cast<int>(right - 5)), x + 5,
-            y + std::floor((gH - gFont->Height()) / 2), gTextColour, gTextAlpha);
+  DrawIconField(*this, x, y, GuiSkinImages.search, gChosen >= 0 ? items[gChosen].text : "");
 }
 
 // ---------------------------------------------------------------- the frame

@@ -28,17 +28,6 @@ void TLabel::SetBackground(int on) {
   Refresh();
 }
 
-void TLabel::SetFont(TGuiFont* font) {
-  gFont = font;
-  Refresh();
-}
-
-void TLabel::SetDimensions(float w, float h) {
-  gW = w;
-  gH = h;
-  Refresh();
-}
-
 void TLabel::Refresh() {
   int width = static_cast<int>(gW);
   if (width > 0 && gBackground) width = std::max(1, width - 4);
