@@ -4,3 +4,5 @@ corvane_embed_files(assets_tests ${CORVANE_EMBEDDED_FILES})
 if(TARGET assets_window_tests)
   corvane_embed_files(assets_window_tests ${CORVANE_EMBEDDED_FILES})
 endif()
+# The match sound checks run some thousands of Fourier transforms; unoptimised they take a minute.
+set_source_files_properties(${CMAKE_CURRENT_SOURCE_DIR}/assets/match_sounds_test.cpp PROPERTIES COMPILE_OPTIONS -O2)
