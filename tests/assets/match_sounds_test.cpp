@@ -179,7 +179,7 @@ Shape Measure(const std::vector<float>& s) {
 // in colour over 90 dB, faint lines at 100 Hz, 1 kHz and 10 kHz.
 void SaveSpectrogram(const std::vector<float>& s, const std::string& path) {
   const int height = 320;
-  const size_t hop = std::max<size_t>(256, s.size() / 900);
+  const size_t hop = std::max<size_t>(64, s.size() / 900);
   const int width = int(std::max<size_t>(1, (s.size() + hop - 1) / hop));
   std::vector<std::vector<double>> cols;
   double top = 1e-20;

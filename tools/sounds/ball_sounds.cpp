@@ -46,7 +46,7 @@ void Burst(std::vector<float>& s, double hz, double q, double decay, double gain
 std::vector<float> Outdoors(std::vector<float> mono, double wet) {
   std::vector<float> stereo(mono.size() * 2);
   for (size_t i = 0; i < mono.size(); ++i) stereo[2 * i] = stereo[2 * i + 1] = mono[i];
-  AddEcho(stereo, wet, 0.72, 0.5, 0.03, 1.2);
+  AddEcho(stereo, wet, 1.2, 0.03);
   return ToMono(stereo);
 }
 
@@ -59,7 +59,7 @@ std::vector<float> Bounce() {
   Mode(s, 790, 0.008, 0.12);
   Burst(s, 1400, 0.7, 0.003, 0.5, 31, true);   // the case meeting the ground
   Burst(s, 4200, 1.2, 0.02, 0.35, 32);         // blades of grass brushed aside
-  return FinishOnce(Outdoors(std::move(s), 0.05), 1, 0.55);
+  return FinishOnce(Outdoors(std::move(s), 0.12), 1, 0.55);
 }
 
 std::vector<float> Kick() {
@@ -70,7 +70,7 @@ std::vector<float> Kick() {
   Mode(s, 610, 0.013, 0.22);
   Mode(s, 1180, 0.006, 0.14);
   Burst(s, 2600, 0.9, 0.03, 0.12, 42);          // a scuff of the boot through grass
-  return FinishOnce(Outdoors(std::move(s), 0.07), 1, 0.75);
+  return FinishOnce(Outdoors(std::move(s), 0.15), 1, 0.75);
 }
 
 // A hollow aluminium post: the modes of a free bar (1 : 2.76 : 5.40 : 8.93), each doubled a
@@ -88,5 +88,5 @@ std::vector<float> Post() {
     Mode(s, base * ratios[k] * 1.0035, decays[k] * 0.8, gains[k] * 0.6);
   }
   Mode(s, 1870, 0.25, 0.12);
-  return FinishOnce(Outdoors(std::move(s), 0.12), 1, 0.8);
+  return FinishOnce(Outdoors(std::move(s), 0.25), 1, 0.8);
 }

@@ -74,7 +74,7 @@ std::vector<float> Perform(const Chant& c, uint32_t seed, int singers = 56, doub
   for (double b : c.claps) CrowdClap(s, lead + c.Sec(b), 150, 0.011, 0.16, rng, 0.75);
   for (double b : c.stomps) Stomp(s, lead + c.Sec(b), 0.5, rng);
   for (const auto& d : c.drums) Drum(s, lead + c.Sec(d.first), 0.5 * d.second, 0.3);
-  AddEcho(s, 0.45, 0.86, 0.45, 0.05, 1.5);
+  AddEcho(s, 0.5, 2.0, 0.04);
   Band(s, 2, 80, 7500);
   FadeEnds(s, 2, 0.005, 0.5);
   return FinishOnce(std::move(s), 2, 0.75);
@@ -219,7 +219,7 @@ std::vector<float> Quickening(uint32_t seed) {
   Applause(applause, 0.08 + roarAt - 0.3, 0.08 + roarAt + 1.9, 180, 0.3, rng, [](double u) {
     return std::min(1.0, u * 4.0) * (u < 0.6 ? 1.0 : (1.0 - u) / 0.4);
   });
-  AddEcho(applause, 0.4, 0.86, 0.45, 0.05, 1.5);
+  AddEcho(applause, 0.45, 2.0, 0.04);
   float top = 0;
   for (float v : s) top = std::max(top, std::fabs(v));
   for (size_t i = 0; i < s.size(); ++i) s[i] += applause[i] * top;

@@ -179,8 +179,8 @@ std::vector<float> CrowdAmbience() {
     double gap = rng.Uniform(0.2, 0.3), pan = rng.Uniform(-0.9, 0.9);
     for (int c = 0; c < claps; ++c) ClapHands(talk, t + c * gap, 0.12, pan, rng);
   }
-  for (size_t i = 0; i < s.size(); ++i) s[i] += 0.55f * talk[i];
-  AddEcho(s, 0.5, 0.86, 0.45, 0.05, 1.5);
+  for (size_t i = 0; i < s.size(); ++i) s[i] += 0.8f * talk[i];
+  AddEcho(s, 0.6, 2.2, 0.05);
   Band(s, 2, 90, 9000);
   return FinishLoop(std::move(s), 2, warm, length, fade, 0.5);
 }
@@ -193,7 +193,7 @@ std::vector<float> CrowdHorns() {
   Rng rng(1101);
   HornSection(s, rng, 46, 0.0, total, 1.0, 0.75);
   Murmur(s, rng.Seed(), 0.25, 1.0, [](double) { return 1.0; });
-  AddEcho(s, 0.45, 0.85, 0.5, 0.04, 1.5);
+  AddEcho(s, 0.5, 2.2, 0.04);
   Band(s, 2, 120, 6000);
   return FinishLoop(std::move(s), 2, warm, length, fade, 0.55);
 }
@@ -257,7 +257,7 @@ std::vector<float> CrowdGoal() {
                rng.Uniform(-0.9, 0.9), rng);
   }
   for (int k = 0; k < 12; ++k) Drum(s, 1.6 + k * 0.26 + (k >= 8 ? (k - 7) * 0.26 : 0.0), 0.22, 0.35);
-  AddEcho(s, 0.4, 0.86, 0.45, 0.05, 1.5);
+  AddEcho(s, 0.5, 2.2, 0.05);
   Band(s, 2, 80, 8000);
   FadeEnds(s, 2, 0.0, 1.2);
   return FinishOnce(std::move(s), 2, 0.85);
@@ -285,7 +285,7 @@ std::vector<float> CrowdOh() {
       },
       0.0, 0.3, 1.0);
   Applause(s, 1.4, total - 0.1, 70, 0.25, rng, [](double u) { return std::sin(kPi * u); });
-  AddEcho(s, 0.4, 0.86, 0.45, 0.05, 1.5);
+  AddEcho(s, 0.5, 2.2, 0.05);
   Band(s, 2, 80, 7000);
   FadeEnds(s, 2, 0.0, 0.4);
   return FinishOnce(std::move(s), 2, 0.75);
@@ -301,8 +301,8 @@ std::vector<float> CrowdBoo() {
       s, rng, 84,
       [](Rng& r, bool) {
         double note = r.Uniform(47, 55);
-        double a = 0.05 + std::fabs(r.Gauss()) * 0.1, b = 1.85 + r.Gauss() * 0.1;
-        return std::vector<Syllable>{{a, r.Uniform(1.3, 1.7), note, 'u', 'b', 0, r.Uniform(-1.5, 0.5), 1.0},
+        double a = 0.05 + std::fabs(r.Gauss()) * 0.1, b = 2.0 + r.Gauss() * 0.1;
+        return std::vector<Syllable>{{a, r.Uniform(1.1, 1.5), note, 'u', 'b', 0, r.Uniform(-1.5, 0.5), 1.0},
                                      {b, r.Uniform(1.4, 1.9), note + r.Uniform(-1, 1), 'u', 'b', 0,
                                       r.Uniform(-2, 0), 0.85}};
       },
@@ -320,7 +320,7 @@ std::vector<float> CrowdBoo() {
     FanWhistle(s, rng.Uniform(0.1, 2.4), rng.Uniform(0.7, 1.5), hz, hz * rng.Uniform(0.7, 0.85), 0.09,
                rng.Uniform(-0.9, 0.9), rng);
   }
-  AddEcho(s, 0.4, 0.86, 0.45, 0.05, 1.5);
+  AddEcho(s, 0.5, 2.2, 0.05);
   Band(s, 2, 70, 7000);
   FadeEnds(s, 2, 0.0, 0.4);
   return FinishOnce(std::move(s), 2, 0.75);

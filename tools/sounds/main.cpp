@@ -59,20 +59,14 @@ std::vector<MatchFile> MatchFiles() {
   return files;
 }
 
-// Renders and encodes the match sounds a few at a time; each has its own seeds, so the
-// files are the same whatever the order.
-bool WriteMatchSounds(const std::string& dir) {
-  const std::vector<MatchFile> files = MatchFiles();
+// Runs the jobs a few at a time (the build machine is shared); each sound has its own seeds,
+// so the files are the same whatever the order. The longest jobs are listed first.
+bool RunJobs(const std::vector<std::function<bool()>>& jobs) {
   std::atomic<size_t> next{0};
   std::atomic<bool> ok{true};
   auto work = [&] {
-    for (size_t i = next++; i < files.size(); i = next++) {
-      const MatchFile& f = files[i];
-      if (!WriteOggVorbis(dir + "/" + f.name, f.render(), f.channels, synth::kRate, f.quality)) {
-        std::fprintf(stderr, "cannot write %s\n", f.name.c_str());
-        ok = false;
-      }
-    }
+    for (size_t i = next++; i < jobs.size(); i = next++)
+      if (!jobs[i]()) ok = false;
   };
   unsigned count = std::clamp(std::thread::hardware_concurrency(), 1u, 4u);
   std::vector<std::thread> workers;
@@ -81,6 +75,12 @@ bool WriteMatchSounds(const std::string& dir) {
   for (std::thread& t : workers) t.join();
   return ok;
 }
+
+bool Write(const std::string& path, const std::vector<float>& samples, int channels, float quality) {
+  if (WriteOggVorbis(path, samples, channels, synth::kRate, quality)) return true;
+  std::fprintf(stderr, "cannot write %s\n", path.c_str());
+  return false;
+}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -88,23 +88,21 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: %s <data folder> <embed folder>\n", argv[0]);
     return 2;
   }
-  std::string soundDir = std::string(argv[1]) + "/Media/Sounds";
-  std::string matchDir = std::string(argv[1]) + "/Media/Match/Sounds";
-  std::string embedDir = argv[2];
+  const std::string soundDir = std::string(argv[1]) + "/Media/Sounds";
+  const std::string matchDir = std::string(argv[1]) + "/Media/Match/Sounds";
+  const std::string embedDir = argv[2];
   if (!MakeDirs(soundDir) || !MakeDirs(matchDir) || !MakeDirs(embedDir)) {
     std::fprintf(stderr, "cannot make the output folders\n");
     return 1;
   }
-  for (const NamedSound& s : MakeInterfaceSounds()) {
-    if (!WriteOggVorbis(soundDir + "/" + s.name, s.samples, 1, synth::kRate, 0.5f)) {
-      std::fprintf(stderr, "cannot write %s\n", s.name.c_str());
-      return 1;
-    }
-  }
-  if (!WriteOggVorbis(embedDir + "/ThemeMono.ogg", RenderTheme(), 1, synth::kRate, 0.3f)) {
-    std::fprintf(stderr, "cannot write ThemeMono.ogg\n");
-    return 1;
-  }
-  if (!WriteMatchSounds(matchDir)) return 1;
-  return 0;
+  std::vector<std::function<bool()>> jobs;
+  jobs.push_back([&] { return Write(embedDir + "/ThemeMono.ogg", RenderTheme(), 1, 0.3f); });
+  for (const MatchFile& f : MatchFiles())
+    jobs.push_back([&, f] { return Write(matchDir + "/" + f.name, f.render(), f.channels, f.quality); });
+  jobs.push_back([&] {
+    bool ok = true;
+    for (const NamedSound& s : MakeInterfaceSounds()) ok = Write(soundDir + "/" + s.name, s.samples, 1, 0.5f) && ok;
+    return ok;
+  });
+  return RunJobs(jobs) ? 0 : 1;
 }

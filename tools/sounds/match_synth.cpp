@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace match {
 
@@ -30,54 +31,103 @@ double Drift::Next() {
 
 // ---- The stadium's echo ----
 
-Stadium::Stadium(double feedback, double damping, double predelay, double size)
-    : feedback_(feedback), damping_(damping) {
-  static const int combLen[8] = {1116, 1188, 1277, 1356, 1422, 1491, 1557, 1617};
-  static const int passLen[4] = {556, 441, 341, 225};
-  for (int side = 0; side < 2; ++side) {
-    for (int i = 0; i < 8; ++i) combs_[side][i].buf.assign(size_t((combLen[i] + side * 23) * size), 0.0f);
-    for (int i = 0; i < 4; ++i) passes_[side][i].buf.assign(size_t(passLen[i] + side * 23), 0.0f);
-    pre_[side].assign(std::max<size_t>(1, size_t(predelay * kRate)), 0.0f);
+namespace {
+
+// In-place radix-2 transform of re + i im (size a power of two); inverse unscaled.
+void Fft(std::vector<double>& re, std::vector<double>& im, bool inverse) {
+  const size_t n = re.size();
+  for (size_t i = 1, j = 0; i < n; ++i) {
+    size_t bit = n >> 1;
+    for (; j & bit; bit >>= 1) j ^= bit;
+    j ^= bit;
+    if (i < j) {
+      std::swap(re[i], re[j]);
+      std::swap(im[i], im[j]);
+    }
+  }
+  std::vector<double> cs(n / 2), sn(n / 2);
+  for (size_t k = 0; k < n / 2; ++k) {
+    cs[k] = std::cos(2 * kPi * double(k) / double(n));
+    sn[k] = (inverse ? 1.0 : -1.0) * std::sin(2 * kPi * double(k) / double(n));
+  }
+  for (size_t len = 2; len <= n; len <<= 1) {
+    const size_t half = len / 2, stride = n / len;
+    for (size_t i = 0; i < n; i += len)
+      for (size_t k = 0; k < half; ++k) {
+        double wr = cs[k * stride], wi = sn[k * stride];
+        size_t a = i + k, b = a + half;
+        double vr = re[b] * wr - im[b] * wi, vi = re[b] * wi + im[b] * wr;
+        re[b] = re[a] - vr;
+        im[b] = im[a] - vi;
+        re[a] += vr;
+        im[a] += vi;
+      }
   }
 }
 
-void Stadium::Process(double inL, double inR, double& outL, double& outR) {
-  double in[2] = {pre_[0][preAt_], pre_[1][preAt_]};
-  pre_[0][preAt_] = float(inL);
-  pre_[1][preAt_] = float(inR);
-  preAt_ = (preAt_ + 1) % pre_[0].size();
-  double mono = (in[0] + in[1]) * 0.05;
-  double out[2];
-  for (int side = 0; side < 2; ++side) {
-    // Each side hears mostly the mix, a little of its own half, so the echo stays wide.
-    double x = mono + in[side] * 0.02;
-    double sum = 0;
-    for (Comb& c : combs_[side]) {
-      double y = c.buf[c.at];
-      c.store = y * (1.0 - damping_) + c.store * damping_;
-      c.buf[c.at] = float(x + c.store * feedback_);
-      if (++c.at == c.buf.size()) c.at = 0;
-      sum += y;
-    }
-    for (AllPass& p : passes_[side]) {
-      double b = p.buf[p.at];
-      p.buf[p.at] = float(sum + b * 0.5);
-      sum = b - sum;
-      if (++p.at == p.buf.size()) p.at = 0;
-    }
-    out[side] = sum;
+// The bowl's response for one ear, its energy 1.
+std::vector<double> Response(double rt60, double predelay, uint32_t seed) {
+  Rng rng(seed);
+  const double tau = rt60 / 6.9;   // 60 dB down at rt60
+  const size_t n = size_t((predelay + rt60 * 1.1) * kRate);
+  std::vector<double> h(n, 0.0);
+  // Early reflections: the stands opposite and the roofs.
+  for (int k = 0; k < 9; ++k) {
+    double t = predelay + rng.Uniform(0.0, 0.12);
+    size_t at = size_t(t * kRate);
+    if (at < n) h[at] += (rng.Chance(0.5) ? 1 : -1) * rng.Uniform(0.3, 1.0) * 6.0 * std::exp(-(t - predelay) / 0.08);
   }
-  outL = out[0];
-  outR = out[1];
+  // The tail: noise building up, dying away, losing its highs.
+  synth::Noise noise(rng.Seed());
+  double lp = 0;
+  for (size_t i = size_t(predelay * kRate); i < n; ++i) {
+    double t = double(i) / kRate - predelay;
+    double cutoff = 1200.0 + 9000.0 * std::exp(-t / 0.6);
+    double a = 1.0 - std::exp(-2.0 * kPi * cutoff / kRate);
+    lp += (noise.Next() - lp) * a;
+    h[i] += lp * std::min(1.0, t / 0.05) * std::exp(-t / tau) * std::sqrt(10000.0 / cutoff);
+  }
+  double energy = 0;
+  for (double v : h) energy += v * v;
+  double k = energy > 0 ? 1.0 / std::sqrt(energy) : 0.0;
+  for (double& v : h) v *= k;
+  return h;
 }
 
-void AddEcho(std::vector<float>& stereo, double wet, double feedback, double damping, double predelay, double size) {
-  Stadium room(feedback, damping, predelay, size);
-  for (size_t i = 0; i + 1 < stereo.size(); i += 2) {
-    double l, r;
-    room.Process(stereo[i], stereo[i + 1], l, r);
-    stereo[i] += float(wet * l);
-    stereo[i + 1] += float(wet * r);
+}  // namespace
+
+void AddEcho(std::vector<float>& stereo, double wet, double rt60, double predelay) {
+  const size_t frames = stereo.size() / 2;
+  if (frames == 0) return;
+  std::vector<double> left = Response(rt60, predelay, 0x51ad1u), right = Response(rt60, predelay, 0x7e4a3u);
+  size_t n = 1;
+  while (n < frames + left.size()) n <<= 1;
+  // Both responses in one transform (left real, right imaginary), then the input's.
+  std::vector<double> hr(n, 0.0), hi(n, 0.0), xr(n, 0.0), xi(n, 0.0);
+  for (size_t i = 0; i < left.size(); ++i) {
+    hr[i] = left[i];
+    hi[i] = right[i];
+  }
+  for (size_t i = 0; i < frames; ++i) xr[i] = 0.5 * (stereo[2 * i] + stereo[2 * i + 1]);
+  Fft(hr, hi, false);
+  Fft(xr, xi, false);
+  // Split the packed spectra, L = (H[k] + conj H[n-k]) / 2 and R = (H[k] - conj H[n-k]) / 2i,
+  // multiply each by the input and pack the two results again as left + i right.
+  std::vector<double> yr(n), yi(n);
+  for (size_t k = 0; k < n; ++k) {
+    size_t m = (n - k) & (n - 1);
+    double lr = 0.5 * (hr[k] + hr[m]), li = 0.5 * (hi[k] - hi[m]);
+    double rr = 0.5 * (hi[k] + hi[m]), ri = -0.5 * (hr[k] - hr[m]);
+    double alr = lr * xr[k] - li * xi[k], ali = lr * xi[k] + li * xr[k];
+    double arr = rr * xr[k] - ri * xi[k], ari = rr * xi[k] + ri * xr[k];
+    yr[k] = alr - ari;
+    yi[k] = ali + arr;
+  }
+  Fft(yr, yi, true);
+  const double scale = wet / double(n);
+  for (size_t i = 0; i < frames; ++i) {
+    stereo[2 * i] += float(yr[i] * scale);
+    stereo[2 * i + 1] += float(yi[i] * scale);
   }
 }
 

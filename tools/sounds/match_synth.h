@@ -55,33 +55,11 @@ class Drift {
   double period_, from_, to_, pos_ = 0, len_ = 1;
 };
 
-// A Schroeder-Moorer echo (eight damped combs and four all-passes per side) with a pre-delay:
-// the roofs and stands of a stadium throw the crowd's noise back.
-class Stadium {
- public:
-  Stadium(double feedback, double damping, double predelay, double size = 1.0);
-  void Process(double inL, double inR, double& outL, double& outR);
-
- private:
-  struct Comb {
-    std::vector<float> buf;
-    size_t at = 0;
-    double store = 0;
-  };
-  struct AllPass {
-    std::vector<float> buf;
-    size_t at = 0;
-  };
-  Comb combs_[2][8];
-  AllPass passes_[2][4];
-  std::vector<float> pre_[2];
-  size_t preAt_ = 0;
-  double feedback_, damping_;
-};
-
-// Adds the stadium's echo to a stereo buffer (`wet` of it) in place.
-void AddEcho(std::vector<float>& stereo, double wet, double feedback, double damping, double predelay,
-             double size = 1.0);
+// The stadium's echo, added in place to a stereo buffer: the sound is convolved with a
+// synthetic response of the bowl (a few early reflections off the stands, then a dense tail
+// that dies away over `rt60` seconds and darkens as it goes, different for each ear), and
+// `wet` of it is added. Convolution keeps the tail free of the ringing of a comb-filter echo.
+void AddEcho(std::vector<float>& stereo, double wet, double rt60, double predelay);
 
 // A sung or shouted syllable of one voice. Times in seconds from the voice's start.
 struct Syllable {

@@ -61,6 +61,6 @@ std::vector<float> Oof() {
   out.attack = 0.03;
   out.release = 0.08;
   Sing(st, {{0.2, 0.14, 44, 'u', 0, 0, 0, 0.28}}, out);
-  AddEcho(st, 0.05, 0.7, 0.5, 0.03);
+  AddEcho(st, 0.1, 1.0, 0.03);
   return FinishOnce(ToMono(st), 1, 0.6);
 }

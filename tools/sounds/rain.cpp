@@ -58,7 +58,7 @@ std::vector<float> Rain() {
   // Heavier splashes on the hoardings and the stand roofs.
   for (double t = 0; t < total; t += -std::log(std::max(1e-9, rng.Uniform())) / 70.0)
     Drop(s, t, rng.Uniform(700, 2200), rng.Uniform(0.003, 0.008), rng.Uniform(0.05, 0.2), rng.Uniform(-0.8, 0.8));
-  AddEcho(s, 0.15, 0.75, 0.6, 0.02);
+  AddEcho(s, 0.2, 1.0, 0.02);
   Band(s, 2, 70, 14000);   // the roof's drumming, without a sub-bass rumble
   return FinishLoop(std::move(s), 2, warm, length, fade, 0.6);
 }

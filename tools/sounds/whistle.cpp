@@ -53,7 +53,7 @@ void Blast(std::vector<float>& stereo, double start, double length, double pitch
 
 std::vector<float> Out(std::vector<float> stereo) {
   // A bright, open echo: the whistle carries across the ground and back off the stands.
-  AddEcho(stereo, 0.22, 0.8, 0.35, 0.045, 1.3);
+  AddEcho(stereo, 0.3, 1.8, 0.045);
   return FinishOnce(ToMono(stereo), 1, 0.75);
 }
 
