@@ -282,7 +282,6 @@ TEST(MatchSounds, CrowdAndRainAreBroadbandNoiseNotTones) {
     SoundPtr sound = LoadSound(kMatchSounds + name);
     ASSERT_NE(sound, nullptr);
     Shape sh = Measure(Mid(sound));
-    std::printf("%-18s bands %2d flat %.5f low %.2f mid %.2f high %.3f peak %.0f Hz\n", name, sh.bands, sh.flatness, sh.low, sh.mid, sh.high, sh.peakHz);
     EXPECT_GE(sh.bands, 16) << "strongest at " << sh.peakHz << " Hz";
     EXPECT_GT(sh.mid, 0.1);   // voices, hands and drops live in the middle
   }

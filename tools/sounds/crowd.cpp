@@ -195,7 +195,7 @@ std::vector<float> CrowdHorns() {
   Murmur(s, rng.Seed(), 0.25, 1.0, [](double) { return 1.0; });
   AddEcho(s, 0.5, 2.2, 0.04);
   Band(s, 2, 120, 6000);
-  return FinishLoop(std::move(s), 2, warm, length, fade, 0.55);
+  return FinishLoop(std::move(s), 2, warm, length, fade, 0.45);
 }
 
 // ---- Reactions ----

@@ -48,8 +48,8 @@ std::vector<float> Rain() {
     hiR.Process(0.6 * c + 0.8 * right.Next());
     double wl = loL.Process(hiL.high), wr = loR.Process(hiR.high);
     double rl = roofFL.Process(roofL.Next()), rr = roofFR.Process(roofR.Next());
-    s[2 * i] = float(0.3 * g * wl + 0.9 * rl);
-    s[2 * i + 1] = float(0.3 * gR * wr + 0.9 * rr);
+    s[2 * i] = float(0.4 * g * wl + 0.45 * rl);
+    s[2 * i + 1] = float(0.4 * gR * wr + 0.45 * rr);
   }
   // Drops near by: small bright ticks, thousands a second.
   for (double t = 0; t < total; t += -std::log(std::max(1e-9, rng.Uniform())) / 2200.0)
@@ -60,5 +60,5 @@ std::vector<float> Rain() {
     Drop(s, t, rng.Uniform(700, 2200), rng.Uniform(0.003, 0.008), rng.Uniform(0.05, 0.2), rng.Uniform(-0.8, 0.8));
   AddEcho(s, 0.2, 1.0, 0.02);
   Band(s, 2, 70, 14000);   // the roof's drumming, without a sub-bass rumble
-  return FinishLoop(std::move(s), 2, warm, length, fade, 0.6);
+  return FinishLoop(std::move(s), 2, warm, length, fade, 0.45);
 }
