@@ -1,7 +1,7 @@
 // The match sounds as the mixer meets them: every file is there and decodes, is as long as its
 // use needs, stays below full scale with no offset; the loops join their own start without a
 // click; the crowd is broadband noise and voices rather than a tone, the whistle is a whistle
-// and the ball thumps low. A spectrogram of each sound is left in build/artifacts/sounds/.
+// and the ball thumps low. A spectrogram of each sound is left in artifacts/sounds/ of the build folder.
 #include <gtest/gtest.h>
 
 #include <algorithm>
