@@ -8,3 +8,5 @@ include(${CMAKE_CURRENT_LIST_DIR}/fonts.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/sounds.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/skin.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/art.cmake)
+# The nations' flags.
+include(${CMAKE_CURRENT_LIST_DIR}/flags.cmake)
