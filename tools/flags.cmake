@@ -1,12 +1,9 @@
 # The 32 nations' flags and the placeholder flag, at 84 x 60, into the data folder's
-# Media/Images/Nations. Painted with the art generator's raster painter.
+# Media/Images/Nations. Painted with the shared drawing library.
 set(CORVANE_NATION_FLAGS BRA CRO USA CMR ESP URU SEN AUS GER COL KOR NGA ARG SUI ECU SCO
     FRA MEX DEN GRE NED CHI SWE IRN POR ITA POL UKR BEL ENG JPN CIV Flag0)
-add_executable(corvane_nationflaggen
-  ${CMAKE_SOURCE_DIR}/tools/flags/nationflags.cpp
-  ${CMAKE_SOURCE_DIR}/tools/art/raster.cpp)
-target_include_directories(corvane_nationflaggen PRIVATE ${CMAKE_SOURCE_DIR}/tools/art)
-target_link_libraries(corvane_nationflaggen PRIVATE PkgConfig::PNG PkgConfig::FREETYPE)
+add_executable(corvane_nationflaggen ${CMAKE_SOURCE_DIR}/tools/flags/nationflags.cpp)
+target_link_libraries(corvane_nationflaggen PRIVATE corvane_draw)
 target_compile_options(corvane_nationflaggen PRIVATE -O2)
 
 set(CORVANE_NATION_FLAGS_OUT ${CORVANE_DATA_DIR}/Media/Images/Nations)

@@ -10,18 +10,18 @@
 #include <string>
 #include <vector>
 
-#include "raster.h"
+#include "canvas.h"
 
 namespace {
 
-using art::Col;
+using draw::Col;
 
 constexpr int kWidth = 84, kHeight = 60;
 constexpr float kW = 7, kH = 5;   // flag units: the picture is 7 by 5 of them
 constexpr float kPi = 3.14159265358979f;
 constexpr int kSamples = 8;
 
-Col Hex(unsigned rgb) { return art::Rgb((rgb >> 16) & 255, (rgb >> 8) & 255, rgb & 255); }
+Col Hex(unsigned rgb) { return draw::Rgb((rgb >> 16) & 255, (rgb >> 8) & 255, rgb & 255); }
 
 const Col kWhite = Hex(0xFFFFFF);
 
@@ -37,7 +37,7 @@ bool InEllipse(float u, float v, float cx, float cy, float rx, float ry) {
   const float x = (u - cx) / rx, y = (v - cy) / ry;
   return x * x + y * y < 1;
 }
-bool InPolygon(float u, float v, const std::vector<float>& xy) { return art::SdPolygon(u, v, xy) < 0; }
+bool InPolygon(float u, float v, const std::vector<float>& xy) { return draw::SdPolygon(u, v, xy) < 0; }
 
 // A star of n points, the first pointing at angle rot (degrees, -90 is up).
 bool InStar(float u, float v, float cx, float cy, float r, int n = 5, float inner = 0.382f, float rot = -90) {
@@ -442,8 +442,8 @@ float Ripple(float u, float v) {
   return 1.0f + 0.06f * std::sin(u * 1.7f + v * 0.5f) - 0.03f * std::sin(u * 3.1f - v * 0.8f + 1.0f);
 }
 
-art::Canvas Paint(const Design& design) {
-  art::Canvas c(kWidth, kHeight);
+draw::Canvas Paint(const Design& design) {
+  draw::Canvas c(kWidth, kHeight);
   for (int y = 0; y < kHeight; ++y) {
     for (int x = 0; x < kWidth; ++x) {
       Col sum{0, 0, 0, 1};
@@ -459,7 +459,7 @@ art::Canvas Paint(const Design& design) {
       const float cx = (x + 0.5f) * kW / kWidth, cy = (y + 0.5f) * kH / kHeight;
       float light = Ripple(cx, cy);
       if (x == 0 || y == 0 || x == kWidth - 1 || y == kHeight - 1) light *= 0.72f;   // the rim
-      Col p{art::Clamp01(sum.r / n * light), art::Clamp01(sum.g / n * light), art::Clamp01(sum.b / n * light), 1};
+      Col p{draw::Clamp01(sum.r / n * light), draw::Clamp01(sum.g / n * light), draw::Clamp01(sum.b / n * light), 1};
       c.Over(x, y, p);
     }
   }
@@ -493,7 +493,7 @@ int main(int argc, char** argv) {
   for (const Flag& f : flags) {
     // With an alpha channel (every pixel opaque), so no colour of the cloth is ever taken for
     // the mask colour when the flag is loaded.
-    if (!art::WritePng(Paint(f.design), out + f.code + ".png", true)) {
+    if (!draw::WritePng(Paint(f.design), out + f.code + ".png", true)) {
       std::fprintf(stderr, "cannot write %s%s.png\n", out.c_str(), f.code);
       return 1;
     }
