@@ -11,6 +11,7 @@
 #include "launcher/launcher.h"
 #include "menus/menu_screens.h"
 #include "platform/audio.h"
+#include "platform/files.h"
 #include "platform/graphics.h"
 #include "platform/gui/gui.h"
 #include "platform/image.h"
@@ -21,6 +22,7 @@
 #include "shell/shell_internal.h"
 #include "shell/stub_calls.h"
 #include "startup/globals.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -39,6 +41,10 @@ TEST(MenuWindow, SplashThenTitleMenuWithCreditsThenCloseQuits) {
   UseHeadlessGraphics(false);
   ASSERT_TRUE(Graphics(gScreenW, gScreenH, 0, 60, 0)) << "no display: run under Xvfb";
   gAppLoc = kData;
+  // The options screen's set-up writes the options file into the user data folder.
+  TempDir save;
+  CreateDir(save / "Settings");
+  gSaveLoc = save.path() + "/";
 
   imgBg_Main = LoadImage(kGenerated + "bg_main.png");
   imgTitle = LoadImage(kGenerated + "Title.png");
@@ -103,6 +109,7 @@ TEST(MenuWindow, SplashThenTitleMenuWithCreditsThenCloseQuits) {
   EndGraphics();
   UseHeadlessGraphics(true);
   ResetGui();
+  gSaveLoc.clear();
 }
 
 }  // namespace
