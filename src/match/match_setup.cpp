@@ -16,6 +16,8 @@ int TEngine_Match::SetUpMatch(TFixture* newFixture, int kit1, int kit2, int cont
   if (!replayframes) replayframes.emplace();
   DrawLoadingScreen(1, 0);
   fixture = newFixture;
+  // Nothing of a previous match is read in this one.
+  lastgoalscorer = nullptr;
   kitchoice1 = kit1;
   kitchoice2 = kit2;
   club1 = TClub::CreateClub(nullptr, kitchoice1, controller1);
