@@ -3,6 +3,8 @@
 #include "match_fixture.h"
 
 #include "platform/files.h"
+#include "tournament/fixture.h"
+#include "tournament/nation.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -16,6 +18,30 @@ class EngineTest : public MatchTest {
     WriteText(gAppLoc + "Settings/Engine.ini", text);
   }
   TempDir dir;
+};
+
+// Two nations and a fixture between them.
+class SetUpMatchTest : public MatchTest {
+ protected:
+  void SetUp() override {
+    MatchTest::SetUp();
+    TNation::ResetForTests();
+    for (int id : {3, 8, 11, 12}) {
+      TNation* n = TNation::New();
+      n->id = id;
+      n->name = "Nation" + std::to_string(id);
+      n->tla = "N" + std::to_string(id);
+      n->formation = id + 1;
+    }
+    fixture.hometeam = 3;
+    fixture.awayteam = 8;
+    fixture.matchtype = TFixture::MATCH_GROUP;
+  }
+  void TearDown() override {
+    MatchTest::TearDown();
+    TNation::ResetForTests();
+  }
+  TFixture fixture;
 };
 
 TEST_F(EngineTest, SetUpReadsTheEngineFileAndClampsIt) {
@@ -67,6 +93,53 @@ TEST_F(EngineTest, SetUpRunsTheOtherSetUpsInOrder) {
               TEngine_Match::chnCrowdHorns && TEngine_Match::chnCrowdChants);
 }
 
+TEST_F(SetUpMatchTest, SidesComeFromTheFixturesNationsWithTheirTactics) {
+  TScreen_Options::matchscale = 2.5f;
+  TNation* keep = TNation::GetNationById(11);
+  TEngine_Match::simclub1 = keep;
+  TEngine_Match::SetUpMatch(&fixture, 1, 0, 0, 1, 0, 6);
+  ASSERT_TRUE(TEngine_Match::club1 && TEngine_Match::club2);
+  EXPECT_EQ(TEngine_Match::club1->id, 3);
+  EXPECT_EQ(TEngine_Match::club2->name, "Nation8");
+  EXPECT_EQ(TEngine_Match::club1->tactics, 4);   // 0: the nation's own formation
+  EXPECT_EQ(TEngine_Match::club2->tactics, 6);
+  EXPECT_EQ(TEngine_Match::club2->controller, 1);
+  EXPECT_EQ(TEngine_Match::kitchoice1, 1);
+  EXPECT_EQ(TEngine_Match::fixture, &fixture);
+  EXPECT_FLOAT_EQ(TEngine_Match::scl, 2.5f);
+  EXPECT_EQ(TEngine_Match::simclub1, keep);   // no simultaneous fixture: left as it was
+  ASSERT_TRUE(TPlayer::list.has_value());
+  EXPECT_EQ(TPlayer::list->size(), 22u);
+  for (TPlayer* p : TEngine_Match::club2->squad) EXPECT_EQ(p->teamid, 8);
+
+  TFixture other;
+  other.hometeam = 12;
+  other.awayteam = 11;
+  fixture.simultaneousfix = &other;
+  TPlayer::list->clear();
+  TEngine_Match::SetUpMatch(&fixture, 0, 1, 1, 0, 0, 0);
+  EXPECT_EQ(TEngine_Match::simclub1, TNation::GetNationById(12));
+  EXPECT_EQ(TEngine_Match::simclub2, TNation::GetNationById(11));
+}
+
+TEST_F(SetUpMatchTest, RainIsRolledOnceAndTwiceMoreOnAHit) {
+  // The stand-ins draw nothing else from the generator, so the rolls can be replayed.
+  for (int seed = 1; seed <= 30; ++seed) {
+    SCOPED_TRACE(seed);
+    TPlayer::ResetForTests();
+    SeedRnd(seed);
+    TEngine_Match::SetUpMatch(&fixture, 0, 1, 1, 0, 0, 0);
+    SeedRnd(seed);
+    int start = 250, finish = 250;
+    if (Rand(1, 3) == 1) {
+      finish = Rand(30, 200);
+      start = Rand(-30, 250);
+    }
+    EXPECT_EQ(TWeather::rainStart, start);
+    EXPECT_EQ(TWeather::rainFinish, finish);
+  }
+}
+
 TEST_F(EngineTest, SetUpMatchResetsTheMatchAndTheFrameTimeBase) {
   TEngine_Match::scoreteam1 = 3;
   TEngine_Match::penscore2 = 4;
@@ -102,7 +175,9 @@ TEST_F(EngineTest, SetUpMatchResetsTheMatchAndTheFrameTimeBase) {
   EXPECT_EQ(TEngine_Match::club1->squad.size(), 11u);
   EXPECT_EQ(TBall::GetActiveBall(), nullptr);   // the first kick-off makes the first ball
   EXPECT_EQ(gLastFrameTime, MilliSecs());
-  // The first engine frame runs only the steps of the time since the set-up.
+  // The first engine frame runs only the steps of the time since the set-up (the options'
+  // game speed set the step from the engine file this test has none of).
+  gUpdateTime = 16;
   AdvanceFakeClock(40);
   ClearStubCalls();
   EngineFrame();
