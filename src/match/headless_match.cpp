@@ -132,6 +132,9 @@ THeadlessMatchResult RunHeadlessMatch(const THeadlessMatchOptions& o) {
     // The user presses on whenever the match waits for him.
     if (TEngine_Match::canskip == 1) ScriptKeyPress(TScreen_Options::j_Button[0]);
     AdvanceFakeClock(step);
+    // Silent channels play on with the game clock, so a sound ends at the same update in
+    // every run.
+    AdvanceSilentAudio(step);
     const int before = TEngine_Match::replayframetime;
     if (o.render) {
       EngineFrame();

@@ -67,6 +67,9 @@ int TEngine_Match::SetUpMatch(TFixture* newFixture, int kit1, int kit2, int cont
   ResumeSounds();
   PlaySound(sndCrowdAmbience, chnCrowdAmbience);
   PlaySound(sndCrowdHorns, chnCrowdHorns);
+  // The first engine frame counts only the time since the set-up, and no step left over from
+  // before it.
   gLastFrameTime = MilliSecs();
+  gAccumulator = 0;
   return 0;
 }

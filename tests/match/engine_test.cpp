@@ -154,6 +154,7 @@ TEST_F(EngineTest, SetUpMatchResetsTheMatchAndTheFrameTimeBase) {
   TPlayer stale;
   TEngine_Match::lastgoalscorer = &stale;
   gLastFrameTime = 5;
+  gAccumulator = 15;
   AdvanceFakeClock(2500);
   TEngine_Match::SetUpMatch(nullptr, 0, 1, 1, 0, 0, 0);
   EXPECT_EQ(gEngineMode, 2);
@@ -175,6 +176,7 @@ TEST_F(EngineTest, SetUpMatchResetsTheMatchAndTheFrameTimeBase) {
   EXPECT_EQ(TEngine_Match::club1->squad.size(), 11u);
   EXPECT_EQ(TBall::GetActiveBall(), nullptr);   // the first kick-off makes the first ball
   EXPECT_EQ(gLastFrameTime, MilliSecs());
+  EXPECT_EQ(gAccumulator, 0);
   // The first engine frame runs only the steps of the time since the set-up (the options'
   // game speed set the step from the engine file this test has none of).
   gUpdateTime = 16;

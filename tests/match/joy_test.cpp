@@ -163,6 +163,11 @@ TEST_F(JoyTest, JoypadsByBindingAndAttachment) {
   second = TJoy::CreateJoy();
   second.Update(1);
   EXPECT_FLOAT_EQ(second.axis_x, -0.09f);
+  // With one joypad attached the second human's stick reads nothing.
+  gJoyCount = 1;
+  second = TJoy::CreateJoy();
+  second.Update(1);
+  EXPECT_FLOAT_EQ(second.axis_x, 0);
   // Without an attached joypad the axes only decay and the kick fields stay.
   gJoyCount = 0;
   joy.kickbuttonhits = 42;
