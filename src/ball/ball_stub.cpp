@@ -7,6 +7,7 @@
 
 std::optional<TBallList> TBall::list;
 int TBall::sortby = 0;
+float TBall::gravity = 0;
 
 namespace {
 int gLastBallId = 0;
@@ -49,6 +50,7 @@ int TBall::SetUpSetPieceBall(int px, int py, int teamid) {
 }
 
 int TBall::KeeperHolding() { return 0; }
+int TBall::CanSeePlayer(TPlayer*) { return 1; }
 
 int TBall::UpdateAll() {
   if (!list) return 0;
@@ -88,5 +90,6 @@ int TBall::CreateReplayBalls(TReplay*) {
 void TBall::ResetForTests() {
   list.reset();
   sortby = 0;
+  gravity = 0;
   gLastBallId = 0;
 }
