@@ -283,5 +283,5 @@ int TPlayer::ValidateAnimDirection() {
 }
 
 int TPlayer::GoalScorer() const {
-  return TEngine_Match::state == 8 && TEngine_Match::lastgoalscorer == this ? 1 : 0;
+  return TEngine_Match::state == kStateGoal && TEngine_Match::lastgoalscorer == this ? 1 : 0;
 }

@@ -72,14 +72,14 @@ int TPlayer::UpdateMovement() {
   }
 
   // Automatic steering.
-  if (state == 2 && selectionno < 11 && x < -TPitch::sideline - 40) {
+  if (state == kStateCentre && selectionno < 11 && x < -TPitch::sideline - 40) {
     a = 0;
     f = 1;
   } else if (GoalScorer() == 1 && controller == 1) {
     // The human-steered scorer steers his own celebration.
   } else {
     int forced = ForceControlCPU();
-    if (forced == 1 || state != 1) {
+    if (forced == 1 || state != kStateInPlay) {
       a = static_cast<int>(GetDirection(x, y, desx, desy));
       double dist = GetDistance(x, y, desx, desy);
       // At the destination itself there is nothing to push toward.
@@ -107,7 +107,7 @@ int TPlayer::UpdateMovement() {
   }
 
   // Hurry to one's place at restarts and in the walk-out.
-  if ((setpiece || state == 0) && GetDistance(x, y, desx, desy) > TPitch::Yards(2.0f)) {
+  if ((setpiece || state == kStateTunnel) && GetDistance(x, y, desx, desy) > TPitch::Yards(2.0f)) {
     step = acceleration;
   }
 
@@ -134,14 +134,14 @@ int TPlayer::UpdateMovement() {
 
   if (selectionno == 0) {
     TBall* ball = activeball;
-    if (state != 10 && ball &&
+    if (state != kStateShootOutTaken && ball &&
         (currentanim == animJumpGK || currentanim == animCatchGK ||
          currentanim == animCatchLowGK) &&
         !ball->controlledby && ball->lastkickedby != this && ball->lasttouchedby != this &&
         distancetoball < TPitch::Yards(2.5f)) {
       SmoothGroove(x, ball->x, 0.1f);
     }
-    if (state == 1) {
+    if (state == kStateInPlay) {
       ValidateMinMaxFloat(y, static_cast<float>(5 - TPitch::goalline),
                           static_cast<float>(TPitch::goalline - 5));
     }
@@ -162,7 +162,7 @@ int TPlayer::UpdateMovement() {
   if (speed > 0) direction = static_cast<float>(ATan2(yvel, xvel));
   if (setpiece && activeball && activeball->controlledby == this) direction = joy.direction;
 
-  if (state == 8) {
+  if (state == kStateGoal) {
     int bx = static_cast<int>(TPitch::sideline + TPitch::Yards(12.0f));
     int by = static_cast<int>(TPitch::goalline + TPitch::Yards(8.0f));
     ValidateMinMaxFloat(x, static_cast<float>(-bx), static_cast<float>(bx));

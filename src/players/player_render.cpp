@@ -11,6 +11,7 @@
 
 namespace {
 constexpr int kBlendAlpha = 3;
+const ImagePtr kNoImage;
 
 // Draw-list entry with the players' fixed blend and second height.
 void Add(const ImagePtr& image, float x, float y, float z, int frame, int level, float alpha,
@@ -56,12 +57,14 @@ int TPlayer::Render(float tween) {
     }
   }
   int rotation = static_cast<int>(spriterotation);
-  Add(imgPlayer, px, py, pz, imageframenumber, 2, 1.0f, rotation, "FFFFFF", sx, spritescale);
+  // A table with no frame to show (the type not set up) draws no sprite.
+  const ImagePtr& body = imageframenumber >= 0 ? imgPlayer : kNoImage;
+  Add(body, px, py, pz, imageframenumber, 2, 1.0f, rotation, "FFFFFF", sx, spritescale);
 
   int offset = -2;
   int shadowrot = rotation;
   GetShadowOffsetAndRot(imageframenumber, offset, shadowrot);
-  Add(imgPlayer, px + 1, py + offset, 0, imageframenumber, 1, 0.3f, shadowrot, "000000", sx,
+  Add(body, px + 1, py + offset, 0, imageframenumber, 1, 0.3f, shadowrot, "000000", sx,
       static_cast<float>(0.8 * spritescale));
 
   TBall* ball = activeball;
@@ -71,7 +74,10 @@ int TPlayer::Render(float tween) {
   }
 
   int state = TEngine_Match::state;
-  if (state == 0 || state == 8 || state == 10 || state == 11) return 0;
+  if (state == kStateTunnel || state == kStateGoal || state == kStateShootOutTaken ||
+      state == kStateMatchOver) {
+    return 0;
+  }
 
   int ready = TEngine_Match::setpieceready;
   if (controller == 1 && ready > 0 && gGameTime > ready + 1000) {
@@ -83,7 +89,7 @@ int TPlayer::Render(float tween) {
         0.4f, 0.4f);
   }
 
-  if (ball && (state == 1 || state == 4)) {
+  if (ball && (state == kStateInPlay || state == kStateFreeKick)) {
     bool shown = ball->controlledby ? offside != 0 : offsidewhenkicked != 0;
     if (shown) {
       if (offsidealpha < 1.0f) offsidealpha += 0.1f;

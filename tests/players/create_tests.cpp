@@ -180,7 +180,12 @@ TEST_F(PlayerCreation, PaintingCutsTheSheetOrMakesNone) {
   EXPECT_EQ(ImageFrameCount(p->imgPlayer), 4);
   EXPECT_EQ(p->imgPlayer->handleX, 4);
   EXPECT_EQ(p->imgPlayer->handleY, 7);
-  // Cells of 0 pixels, or a kit without a template: no sheet, nothing fails.
+  // More cells than the template holds, cells of 0 pixels, or a kit without a template: no
+  // sheet (the old one is dropped), and nothing fails.
+  TPlayer::spritec = 5;
+  p->PaintPlayer(kit.get());
+  EXPECT_FALSE(p->imgPlayer);
+  TPlayer::spritec = 4;
   TPlayer::spritew = 0;
   p->PaintPlayer(kit.get());
   EXPECT_FALSE(p->imgPlayer);

@@ -10,6 +10,7 @@
 #include "platform/system.h"
 #include "player_fixture.h"
 #include "players/player.h"
+#include "presentation/draw_list.h"
 #include "presentation/pitch.h"
 #include "shell/shell.h"
 #include "team/club.h"
@@ -35,10 +36,8 @@ class PlayerRun : public PlayerTest {
     TEngine_Match::half = 1;
     SeedRnd(2026);
     for (TClub* side : {TEngine_Match::club1.get(), TEngine_Match::club2.get()}) {
-      for (int i = 0; i < 11; ++i) {
-        TPlayer* p = TPlayer::CreatePlayer(side->id);
-        p->selectionno = i;
-      }
+      side->CreateSquad(10);
+      side->SelectTeam();
     }
   }
   void TearDown() override {
@@ -73,6 +72,8 @@ class PlayerRun : public PlayerTest {
 
 TEST_F(PlayerRun, TwentyTwoPlayersWalkOutTurnAndRunToTargets) {
   ASSERT_EQ(TPlayer::list->size(), 22u);
+  EXPECT_EQ(TEngine_Match::club1->squad.size(), 11u);
+  EXPECT_EQ(TEngine_Match::club2->squad.front()->id, 12);
   // The tunnel: a line beyond the -x touch line. Places: two halves, three rows each.
   for (auto& p : *TPlayer::list) {
     int i = p->id - 1;
@@ -119,6 +120,18 @@ TEST_F(PlayerRun, TwentyTwoPlayersWalkOutTurnAndRunToTargets) {
   }
   EXPECT_GT(RunUntilArrived(3000), 0);
   ExpectAllOnThePitch();
+  // Drawn mid-step: a body and a shadow each, between where they were and where they are.
+  ImagePtr sheet = CreateImage(4, 4, 192);
+  for (auto& p : *TPlayer::list) p->imgPlayer = sheet;
+  TDrawOb::list.reset();
+  TPlayer::RenderAll(0.5f);
+  ASSERT_TRUE(TDrawOb::list);
+  EXPECT_EQ(TDrawOb::list->size(), 44u);
+  for (const TDrawOb& ob : *TDrawOb::list) {
+    EXPECT_TRUE(std::isfinite(ob.x) && std::isfinite(ob.y));
+    EXPECT_GE(ob.frame, 0);
+    EXPECT_LT(ob.frame, 192);
+  }
   for (auto& p : *TPlayer::list) {
     EXPECT_LT(GetDistance(p->x, p->y, p->desx, p->desy), 3) << p->id;
   }
