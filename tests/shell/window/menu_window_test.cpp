@@ -11,6 +11,7 @@
 #include "launcher/launcher.h"
 #include "menus/menu_screens.h"
 #include "platform/audio.h"
+#include "platform/files.h"
 #include "platform/graphics.h"
 #include "platform/gui/gui.h"
 #include "platform/image.h"
@@ -20,7 +21,6 @@
 #include "shell/shell.h"
 #include "shell/shell_internal.h"
 #include "shell/stub_calls.h"
-#include "platform/files.h"
 #include "startup/globals.h"
 #include "support/temp_dir.h"
 
@@ -109,6 +109,7 @@ TEST(MenuWindow, SplashThenTitleMenuWithCreditsThenCloseQuits) {
   EndGraphics();
   UseHeadlessGraphics(true);
   ResetGui();
+  gSaveLoc.clear();
 }
 
 }  // namespace
