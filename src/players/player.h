@@ -11,6 +11,9 @@
 struct TPlayer;
 
 using TPlayerList = std::vector<std::unique_ptr<TPlayer>>;
+// An animation table: sheet frames, -1 ends a table that does not loop. A player's state is the
+// table he plays, compared by identity.
+using TAnimTable = std::shared_ptr<const std::vector<int>>;
 
 struct TPlayer {
   int id = 0;                    // 1 upward in creation order
@@ -22,6 +25,22 @@ struct TPlayer {
   int directiontogoal_opp = 0;   // degrees, toward the goal he attacks
   TJoy joy;
   TReplayFrameList replayframes;
+  // What the ball reads and writes of a player.
+  float xvel = 0, yvel = 0, zvel = 0;
+  float speed = 0;
+  float direction = 0;            // degrees, -180..180 from the velocity
+  float metax = 0, metay = 0;     // his projected position
+  int keepercatchtime = 0;        // game time a keeper took the ball
+  int distancetogoal_opp = 0;
+  int imageframenumber = 0;       // sheet frame of his latest drawing
+  TAnimTable currentanim;         // null: no table yet
+
+  static int height;              // player height in pitch units
+  static float spritescale;       // drawing scale of players and the ball
+  static TAnimTable animSlide, animThrowHold, animStandWithBallGK, animWalkWithBallGK,
+      animJumpGK, animJumpWithBallGK, animDiveGK, animCatchWithBallGK, animCatchLowGK,
+      animCatchLowWithBallGK;
+  static TAnimTable holdballframes;   // keeper frames that show the ball in his hands
 
   static std::optional<TPlayerList> list;
   static int sortby;   // 6 orders by id
@@ -49,6 +68,16 @@ struct TPlayer {
   static TPlayer* CreateReplayPlayer(const TReplayFrame& frame);
   int UpdateJoy();
   int CheckHoldingKick();
+  // Queries and steps the ball calls.
+  static TPlayer* GetPlayerById(int playerid);
+  int KeeperHoldingBall() const;
+  int KeeperDiving() const;
+  int KeeperJumping() const;
+  int ImageHoldingBall(int sheetframe) const;
+  int PlayerSliding() const;
+  int ResetKick();
+  static int UpdatePositionWhenKickedAll(int kickingteamid);
+  int CheckOffside();
 
   // Tests: no list, no ids given out.
   static void ResetForTests();
