@@ -2,11 +2,10 @@
 // height and drawn larger the higher it is, and, for a ball in the air in open play, a marker
 // where it will come down (with the jump and dive points in debug mode).
 #include "ball/ball.h"
+#include "launcher/launcher.h"
 #include "match/engine_match.h"
 #include "players/player.h"
 #include "presentation/draw_list.h"
-
-extern int gDebugMode;
 
 int TBall::RenderAll(float tween) {
   if (!list) return 0;
