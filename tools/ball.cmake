@@ -1,10 +1,7 @@
 # The ball's pictures: the rolling ball strip, its shadow and the landing marker, painted into
 # the data folder's Media/Match/Ball.
-add_executable(corvane_ballgen
-  ${CMAKE_SOURCE_DIR}/tools/ball/main.cpp
-  ${CMAKE_SOURCE_DIR}/tools/art/raster.cpp)
-target_include_directories(corvane_ballgen PRIVATE ${CMAKE_SOURCE_DIR}/tools)
-target_link_libraries(corvane_ballgen PRIVATE PkgConfig::PNG PkgConfig::FREETYPE)
+add_executable(corvane_ballgen ${CMAKE_SOURCE_DIR}/tools/ball/main.cpp)
+target_link_libraries(corvane_ballgen PRIVATE corvane_draw)
 target_compile_options(corvane_ballgen PRIVATE -O2)
 
 set(CORVANE_BALL_DIR ${CORVANE_DATA_DIR}/Media/Match/Ball)

@@ -8,12 +8,12 @@
 #include <cstdio>
 #include <string>
 
-#include "art/raster.h"
+#include "canvas.h"
 
 namespace {
 
-using art::Canvas;
-using art::Col;
+using draw::Canvas;
+using draw::Col;
 
 constexpr int CELL = 20;
 constexpr int FRAMES = 12;
@@ -76,7 +76,7 @@ struct Panels {
     for (const V3& c : dark) consider(c, true, 1.0);
     for (const V3& c : light) consider(c, false, 1.03);
     darkness = bestDark ? 1.0 : 0.0;
-    seam = 1.0 - art::Smooth(0.0, 0.035, best - second);
+    seam = 1.0 - draw::Smooth(0.0, 0.035, best - second);
   }
 };
 
@@ -102,11 +102,11 @@ Canvas BallStrip() {
     strip.Paint(ox, 0, ox + CELL * SS, CELL * SS, [&](float px, float py, Col& out) {
       const double dx = px - ox - cx, dy = py - cy;
       const double d = std::sqrt(dx * dx + dy * dy);
-      const float cover = art::Cover(static_cast<float>(d - r));
+      const float cover = draw::Cover(static_cast<float>(d - r));
       if (cover <= 0) return 0.0f;
       const double inner = r - rim;
       if (d >= inner) {   // the dark outline that keeps the ball readable on any grass
-        out = art::Rgb(28, 30, 36);
+        out = draw::Rgb(28, 30, 36);
         return cover;
       }
       const double nx = dx / inner, ny = dy / inner;
@@ -117,15 +117,15 @@ Canvas BallStrip() {
       const double shade = 0.62 + 0.45 * diffuse;
       const V3 h = Norm({light.x, light.y, light.z + 1});
       const double spec = std::pow(std::max(0.0, Dot(n, h)), 24) * (darkness > 0.5 ? 0.35 : 0.55);
-      Col base = darkness > 0.5 ? art::Rgb(34, 36, 44) : art::Rgb(246, 246, 240);
-      base = art::Mix(base, art::Rgb(120, 122, 130), static_cast<float>(seam * (darkness > 0.5 ? 0.2 : 0.55)));
-      Col c = art::Scale(base, static_cast<float>(shade));
-      c.r = art::Clamp01(static_cast<float>(c.r + spec));
-      c.g = art::Clamp01(static_cast<float>(c.g + spec));
-      c.b = art::Clamp01(static_cast<float>(c.b + spec));
+      Col base = darkness > 0.5 ? draw::Rgb(34, 36, 44) : draw::Rgb(246, 246, 240);
+      base = draw::Mix(base, draw::Rgb(120, 122, 130), static_cast<float>(seam * (darkness > 0.5 ? 0.2 : 0.55)));
+      Col c = draw::Scale(base, static_cast<float>(shade));
+      c.r = draw::Clamp01(static_cast<float>(c.r + spec));
+      c.g = draw::Clamp01(static_cast<float>(c.g + spec));
+      c.b = draw::Clamp01(static_cast<float>(c.b + spec));
       // A softer rim so the outline does not cut hard into the white.
-      const float edge = art::Smooth(static_cast<float>(inner - 1.2 * SS), static_cast<float>(inner), static_cast<float>(d));
-      out = art::Mix(c, art::Rgb(60, 62, 70), edge * 0.45f);
+      const float edge = draw::Smooth(static_cast<float>(inner - 1.2 * SS), static_cast<float>(inner), static_cast<float>(d));
+      out = draw::Mix(c, draw::Rgb(60, 62, 70), edge * 0.45f);
       return cover;
     });
   }
@@ -139,8 +139,8 @@ Canvas Shadow() {
     const double ex = (px / SS - 10.0) / 7.5, ey = (py / SS - 5.0) / 3.6;
     const double d = std::sqrt(ex * ex + ey * ey);
     if (d >= 1) return 0.0f;
-    out = art::Rgb(0, 0, 0);
-    return static_cast<float>(1 - art::Smooth(0.35f, 1.0f, static_cast<float>(d)));
+    out = draw::Rgb(0, 0, 0);
+    return static_cast<float>(1 - draw::Smooth(0.35f, 1.0f, static_cast<float>(d)));
   });
   return c.Down(SS);
 }
@@ -150,20 +150,20 @@ Canvas Marker() {
   constexpr int SIZE = 16;
   Canvas c(SIZE * SS, SIZE * SS);
   const float mid = SIZE * SS / 2.0f;
-  auto ring = [mid](float x, float y) { return std::fabs(art::SdCircle(x, y, mid, mid, 5.6f * SS)) - 0.9f * SS; };
+  auto ring = [mid](float x, float y) { return std::fabs(draw::SdCircle(x, y, mid, mid, 5.6f * SS)) - 0.9f * SS; };
   auto ticks = [mid](float x, float y) {
     float d = 1e9f;
     const float a = 2.2f * SS, b = 7.6f * SS;
-    d = std::min(d, art::SdSegment(x, y, mid, mid - a, mid, mid - b));
-    d = std::min(d, art::SdSegment(x, y, mid, mid + a, mid, mid + b));
-    d = std::min(d, art::SdSegment(x, y, mid - a, mid, mid - b, mid));
-    d = std::min(d, art::SdSegment(x, y, mid + a, mid, mid + b, mid));
+    d = std::min(d, draw::SdSegment(x, y, mid, mid - a, mid, mid - b));
+    d = std::min(d, draw::SdSegment(x, y, mid, mid + a, mid, mid + b));
+    d = std::min(d, draw::SdSegment(x, y, mid - a, mid, mid - b, mid));
+    d = std::min(d, draw::SdSegment(x, y, mid + a, mid, mid + b, mid));
     return d - 0.7f * SS;
   };
   auto shape = [&](float x, float y) { return std::min(ring(x, y), ticks(x, y)); };
   // Grey halo first, then the white shape over it.
-  c.Shape(0, 0, c.w, c.h, [&](float x, float y) { return shape(x, y) - 0.8f * SS; }, art::Rgb(150, 150, 150));
-  c.Shape(0, 0, c.w, c.h, shape, art::Rgb(255, 255, 255));
+  c.Shape(0, 0, c.w, c.h, [&](float x, float y) { return shape(x, y) - 0.8f * SS; }, draw::Rgb(150, 150, 150));
+  c.Shape(0, 0, c.w, c.h, shape, draw::Rgb(255, 255, 255));
   return c.Down(SS);
 }
 
@@ -176,9 +176,9 @@ int main(int argc, char** argv) {
   }
   const std::string dir = std::string(argv[1]) + "/";
   int failures = 0;
-  failures += !art::WritePng(BallStrip(), dir + "Ball.png", true);
-  failures += !art::WritePng(Shadow(), dir + "Shadow.png", true);
-  failures += !art::WritePng(Marker(), dir + "Marker.png", true);
+  failures += !draw::WritePng(BallStrip(), dir + "Ball.png", true);
+  failures += !draw::WritePng(Shadow(), dir + "Shadow.png", true);
+  failures += !draw::WritePng(Marker(), dir + "Marker.png", true);
   if (failures) std::fprintf(stderr, "cannot write the ball pictures into %s\n", dir.c_str());
   return failures ? 1 : 0;
 }
