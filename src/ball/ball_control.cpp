@@ -65,18 +65,22 @@ int TBall::Parry(TPlayer* keeper) {
   passtoid = -1;
   kicktime = gGameTime;
   backpass = 0;
-  const double h = TPlayer::height;
+  // The reaches are single-precision products: 0.7 and 0.9 of a whole height come out whole
+  // where a double would fall a hair short.
+  const float h = static_cast<float>(TPlayer::height);
+  const float sideReach = 0.7f * h;
+  const float overReach = 0.9f * h;
   const int s = keeper->GetShootingDirection();
 
   if (keeper->KeeperDiving() != 0) {
-    if (keeper->xvel < 0 && x < keeper->x - 0.7f * h) {
+    if (keeper->xvel < 0 && x < keeper->x - sideReach) {
       AppLog("Dive: Tip left");
       velocity = static_cast<float>(velocity * 0.7f);
       direction = static_cast<float>(static_cast<double>(direction) + Rand(25, 45) * -s);
       VerifyAngle(direction);
       return 0;
     }
-    if (keeper->xvel > 0 && x > keeper->x + 0.7f * h) {
+    if (keeper->xvel > 0 && x > keeper->x + sideReach) {
       AppLog("Dive: Tip right");
       velocity = static_cast<float>(velocity * 0.7f);
       direction = static_cast<float>(static_cast<double>(direction) + Rand(25, 45) * s);
@@ -84,7 +88,7 @@ int TBall::Parry(TPlayer* keeper) {
       return 0;
     }
   }
-  if (z > keeper->z + 0.9f * h) {
+  if (z > keeper->z + overReach) {
     AppLog("Parry: Tip over");
     velocity = static_cast<float>(velocity * 0.7f);
     zvelocity = static_cast<float>(Rnd(2.5, 3.5));

@@ -18,6 +18,7 @@
 #include "players/player.h"
 #include "presentation/pitch.h"
 #include "shell/shell.h"
+#include "support/temp_dir.h"
 #include "team/club.h"
 
 class BallTest : public ::testing::Test {
