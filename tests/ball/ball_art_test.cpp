@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "pixels.h"
 #include "platform/files.h"
 #include "platform/pixmap.h"
 
@@ -108,27 +109,17 @@ TEST(BallPictures, MarkerIsWhiteAndGreyForTinting) {
 
 // ---- contact sheet ----
 
-void Blend(const PixmapPtr& sheet, int x, int y, uint32_t s) {
-  const uint32_t d = static_cast<uint32_t>(ReadPixel(sheet, x, y));
-  const uint32_t a = s >> 24;
-  uint32_t out = 0xff000000u;
-  for (int shift = 0; shift <= 16; shift += 8) {
-    out |= ((((s >> shift) & 0xff) * a + ((d >> shift) & 0xff) * (255 - a)) / 255) << shift;
-  }
-  WritePixel(sheet, x, y, static_cast<int>(out));
-}
-
-// The picture magnified k times with its top-left corner at (x0, y0); tint multiplies.
-void Put(const PixmapPtr& sheet, const PixmapPtr& pic, int sx, int sy, int w, int h, int x0, int y0, int k,
-         uint32_t tint = 0xffffff, float alpha = 1) {
-  for (int y = 0; y < h * k; ++y)
-    for (int x = 0; x < w * k; ++x) {
-      uint32_t s = pic->Pixel(sx + x / k, sy + y / k);
-      uint32_t c = 0;
+// A cell of a picture, tinted (colour times tint, as the game draws it) and faded.
+PixmapPtr Cell(const PixmapPtr& pic, int sx, int sy, int w, int h, uint32_t tint = 0xffffff, float alpha = 1) {
+  PixmapPtr cell = CreatePixmap(w, h);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      const uint32_t s = pic->Pixel(sx + x, sy + y);
+      uint32_t c = static_cast<uint32_t>((s >> 24) * alpha) << 24;
       for (int shift = 0; shift <= 16; shift += 8) c |= (((s >> shift) & 0xff) * ((tint >> shift) & 0xff) / 255) << shift;
-      const uint32_t a = static_cast<uint32_t>((s >> 24) * alpha);
-      Blend(sheet, x0 + x, y0 + y, c | (a << 24));
+      cell->Pixel(x, y) = c;
     }
+  return cell;
 }
 
 TEST(BallPictures, ContactSheet) {
@@ -141,20 +132,21 @@ TEST(BallPictures, ContactSheet) {
   for (int y = 0; y < sheet->height; ++y)
     for (int x = 0; x < sheet->width; ++x) {
       const bool stripe = (y / 64) % 2 == 0;   // mown grass
-      WritePixel(sheet, x, y, static_cast<int>(stripe ? 0xff2f7d32u : 0xff2a7330u));
+      sheet->Pixel(x, y) = stripe ? 0xff2f7d32u : 0xff2a7330u;
     }
   // Rows 1 and 2: the two rolls, each frame standing on its shadow as the game draws them.
   for (int f = 0; f < 12; ++f) {
     const int col = f % 6, row = f / 6;
     const int x0 = 8 + col * 24 * K, y0 = 8 + row * 24 * K;
     const int hx = x0 + 12 * K, hy = y0 + 19 * K;   // where the handles meet
-    Put(sheet, shadow, 0, 0, 20, 10, hx - 10 * K, hy - 5 * K, K, 0xffffff, 0.35f);
-    Put(sheet, ball, f * 20, 0, 20, 20, hx - 10 * K, hy - 17 * K, K);
+    draw::PutOver(*sheet, *draw::Enlarged(*Cell(shadow, 0, 0, 20, 10, 0xffffff, 0.35f), K), hx - 10 * K, hy - 5 * K);
+    draw::PutOver(*sheet, *draw::Enlarged(*Cell(ball, f * 20, 0, 20, 20), K), hx - 10 * K, hy - 17 * K);
   }
   // Row 3: the marker in its three tints.
   const uint32_t tints[] = {0xffff00, 0xff0000, 0x00ffff};
   for (int i = 0; i < 3; ++i) {
-    Put(sheet, marker, 0, 0, 16, 16, 8 + i * 24 * K + 4 * K, 8 + 2 * 24 * K + 4 * K, K, tints[i]);
+    draw::PutOver(*sheet, *draw::Enlarged(*Cell(marker, 0, 0, 16, 16, tints[i]), K), 8 + i * 24 * K + 4 * K,
+                  8 + 2 * 24 * K + 4 * K);
   }
   const std::string dir = std::string(CORVANE_BUILD_DIR) + "/artifacts";
   CreateDir(dir);

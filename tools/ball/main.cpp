@@ -145,7 +145,8 @@ Canvas Shadow() {
   return c.Down(SS);
 }
 
-// A target ring with four ticks, white with a grey edge, so any tint reads on the grass.
+// A target ring with four ticks outside it, white with a grey edge, so any tint reads on the
+// grass; the landing point in its middle stays clear.
 Canvas Marker() {
   constexpr int SIZE = 16;
   Canvas c(SIZE * SS, SIZE * SS);
@@ -153,7 +154,7 @@ Canvas Marker() {
   auto ring = [mid](float x, float y) { return std::fabs(draw::SdCircle(x, y, mid, mid, 5.6f * SS)) - 0.9f * SS; };
   auto ticks = [mid](float x, float y) {
     float d = 1e9f;
-    const float a = 2.2f * SS, b = 7.6f * SS;
+    const float a = 5.0f * SS, b = 7.7f * SS;
     d = std::min(d, draw::SdSegment(x, y, mid, mid - a, mid, mid - b));
     d = std::min(d, draw::SdSegment(x, y, mid, mid + a, mid, mid + b));
     d = std::min(d, draw::SdSegment(x, y, mid - a, mid, mid - b, mid));
@@ -161,8 +162,8 @@ Canvas Marker() {
     return d - 0.7f * SS;
   };
   auto shape = [&](float x, float y) { return std::min(ring(x, y), ticks(x, y)); };
-  // Grey halo first, then the white shape over it.
-  c.Shape(0, 0, c.w, c.h, [&](float x, float y) { return shape(x, y) - 0.8f * SS; }, draw::Rgb(150, 150, 150));
+  // A thin grey halo first, then the white shape over it.
+  c.Shape(0, 0, c.w, c.h, [&](float x, float y) { return shape(x, y) - 0.6f * SS; }, draw::Rgb(150, 150, 150));
   c.Shape(0, 0, c.w, c.h, shape, draw::Rgb(255, 255, 255));
   return c.Down(SS);
 }
