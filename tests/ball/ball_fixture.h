@@ -18,6 +18,7 @@
 #include "players/player.h"
 #include "presentation/pitch.h"
 #include "shell/shell.h"
+#include "startup/globals.h"
 #include "support/temp_dir.h"
 #include "team/club.h"
 
@@ -27,6 +28,13 @@ class BallTest : public ::testing::Test {
     UseSilentAudio(true);
     TBall::ResetForTests();
     TPlayer::ResetForTests();
+    if (!TPlayer::animDiveGK || !TPlayer::holdballframes) {
+      // The players' animation tables and frame lists are made by their set-up, from the
+      // shipped engine file.
+      gAppLoc = gSaveLoc = std::string(CORVANE_BUNDLE_DIR) + "/Contents/Resources/Data/";
+      TPlayer::SetUp();
+      ResetStartupGlobals();
+    }
     TPlayer::list.emplace();
     TPitch::sideline = 340;
     TPitch::goalline = 525;
