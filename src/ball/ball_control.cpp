@@ -100,7 +100,10 @@ int TBall::Parry(TPlayer* keeper) {
   velocity = static_cast<float>(velocity * 0.5);
   double across = Cos(direction);
   const double along = Sin(direction);
-  if (keeper->currentanim && keeper->currentanim == TPlayer::animDiveGK) across = keeper->xvel * 2.0;
+  // A diving keeper (his dive table, whatever its frame) pushes it out along his own movement.
+  if (keeper->currentanim && keeper->currentanim == TPlayer::animDiveGK) {
+    across = keeper->xvel * 2.0;
+  }
   direction = static_cast<float>(ATan2(-along, across));
   VerifyAngle(direction);
   return 0;

@@ -27,8 +27,12 @@ struct GoalLines {
 
 // A rebound keeps the flight's speed along one axis and reverses the other; the result stays
 // between -180 and 180.
-float ReverseY(float direction) { return static_cast<float>(ATan2(-Sin(direction), Cos(direction))); }
-float ReverseX(float direction) { return static_cast<float>(ATan2(Sin(direction), -Cos(direction))); }
+float ReverseY(float direction) {
+  return static_cast<float>(ATan2(-Sin(direction), Cos(direction)));
+}
+float ReverseX(float direction) {
+  return static_cast<float>(ATan2(Sin(direction), -Cos(direction)));
+}
 
 }  // namespace
 

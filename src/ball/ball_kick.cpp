@@ -14,6 +14,63 @@
 #include "presentation/pitch.h"
 #include "shell/shell.h"
 
+namespace {
+
+// Speed and height speed of a kick by its kind, p being the power plus 50 (at most 100), then
+// changed by the match state: a throw-in's shot or lob goes slower and to nobody, a goal kick's
+// lob farther and higher, a corner or a cross from the attacked wing a little farther, a
+// penalty or shoot-out shot rises with its power, a header near goal stays down.
+void Launch(TBall& ball, TPlayer& kicker, double p, int kind) {
+  const int state = TEngine_Match::state;
+  switch (kind) {
+    case 1:
+      ball.velocity = static_cast<float>(p * TBall::kickpow_pass);
+      ball.zvelocity = TBall::kickheight_pass;
+      break;
+    case 2:
+      ball.velocity = static_cast<float>(p * TBall::kickpow_shoot);
+      ball.zvelocity = TBall::kickheight_shoot;
+      if (state == 7 || state == 9) {
+        ball.zvelocity =
+            static_cast<float>(static_cast<double>(TBall::kickheight_shoot) * 1.5 / 50 * (p - 50));
+      }
+      if (state == 3) {
+        ball.velocity = static_cast<float>(ball.velocity * 0.85);
+        ball.passtoid = -1;
+      }
+      break;
+    case 3: {
+      ball.velocity = static_cast<float>(p * TBall::kickpow_lob);
+      ball.zvelocity = TBall::kickheight_lob;
+      if (state == 3) {
+        ball.velocity = static_cast<float>(ball.velocity * 0.85);
+        ball.passtoid = -1;
+      }
+      if (state == 6) {
+        ball.velocity = static_cast<float>(ball.velocity * 1.2);
+        ball.zvelocity = static_cast<float>(ball.zvelocity * 1.4);
+      }
+      const int fromx = static_cast<int>(ball.x), fromy = static_cast<int>(ball.y);
+      const bool cross =
+          state == 1 && TPitch::InsideCrossZone(fromx, fromy, kicker.GetShootingDirection()) != 0;
+      if (state == 5 || cross) {
+        ball.velocity = static_cast<float>(ball.velocity * 1.1);
+      }
+      break;
+    }
+    case 4:
+      ball.velocity = static_cast<float>(p * TBall::kickpow_head);
+      ball.zvelocity =
+          kicker.distancetogoal_opp < TPitch::Yards(18) ? 0.0f : TBall::kickheight_head;
+      ball.backpass = 0;
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace
+
 int TBall::Kick(TPlayer* kicker, float kickdirection, float power, int kind, int receiver) {
   AppLog("Kick:" + FloatToText(power));
   PlaySound(sndKick, chnBall);
@@ -38,48 +95,7 @@ int TBall::Kick(TPlayer* kicker, float kickdirection, float power, int kind, int
   curlamount = 0;
   backpass = kicker->PlayerSliding() != 0 ? 0 : 1;
 
-  const int state = TEngine_Match::state;
-  switch (kind) {
-    case 1:
-      velocity = static_cast<float>(p * kickpow_pass);
-      zvelocity = kickheight_pass;
-      break;
-    case 2:
-      velocity = static_cast<float>(p * kickpow_shoot);
-      zvelocity = kickheight_shoot;
-      if (state == 7 || state == 9) {
-        zvelocity = static_cast<float>(static_cast<double>(kickheight_shoot) * 1.5 / 50 * (p - 50));
-      }
-      if (state == 3) {
-        velocity = static_cast<float>(velocity * 0.85);
-        passtoid = -1;
-      }
-      break;
-    case 3:
-      velocity = static_cast<float>(p * kickpow_lob);
-      zvelocity = kickheight_lob;
-      if (state == 3) {
-        velocity = static_cast<float>(velocity * 0.85);
-        passtoid = -1;
-      }
-      if (state == 6) {
-        velocity = static_cast<float>(velocity * 1.2);
-        zvelocity = static_cast<float>(zvelocity * 1.4);
-      }
-      if (state == 5 ||
-          (state == 1 && TPitch::InsideCrossZone(static_cast<int>(x), static_cast<int>(y),
-                                                 kicker->GetShootingDirection()) != 0)) {
-        velocity = static_cast<float>(velocity * 1.1);
-      }
-      break;
-    case 4:
-      velocity = static_cast<float>(p * kickpow_head);
-      zvelocity = kicker->distancetogoal_opp < TPitch::Yards(18) ? 0.0f : kickheight_head;
-      backpass = 0;
-      break;
-    default:
-      break;
-  }
+  Launch(*this, *kicker, p, kind);
   lastkicktype = kind;
 
   TPlayer::UpdatePositionWhenKickedAll(teaminpossession);
