@@ -273,7 +273,7 @@ TEST_F(MainLoopTest, SetUpScreensRunsEverySetUpInOrderAndFadesTheSplashOut) {
     gDebugMode = debug;
     SetUpScreens();
     const std::vector<std::string> expected = {
-        "TNation.LoadData", "TScreen_Help.SetUp", "TScreen_Start.SetUp", "TScreen_Pause.SetUp",
+        "TScreen_Help.SetUp", "TScreen_Start.SetUp", "TScreen_Pause.SetUp",
         "TScreen_Options.SetUp", "TScreen_ChooseNation.SetUp", "TScreen_ChooseKits.SetUp",
         "TScreen_Tactics.SetUp", "TScreen_Groups.SetUp", "TScreen_KnockOut.SetUp",
         "TEngine_Match.SetUp"};
