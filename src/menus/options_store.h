@@ -9,6 +9,7 @@ class TSlider;
 struct TScreen_Options {
   static float vol_SoundFX;   // 0..100, effects and interface
   static float vol_Music;     // 0..100
+  static int matchlength;     // 3, 5 or 7 real minutes for 90 match minutes
   // Device of each player: 0 keyboard, 1 joypad.
   static int j_Control[2];
   // Bindings indexed player * 2 + device: a key code, or for a joypad a button number or a
@@ -50,6 +51,8 @@ struct TScreen_Options {
   static int SetUpScreen();
   static int SetUpPanel_Options();
   static int UpdateChannels();
+  // Writes the options file from the store.
+  static int SaveOptions();
   static int ButtonDifficulty(int level);
   static int ButtonRadar(int mode);
   static int ButtonGameSpeed(int speed);

@@ -12,6 +12,7 @@
 
 float TScreen_Options::vol_SoundFX = 100.0f;
 float TScreen_Options::vol_Music = 100.0f;
+int TScreen_Options::matchlength = 5;
 int TScreen_Options::j_Control[2] = {0, 0};
 int TScreen_Options::j_Up[4] = {KEY_UP, -3, 87, -3};
 int TScreen_Options::j_Down[4] = {KEY_DOWN, -4, 83, -4};
@@ -90,6 +91,7 @@ int TScreen_Options::SetUpPanel_Options() {
 }
 
 int TScreen_Options::UpdateChannels() { RecordStubCall("TScreen_Options.UpdateChannels"); return 0; }
+int TScreen_Options::SaveOptions() { RecordStubCall("TScreen_Options.SaveOptions"); return 0; }
 int TScreen_Options::ButtonDifficulty(int level) { RecordStubCall("TScreen_Options.ButtonDifficulty(" + Num(level) + ")"); return 0; }
 int TScreen_Options::ButtonRadar(int mode) { RecordStubCall("TScreen_Options.ButtonRadar(" + Num(mode) + ")"); return 0; }
 int TScreen_Options::ButtonGameSpeed(int speed) { RecordStubCall("TScreen_Options.ButtonGameSpeed(" + Num(speed) + ")"); return 0; }
@@ -123,6 +125,7 @@ std::string TScreen_Options::GetButtonLabel(int code, int player) {
 void TScreen_Options::ResetForTests() {
   vol_SoundFX = 100.0f;
   vol_Music = 100.0f;
+  matchlength = 5;
   j_Control[0] = j_Control[1] = 0;
   const int up[4] = {KEY_UP, -3, 87, -3}, down[4] = {KEY_DOWN, -4, 83, -4},
             left[4] = {KEY_LEFT, -1, 65, -1}, right[4] = {KEY_RIGHT, -2, 68, -2},
