@@ -17,7 +17,9 @@
 
 namespace {
 
-void Whistle() { PlayRuleSound(TEngine_Match::sndWhistle, TEngine_Match::chnWhistle, "sndWhistle"); }
+void Whistle() {
+  PlayRuleSound(TEngine_Match::sndWhistle, TEngine_Match::chnWhistle, "sndWhistle");
+}
 
 bool IsSetPieceState(int state) {
   switch (state) {
@@ -32,9 +34,8 @@ TClub* ClubWithId(int id) {
   return nullptr;
 }
 
-// A side whose takers cannot be read (no controller, no taker, or a taker who does not hold
-// the ball yet) is not ready; an opponent closer than eight yards also holds it up, except at a
-// throw-in.
+// A restart taken without waiting for everyone is ready once its taker has the ball (nobody
+// holding it is never ready) and, except at a throw-in, no opponent is within eight yards.
 bool TakerReady(TBall& ball, int state) {
   TPlayer* holder = ball.controlledby;
   if (!holder || holder != ball.setpiecetaker) return false;
