@@ -2,8 +2,12 @@
 // always count as ready and record their frames into the replay buffer.
 #include "players/player.h"
 
+#include <cmath>
+
 #include "match/engine_match.h"
+#include "presentation/pitch.h"
 #include "shell/shell.h"
+#include "team/club.h"
 
 std::optional<TPlayerList> TPlayer::list;
 int TPlayer::sortby = 0;
@@ -27,8 +31,28 @@ int TPlayer::UpdateAll() { return 0; }
 int TPlayer::RenderAll(float) { return 0; }
 int TPlayer::RenderGUIAll(float, float) { return 0; }
 int TPlayer::AllPlayersReady() { return 1; }
-int TPlayer::CleanThrough() { return 0; }
-int TPlayer::GetShootingDirection() { return 1; }
+// Through on goal: no outfield opponent is more than two yards nearer to the goal he attacks.
+int TPlayer::CleanThrough() {
+  if (!list) return 1;
+  const double goaly = static_cast<double>(TPitch::goalline) * GetShootingDirection();
+  auto toGoal = [goaly](const TPlayer& p) {
+    return std::hypot(static_cast<double>(p.x), static_cast<double>(p.y) - goaly);
+  };
+  const double mine = toGoal(*this);
+  for (const auto& p : *list) {
+    if (p->teamid == teamid || p->selectionno == 0) continue;
+    if (toGoal(*p) < mine - static_cast<double>(TPitch::Yards(2))) return 0;
+  }
+  return 1;
+}
+
+// The end his side attacks in this half.
+int TPlayer::GetShootingDirection() {
+  for (TClub* club : {TEngine_Match::club1.get(), TEngine_Match::club2.get()}) {
+    if (club && club->id == teamid) return club->GetShootingDirection();
+  }
+  return 1;
+}
 
 TPlayer* TPlayer::GetHumanPlayer() {
   if (!list) return nullptr;

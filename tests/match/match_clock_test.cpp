@@ -73,20 +73,28 @@ TEST_F(MatchClockTest, StoppagesAndTheFirstTick) {
 
 TEST_F(MatchClockTest, AHalfEndsOnlyAtAQuietMoment) {
   const float forty = TPitch::Yards(40);
+  enum Holder { kNobody, kThrough, kCovered };
   struct Case {
     const char* what;
     float bally;
     int kickedAgo;
+    Holder holder;
     bool ends;
   };
   const Case cases[] = {
-      {"ball in midfield, kicked long ago", 0.0f, 5000, true},
-      {"ball just inside 40 yards", forty - 0.5f, 5000, true},
-      {"ball 40 yards out", forty, 5000, false},
-      {"ball 40 yards out at the other end", -forty, 5000, false},
-      {"kicked 500 ms ago", 0.0f, 500, false},
-      {"kicked 501 ms ago", 0.0f, 501, true},
+      {"ball in midfield, kicked long ago", 0.0f, 5000, kNobody, true},
+      {"ball just inside 40 yards", forty - 0.5f, 5000, kNobody, true},
+      {"ball 40 yards out", forty, 5000, kNobody, false},
+      {"ball 40 yards out at the other end", -forty, 5000, kNobody, false},
+      {"kicked 500 ms ago", 0.0f, 500, kNobody, false},
+      {"kicked 501 ms ago", 0.0f, 501, kNobody, true},
+      {"at the feet of a player through on goal", 0.0f, 5000, kThrough, false},
+      {"at the feet of a player with a defender goal-side", 0.0f, 5000, kCovered, true},
   };
+  // Side 1 attacks the -y goal in half 1; only the other side's keeper stands behind him.
+  TPlayer* attacker = Player(1, 9);
+  attacker->y = -300;
+  Player(2, 0)->y = -520;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     TEngine_Match::state = 1;
@@ -95,6 +103,8 @@ TEST_F(MatchClockTest, AHalfEndsOnlyAtAQuietMoment) {
     TEngine_Match::lastmatchtik = kStart;
     ball->y = c.bally;
     ball->kicktime = kStart + 2001 - c.kickedAgo;
+    ball->controlledby = c.holder == kNobody ? nullptr : attacker;
+    Player(2, 4)->y = c.holder == kCovered ? -450.0f : 0.0f;
     ClockAt(kStart + 2001);
     EXPECT_EQ(TEngine_Match::half, c.ends ? 2 : 1);
     EXPECT_EQ(TEngine_Match::matchmin, c.ends ? 45 : 46);
