@@ -195,7 +195,7 @@ float Blend(float now, float before, float tween) {
 }  // namespace
 
 int TEngine_Match::Render(float tween) {
-  MatchTraceEntry(WithTween("TEngine_Match.Render", tween));
+  if (MatchTraceLevel() >= 1) MatchTraceEntry(WithTween("TEngine_Match.Render", tween));
   const float ox = Blend(offsetx, oldoffsetx, tween);
   const float oy = Blend(offsety, oldoffsety, tween);
   MatchTraceStep("TPitch.Render");

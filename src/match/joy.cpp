@@ -36,7 +36,8 @@ int TJoy::Update(int human) {
       kickbuttondown = 0;
       if (!KeyDown(button)) kickenabled = 1;
     }
-  } else if (device == 1 && gJoyCount != 0) {
+  } else if (device == 1 && gJoyCount > human) {
+    // The first human's joypad is joypad 0, the second's joypad 1, read only while attached.
     const int slot = human == 1 ? 3 : 1;
     const int port = human;
     if (TScreen_Options::j_Left[slot] == -1) {

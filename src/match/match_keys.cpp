@@ -15,7 +15,7 @@ void Zoom(float step) {
   TEngine_Match::scl = static_cast<float>(static_cast<double>(TEngine_Match::scl) + step);
   ValidateMinMaxFloat(TEngine_Match::scl, 0.75f, 3.0f);
   TEngine_Match::UpdateOffset(1.0f);
-  // The options store keeps the zoom for the next match once it holds the match options.
+  TScreen_Options::matchscale = TEngine_Match::scl;
 }
 
 // The first human's control: its key, or its joypad button when the key gave nothing.

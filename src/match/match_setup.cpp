@@ -1,6 +1,9 @@
 // The start of a match: sides, squads, tactics, crowd, options, counters, rain and sounds.
+#include <string>
+
 #include "ball/ball.h"
 #include "match/engine_match.h"
+#include "menus/options_store.h"
 #include "platform/log.h"
 #include "platform/system.h"
 #include "players/player.h"
@@ -9,6 +12,18 @@
 #include "presentation/weather.h"
 #include "shell/shell.h"
 #include "team/club.h"
+#include "tournament/fixture.h"
+#include "tournament/nation.h"
+
+namespace {
+// One side in full: squad, team, painted sheets, tactics (0: the nation's own) and tunnel line-up.
+void SetUpSide(TClub& club, TNation* nation, int tactics) {
+  club.CreateSquad(10);
+  club.SelectTeam();
+  club.PaintSquad();
+  club.LoadTactics(tactics == 0 && nation ? nation->formation : tactics, 1);
+}
+}  // namespace
 
 int TEngine_Match::SetUpMatch(TFixture* newFixture, int kit1, int kit2, int controller1,
                               int controller2, int tactics1, int tactics2) {
@@ -16,17 +31,20 @@ int TEngine_Match::SetUpMatch(TFixture* newFixture, int kit1, int kit2, int cont
   if (!replayframes) replayframes.emplace();
   DrawLoadingScreen(1, 0);
   fixture = newFixture;
+  // Nothing of a previous match is read in this one.
+  lastgoalscorer = nullptr;
+  AppLog("FixtureType:" + std::to_string(fixture ? fixture->matchtype : 0));
+  TNation* nation1 = fixture ? TNation::GetNationById(fixture->hometeam) : nullptr;
+  TNation* nation2 = fixture ? TNation::GetNationById(fixture->awayteam) : nullptr;
   kitchoice1 = kit1;
   kitchoice2 = kit2;
-  club1 = TClub::CreateClub(nullptr, kitchoice1, controller1);
-  club2 = TClub::CreateClub(nullptr, kitchoice2, controller2);
-  for (TClub* club : {club1.get(), club2.get()}) {
-    club->CreateSquad(10);
-    club->SelectTeam();
-    club->PaintSquad();
-    club->LoadTactics(club == club1.get() ? tactics1 : tactics2, 1);
-  }
-  TPitch::SetUpFans(nullptr, nullptr);
+  club1 = TClub::CreateClub(nation1, kitchoice1, controller1);
+  club2 = TClub::CreateClub(nation2, kitchoice2, controller2);
+  SetUpSide(*club1, nation1, tactics1);
+  SetUpSide(*club2, nation2, tactics2);
+  TPitch::SetUpFans(nation1, nation2);
+  TScreen_Options::LoadOptions();
+  scl = TScreen_Options::matchscale;
   scoreteam1 = scoreteam2 = penscore1 = penscore2 = penshootoutnumber = 0;
   for (int& kick : penshootoutrecord) kick = 0;
   matchmin = 0;
@@ -42,9 +60,16 @@ int TEngine_Match::SetUpMatch(TFixture* newFixture, int kit1, int kit2, int cont
     TWeather::SetWeatherTimes(250, 250);
   }
   TPitchMark::ResetPitchMarks();
+  if (fixture && fixture->simultaneousfix) {
+    simclub1 = TNation::GetNationById(fixture->simultaneousfix->hometeam);
+    simclub2 = TNation::GetNationById(fixture->simultaneousfix->awayteam);
+  }
   ResumeSounds();
   PlaySound(sndCrowdAmbience, chnCrowdAmbience);
   PlaySound(sndCrowdHorns, chnCrowdHorns);
+  // The first engine frame counts only the time since the set-up, and no step left over from
+  // before it.
   gLastFrameTime = MilliSecs();
+  gAccumulator = 0;
   return 0;
 }

@@ -24,6 +24,7 @@ struct TClub {
   std::shared_ptr<TKit> kitkeeper;
   int lastchangeplayer = 0;   // game time of the human's last player switch
   TNation* nation = nullptr;  // the nation the side was made from
+  int tactics = 0;            // the formation number it plays
 
   static std::unique_ptr<TClub> CreateClub(TNation* nation, int kitchoice, int controller);
   int CreateSquad(int n);

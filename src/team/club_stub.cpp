@@ -5,11 +5,18 @@
 #include "ball/ball.h"
 #include "match/engine_match.h"
 #include "players/player.h"
+#include "tournament/nation.h"
 
 std::unique_ptr<TClub> TClub::CreateClub(TNation* nation, int, int controller) {
   auto club = std::make_unique<TClub>();
   club->nation = nation;
   club->controller = controller;
+  if (nation) {
+    club->id = nation->id;
+    club->name = nation->name;
+    club->tla = nation->tla;
+    club->imgFlag = nation->imgFlag;
+  }
   return club;
 }
 
@@ -24,7 +31,10 @@ int TClub::SelectTeam() {
 }
 
 int TClub::PaintSquad() { return 0; }
-int TClub::LoadTactics(int, int) { return 0; }
+int TClub::LoadTactics(int index, int) {
+  tactics = index;
+  return 0;
+}
 int TClub::Update() { return 0; }
 int TClub::ForcePositionReset() { return 0; }
 // Until the sides choose properly, the highest selection number still on the pitch takes
