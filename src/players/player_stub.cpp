@@ -1,9 +1,11 @@
 // Stand-in for the players until they are built: players are made and listed, stand still,
-// always count as ready and record their frames into the replay buffer.
+// always count as ready, take a ready set piece at once and record their frames into the
+// replay buffer.
 #include "players/player.h"
 
 #include <cmath>
 
+#include "ball/ball.h"
 #include "match/engine_match.h"
 #include "presentation/pitch.h"
 #include "shell/shell.h"
@@ -27,7 +29,24 @@ TPlayer* TPlayer::CreatePlayer(int teamid) {
 }
 
 int TPlayer::SetUp() { return 0; }
-int TPlayer::UpdateAll() { return 0; }
+// The taker of a set piece takes it as soon as it is ready, doing to the match what the ball's
+// kick does: play goes on, or the shoot-out kick is on its way.
+int TPlayer::UpdateAll() {
+  TBall* ball = TBall::GetActiveBall();
+  if (!ball || !ball->setpiecetaker || TEngine_Match::SetPiece() == 0) return 0;
+  if (TEngine_Match::setpieceready == 0) return 0;
+  ball->lastkickedby = ball->setpiecetaker;
+  ball->lasttouchedby = ball->setpiecetaker;
+  ball->kicktime = gGameTime;
+  TEngine_Match::ResetClubLastChange();
+  if (TEngine_Match::state == kStateShootOut) {
+    TEngine_Match::state = kStateShootOutTaken;
+    TEngine_Match::penshootouttimer = gGameTime;
+  } else {
+    TEngine_Match::state = kStateInPlay;
+  }
+  return 0;
+}
 int TPlayer::RenderAll(float) { return 0; }
 int TPlayer::RenderGUIAll(float, float) { return 0; }
 int TPlayer::AllPlayersReady() { return 1; }

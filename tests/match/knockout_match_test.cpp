@@ -1,6 +1,7 @@
 // A whole knock-out match on the real engine update, headless: out of the tunnel, two halves,
 // extra time and a penalty shoot-out to Match Over, with the goals put in through GoalScored,
-// and the result written to its fixture. The kick of each set piece stands in for the players.
+// and the result written to its fixture. The (stand-in) players take each set piece once it is
+// ready; the first update of each half ticks the clock at once, the long pause having passed.
 #include <sstream>
 
 #include "menus/options_store.h"
@@ -76,8 +77,6 @@ TEST_F(KnockOutMatchTest, FromTheTunnelThroughExtraTimeAndPenaltiesToTheFixture)
     const int s = TEngine_Match::state;
     if ((s == 0 || s == 11) && TScreenMessage::Count() == 0) {
       TEngine_Match::SkipTime();   // player 1 presses the kick key once nothing is shown
-    } else if (TEngine_Match::SetPiece() && TEngine_Match::setpieceready != 0) {
-      TakeKick();   // the taker kicks as soon as the set piece is ready
     } else if (s == 1 && TEngine_Match::matchmin == 20 && !scored20) {
       Score(1);
       scored20 = true;
@@ -93,8 +92,8 @@ TEST_F(KnockOutMatchTest, FromTheTunnelThroughExtraTimeAndPenaltiesToTheFixture)
   EXPECT_EQ(gEngineMode, 0) << changes.str();
   // Both halves, both halves of extra time, each with its kick-off; then nine shoot-out kicks.
   std::string expected =
-      "0@0 2@0 1@0 8@20 2@20 1@20 0@45 2@45 1@45 8@70 2@70 1@70 0@90 2@90 1@90 "
-      "0@105 2@105 1@105 ";
+      "0@0 2@0 1@1 8@20 2@20 1@21 0@45 2@45 1@46 8@70 2@70 1@71 0@90 2@90 1@91 "
+      "0@105 2@105 1@106 ";
   for (int kick = 1; kick <= 9; ++kick) expected += "9@120 10@120 ";
   expected += "11@120 ";
   EXPECT_EQ(changes.str(), expected);
