@@ -50,13 +50,9 @@ int TBall::SetUpSetPieceBall(int px, int py, int teamid) {
 
 int TBall::KeeperHolding() { return 0; }
 
-int TBall::UpdateAll() {
-  if (!list) return 0;
-  // By index and up to the count at the start: a ball made during the pass waits for the next.
-  const size_t count = list->size();
-  for (size_t i = 0; i < count && i < list->size(); ++i) (void)(*list)[i];
-  return 0;
-}
+// Balls stand still. The real pass goes by index up to the count at its start, so a ball made
+// during it (a restart) waits for the next pass.
+int TBall::UpdateAll() { return 0; }
 
 int TBall::RenderAll(float) { return 0; }
 

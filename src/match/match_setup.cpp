@@ -69,7 +69,7 @@ int TEngine_Match::SetUpMatch(TFixture* newFixture, int kit1, int kit2, int cont
   PlaySound(sndCrowdHorns, chnCrowdHorns);
   // The first engine frame counts only the time since the set-up, and no step left over from
   // before it.
-  gLastFrameTime = MilliSecs();
   gAccumulator = 0;
+  gLastFrameTime = MilliSecs();
   return 0;
 }

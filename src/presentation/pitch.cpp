@@ -58,7 +58,7 @@ int TPitch::SetUp() {
   penboxd = ReadLine("penboxd");
   penspoty = ReadLine("penspoty");
   sixyardside = ReadLine("sixyardside");
-  hoardingline = static_cast<int>(static_cast<float>(goalline) + Yards(9));
+  hoardingline = static_cast<int>(static_cast<double>(goalline) + Yards(9));
   if (gLowDetail != 0) return 0;
   SetUpStadium();
   return 0;

@@ -4,3 +4,5 @@ corvane_embed_files(assets_tests ${CORVANE_EMBEDDED_FILES})
 if(TARGET assets_window_tests)
   corvane_embed_files(assets_window_tests ${CORVANE_EMBEDDED_FILES})
 endif()
+# The contact sheet is laid out with the generators' drawing library.
+target_link_libraries(assets_tests PRIVATE corvane_draw)

@@ -6,11 +6,16 @@ namespace {
 
 class JoyTest : public MatchTest {
  protected:
+  void SetUp() override {
+    MatchTest::SetUp();   // the default bindings: the arrow keys and space
+    left = TScreen_Options::j_Left[0];
+    right = TScreen_Options::j_Right[0];
+    up = TScreen_Options::j_Up[0];
+    down = TScreen_Options::j_Down[0];
+    kick = TScreen_Options::j_Button[0];
+  }
   TJoy joy = TJoy::CreateJoy();
-  // Key bindings of the first human (the defaults: the arrow keys and space).
-  int left = TScreen_Options::j_Left[0], right = TScreen_Options::j_Right[0];
-  int up = TScreen_Options::j_Up[0], down = TScreen_Options::j_Down[0];
-  int kick = TScreen_Options::j_Button[0];
+  int left = 0, right = 0, up = 0, down = 0, kick = 0;   // the first human's keys
 };
 
 TEST_F(JoyTest, OneKeyFromRestAcceleratesTowardNineTenths) {

@@ -9,8 +9,9 @@ class MatchKeysTest : public MatchTest {
   void SetUp() override {
     MatchTest::SetUp();
     gEngineMode = 2;
+    kick = TScreen_Options::j_Button[0];
   }
-  int kick = TScreen_Options::j_Button[0];
+  int kick = 0;   // the first human's kick key
 };
 
 TEST_F(MatchKeysTest, ZoomStepsAreClampedEachOnItsOwn) {
