@@ -81,7 +81,8 @@ int TEngine_Match::DoShootOut() {
 int TEngine_Match::CheckShootOutComplete() {
   const int n = penshootoutnumber;
   const int d = penscore1 - penscore2;
-  AppLog("CheckShootOutComplete:" + std::to_string(n) + " att:" + std::to_string(n % 2 == 1 ? 1 : 2));
+  const int kicker = n % 2 == 1 ? 1 : 2;   // the side that took kick n
+  AppLog("CheckShootOutComplete:" + std::to_string(n) + " att:" + std::to_string(kicker));
   AppLog("PenScore1:" + std::to_string(penscore1));
   AppLog("PenScore2:" + std::to_string(penscore2));
   // Five kicks each: decided once the side behind cannot draw level with the kicks it has left;

@@ -60,12 +60,14 @@ void RunGoalTicker() {
 // A half ends only at a quiet moment: the ball near the middle, not just kicked, and nobody
 // through on goal with it.
 bool QuietMoment(const TBall& ball) {
-  if (!(std::fabs(static_cast<double>(ball.y)) < static_cast<double>(TPitch::Yards(40)))) return false;
+  const double fortyYards = TPitch::Yards(40);
+  if (!(std::fabs(static_cast<double>(ball.y)) < fortyYards)) return false;
   if (!(ClockSince(gGameTime, ball.kicktime) > 500)) return false;
   return !(ball.controlledby && ball.controlledby->CleanThrough());
 }
 
-void Decided() {
+// The final whistle decided it: Match Over, and the crowd cheers a winner.
+void EnterMatchOver() {
   TEngine_Match::state = 11;
   TEngine_Match::celebratestarttime = gGameTime;
   if (TEngine_Match::scoreteam1 != TEngine_Match::scoreteam2) {
@@ -115,7 +117,7 @@ int TEngine_Match::DoHalfEnds() {
       ++half;
       ShowMatchMessage(GetLocaleText("Full Time"), 2000);
       PlayRuleSound(sndWhistleFinal, chnWhistle, "sndWhistleFinal");
-      if (MatchOver()) Decided();
+      if (MatchOver()) EnterMatchOver();
       else if (half == 3) state = 0;  // extra time
       else DoShootOut();
       break;

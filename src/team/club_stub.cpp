@@ -45,7 +45,8 @@ int TClub::GetSetPieceTakers(int, TBall* ball) {
   ball->setpiecebuddy = nullptr;
   for (TPlayer* p : squad) {
     const TPlayer* best = ball->setpiecetaker;
-    if (p->selectionno < 11 && (!best || p->selectionno > best->selectionno)) ball->setpiecetaker = p;
+    if (p->selectionno >= 11) continue;
+    if (!best || p->selectionno > best->selectionno) ball->setpiecetaker = p;
   }
   return 0;
 }
