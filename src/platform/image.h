@@ -28,7 +28,23 @@ class TImage {
   float handleX = 0;
   float handleY = 0;
   int flags = 0;
+  // A frame's pixels, or null while the image is packed (below).
   std::vector<PixmapPtr> frames;
+  // Anim images are kept packed: each frame trimmed to the box of its visible pixels, the boxes
+  // side by side in one atlas (one texture on the GPU) with a one-bit mask each, frames with
+  // equal pixels sharing a box. Drawing and collision read them as if the frames were whole;
+  // LockImage and GrabImage unpack the image first.
+  struct TBox {
+    int x = 0, y = 0, w = 0, h = 0;   // the box within the frame; w or h 0: nothing visible
+    int ax = 0, ay = 0;               // the box's top-left in the atlas
+    size_t mask = 0;                  // first word of its mask rows (64-bit words, row-padded)
+  };
+  bool packed = false;
+  PixmapPtr atlas;
+  std::vector<TBox> boxes;
+  std::vector<uint64_t> masks;
+  // Whether the frame's pixel x, y (frame coordinates) is solid, for a packed image.
+  bool PackedSolid(int frame, int x, int y) const;
   // Bumped whenever a frame's pixels change, so the drawing backend uploads them again.
   std::vector<int> version;
   int revision = 0;   // bumped with any frame's version, so a backend checks one number
@@ -62,6 +78,8 @@ int ImageHeight(const ImagePtr& image);
 int ImageFrameCount(const ImagePtr& image);
 void MidHandleImage(const ImagePtr& image);
 void SetImageHandle(const ImagePtr& image, float x, float y);
+// Turns a packed image back into whole frames (LockImage and GrabImage do it themselves).
+void UnpackImage(const ImagePtr& image);
 // Marks a frame's pixels changed (after writing into image->frames directly).
 void TouchImageFrame(const ImagePtr& image, int frame = 0);
 
