@@ -541,7 +541,7 @@ class TGLBackend : public TGraphicsBackend {
   const TGLImage* AtlasTexture(const TImage& image) {
     if (!image.atlas) return nullptr;
     auto* gi = static_cast<TGLImage*>(image.backendData.get());
-    const TPixmap& a = *image.atlas;
+    const TAtlas& a = *image.atlas;
     if (!gi || gi->generation != gContextGeneration || gi->texW != a.width || gi->texH != a.height ||
         gi->columns != -1) {
       GLint maxSize = 4096;
@@ -566,8 +566,9 @@ class TGLBackend : public TGraphicsBackend {
     gi->revision = image.revision;
     glBindTexture(GL_TEXTURE_2D, gi->texture);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    std::vector<uint32_t> argb = a.Argb();
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, a.width, a.height, 0, GL_BGRA, GL_UNSIGNED_BYTE,
-                 a.pixels.data());
+                 argb.data());
     glBindTexture(GL_TEXTURE_2D, batchTex_);
     return gi;
   }

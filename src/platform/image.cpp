@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "platform/graphics.h"
 
@@ -53,68 +54,75 @@ struct TCellReader {
   }
 };
 
-// The box of a cell's visible pixels; w 0 when it has none.
-TImage::TBox VisibleBox(const TCellReader& r, int cx, int cy, int w, int h) {
-  int x0 = w, y0 = h, x1 = -1, y1 = -1;
-  for (int y = 0; y < h; ++y) {
-    for (int x = 0; x < w; ++x) {
-      if ((r.At(cx + x, cy + y) >> 24) == 0) continue;
-      if (x < x0) x0 = x;
-      if (x > x1) x1 = x;
-      if (y < y0) y0 = y;
-      y1 = y;
-    }
-  }
+// One scan of a cell: the box of its visible pixels (w 0 when none) and a hash of all of it.
+struct TCellScan {
+  int cx = 0, cy = 0;
   TImage::TBox box;
-  if (x1 < 0) return box;
-  box.x = x0;
-  box.y = y0;
-  box.w = x1 - x0 + 1;
-  box.h = y1 - y0 + 1;
-  return box;
+  uint64_t hash = 0;
+  int same = -1;   // an earlier cell with the same pixels
+};
+
+void ScanCell(const TCellReader& r, TCellScan& c, int w, int h) {
+  int x0 = w, y0 = h, x1 = -1, y1 = -1;
+  // A Fletcher-style sum: cheap, and equal cells always agree.
+  uint64_t s1 = 0, s2 = 0;
+  const uint32_t opaque = r.sheet.hasAlpha ? 0u : 0xff000000u;
+  for (int y = 0; y < h; ++y) {
+    const uint32_t* row = &r.sheet.pixels[size_t(c.cy + y) * size_t(r.sheet.width) + size_t(c.cx)];
+    int first = -1, last = -1;
+    for (int x = 0; x < w; ++x) {
+      uint32_t px = row[x] | opaque;
+      if (r.masking && (px & 0xffffffu) == r.mask) px &= 0xffffffu;
+      s1 += px;
+      s2 += s1;
+      if ((px >> 24) == 0) continue;
+      if (first < 0) first = x;
+      last = x;
+    }
+    if (first < 0) continue;
+    x0 = std::min(x0, first);
+    x1 = std::max(x1, last);
+    if (y0 > y) y0 = y;
+    y1 = y;
+  }
+  c.hash = s1 ^ (s2 << 1);
+  c.box = TImage::TBox{};
+  if (x1 < 0) return;
+  c.box.x = x0;
+  c.box.y = y0;
+  c.box.w = x1 - x0 + 1;
+  c.box.h = y1 - y0 + 1;
 }
 
-// Cuts the cells into frames kept packed: trimmed boxes, equal ones shared, placed on shelves
-// of an atlas, each with a one-pixel border of its frame's neighbouring pixels so filtering
-// never reaches another box; and a one-bit mask per box.
+bool SameCell(const TCellReader& r, const TCellScan& a, const TCellScan& b, int w, int h) {
+  for (int y = 0; y < h; ++y) {
+    const uint32_t* ra = &r.sheet.pixels[size_t(a.cy + y) * size_t(r.sheet.width) + size_t(a.cx)];
+    const uint32_t* rb = &r.sheet.pixels[size_t(b.cy + y) * size_t(r.sheet.width) + size_t(b.cx)];
+    if (std::memcmp(ra, rb, size_t(w) * 4) == 0) continue;
+    for (int x = 0; x < w; ++x)
+      if (r.At(a.cx + x, a.cy + y) != r.At(b.cx + x, b.cy + y)) return false;
+  }
+  return true;
+}
+
+// Cuts the cells into frames kept packed: trimmed boxes, equal cells sharing one, placed on
+// shelves of an atlas, each with a one-pixel border of its frame's neighbouring pixels so
+// filtering never reaches another box; and a one-bit mask per box.
 void PackCells(TImage& image, const TPixmap& sheet, int across, int firstCell, int cellCount) {
   int r = 0, g = 0, b = 0;
   GetMaskColor(r, g, b);
   TCellReader reader{sheet, !sheet.hasAlpha && (image.flags & MASKEDIMAGE) != 0,
                      (uint32_t(r) << 16) | (uint32_t(g) << 8) | uint32_t(b)};
   const int w = image.width, h = image.height;
-  struct TCellBox {
-    int cx, cy;
-    TImage::TBox box;
-    int same;   // an earlier frame with the same pixels, or -1
-    uint64_t hash;
-  };
-  std::vector<TCellBox> cells(static_cast<size_t>(cellCount));
+  std::vector<TCellScan> cells(static_cast<size_t>(cellCount));
   for (int i = 0; i < cellCount; ++i) {
-    int cell = firstCell + i;
-    TCellBox& c = cells[size_t(i)];
-    c.cx = (cell % across) * w;
-    c.cy = (cell / across) * h;
-    c.box = VisibleBox(reader, c.cx, c.cy, w, h);
-    c.same = -1;
-    uint64_t hash = 1469598103934665603ull ^ uint64_t(c.box.x) ^ (uint64_t(c.box.y) << 16) ^
-                    (uint64_t(c.box.w) << 32) ^ (uint64_t(c.box.h) << 48);
-    for (int y = 0; y < c.box.h; ++y)
-      for (int x = 0; x < c.box.w; ++x)
-        hash = (hash ^ reader.At(c.cx + c.box.x + x, c.cy + c.box.y + y)) * 1099511628211ull;
-    c.hash = hash;
+    TCellScan& c = cells[size_t(i)];
+    c.cx = ((firstCell + i) % across) * w;
+    c.cy = ((firstCell + i) / across) * h;
+    ScanCell(reader, c, w, h);
     for (int j = 0; j < i && c.box.w > 0; ++j) {
-      const TCellBox& o = cells[size_t(j)];
-      if (o.same >= 0 || o.hash != hash || o.box.x != c.box.x || o.box.y != c.box.y ||
-          o.box.w != c.box.w || o.box.h != c.box.h) {
-        continue;
-      }
-      bool equal = true;
-      for (int y = 0; y < c.box.h && equal; ++y)
-        for (int x = 0; x < c.box.w && equal; ++x)
-          equal = reader.At(c.cx + c.box.x + x, c.cy + c.box.y + y) ==
-                  reader.At(o.cx + o.box.x + x, o.cy + o.box.y + y);
-      if (equal) {
+      const TCellScan& o = cells[size_t(j)];
+      if (o.same < 0 && o.hash == c.hash && SameCell(reader, c, o, w, h)) {
         c.same = j;
         break;
       }
@@ -125,7 +133,7 @@ void PackCells(TImage& image, const TPixmap& sheet, int across, int firstCell, i
   int64_t area = 0;
   int widest = 1;
   for (int i = 0; i < cellCount; ++i) {
-    const TCellBox& c = cells[size_t(i)];
+    const TCellScan& c = cells[size_t(i)];
     if (c.same >= 0 || c.box.w == 0) continue;
     order.push_back(i);
     area += int64_t(c.box.w + 2) * (c.box.h + 2);
@@ -148,39 +156,80 @@ void PackCells(TImage& image, const TPixmap& sheet, int across, int firstCell, i
     x += box.w + 2;
     shelf = std::max(shelf, box.h + 2);
   }
-  int atlasH = y + shelf;
   image.packed = true;
   image.frames.assign(size_t(cellCount), nullptr);
   image.version.assign(size_t(cellCount), 0);
   image.boxes.assign(size_t(cellCount), TImage::TBox{});
   image.masks.clear();
-  image.atlas = order.empty() ? nullptr : CreatePixmap(atlasW, std::max(atlasH, 1));
+  image.atlas.reset();
+  std::vector<uint32_t> pixels;
+  if (!order.empty()) pixels.assign(size_t(atlasW) * size_t(y + shelf), 0);
   for (int i : order) {
     TImage::TBox& box = cells[size_t(i)].box;
-    const TCellBox& c = cells[size_t(i)];
+    const TCellScan& c = cells[size_t(i)];
     for (int py = -1; py <= box.h; ++py) {
       int sy = std::clamp(box.y + py, 0, h - 1);
+      uint32_t* row = &pixels[size_t(box.ay + 1 + py) * size_t(atlasW) + size_t(box.ax + 1)];
       for (int px = -1; px <= box.w; ++px) {
-        int sx = std::clamp(box.x + px, 0, w - 1);
-        image.atlas->Pixel(box.ax + 1 + px, box.ay + 1 + py) = reader.At(c.cx + sx, c.cy + sy);
+        row[px] = reader.At(c.cx + std::clamp(box.x + px, 0, w - 1), c.cy + sy);
       }
     }
     box.mask = image.masks.size();
     size_t words = size_t(box.w + 63) / 64;
     image.masks.resize(image.masks.size() + words * size_t(box.h), 0);
-    for (int py = 0; py < box.h; ++py)
+    for (int py = 0; py < box.h; ++py) {
+      const uint32_t* row = &pixels[size_t(box.ay + 1 + py) * size_t(atlasW) + size_t(box.ax + 1)];
+      uint64_t* bits = &image.masks[box.mask + size_t(py) * words];
       for (int px = 0; px < box.w; ++px)
-        if (reader.At(c.cx + box.x + px, c.cy + box.y + py) >> 24) {
-          image.masks[box.mask + size_t(py) * words + size_t(px) / 64] |= 1ull << (px % 64);
-        }
+        if (row[px] >> 24) bits[px / 64] |= 1ull << (px % 64);
+    }
   }
+  if (!order.empty()) image.atlas = std::make_shared<TAtlas>(atlasW, y + shelf, std::move(pixels));
   for (int i = 0; i < cellCount; ++i) {
-    const TCellBox& c = cells[size_t(i)];
+    const TCellScan& c = cells[size_t(i)];
     image.boxes[size_t(i)] = c.same >= 0 ? cells[size_t(c.same)].box : c.box;
   }
 }
-
 }  // namespace
+
+TAtlas::TAtlas(int w, int h, std::vector<uint32_t> argb) : width(w), height(h) {
+  // Few colours (a painted sprite sheet has a few dozen): a byte per pixel and a palette,
+  // found through a small open-addressed table.
+  constexpr size_t kSlots = 1024;
+  std::vector<uint32_t> keys(kSlots);
+  std::vector<int16_t> slot(kSlots, -1);
+  std::vector<uint8_t> idx(argb.size());
+  uint32_t last = 0;
+  uint8_t lastIndex = 0;
+  for (size_t i = 0; i < argb.size(); ++i) {
+    uint32_t c = argb[i];
+    if (i == 0 || c != last) {
+      size_t k = (c * 2654435761u) >> 22;
+      while (slot[k] >= 0 && keys[k] != c) k = (k + 1) & (kSlots - 1);
+      if (slot[k] < 0) {
+        if (palette.size() == 256) {
+          palette.clear();
+          pixels = std::move(argb);
+          return;
+        }
+        keys[k] = c;
+        slot[k] = int16_t(palette.size());
+        palette.push_back(c);
+      }
+      last = c;
+      lastIndex = uint8_t(slot[k]);
+    }
+    idx[i] = lastIndex;
+  }
+  index = std::move(idx);
+}
+
+std::vector<uint32_t> TAtlas::Argb() const {
+  if (index.empty()) return pixels;
+  std::vector<uint32_t> out(index.size());
+  for (size_t i = 0; i < index.size(); ++i) out[i] = palette[index[i]];
+  return out;
+}
 
 int ResolveImageFlags(int flags) { return flags == -1 ? (MASKEDIMAGE | FILTEREDIMAGE) : flags; }
 
@@ -243,7 +292,7 @@ void UnpackImage(const ImagePtr& image) {
     const TImage::TBox& b = image->boxes[f];
     for (int y = 0; y < b.h; ++y)
       for (int x = 0; x < b.w; ++x)
-        frame->Pixel(b.x + x, b.y + y) = image->atlas->Pixel(b.ax + 1 + x, b.ay + 1 + y);
+        frame->Pixel(b.x + x, b.y + y) = image->atlas->At(b.ax + 1 + x, b.ay + 1 + y);
     image->frames[f] = frame;
     ++image->version[f];
   }

@@ -21,6 +21,23 @@ constexpr int DEFAULT_IMAGE_FLAGS = -1;   // masked and filtered
 // The flags an image is made with: -1 stands for masked plus filtered.
 int ResolveImageFlags(int flags);
 
+// The pixels of a packed image's frames: a palette and a byte per pixel when they have at most
+// 256 colours, else ARGB words.
+class TAtlas {
+ public:
+  TAtlas(int width, int height, std::vector<uint32_t> argb);
+  int width = 0, height = 0;
+  std::vector<uint32_t> palette;
+  std::vector<uint8_t> index;
+  std::vector<uint32_t> pixels;
+  uint32_t At(int x, int y) const {
+    size_t i = size_t(y) * size_t(width) + size_t(x);
+    return index.empty() ? pixels[i] : palette[index[i]];
+  }
+  std::vector<uint32_t> Argb() const;   // every pixel, row by row
+  size_t Bytes() const { return index.size() + (palette.size() + pixels.size()) * 4; }
+};
+
 class TImage {
  public:
   int width = 0;
@@ -40,7 +57,7 @@ class TImage {
     size_t mask = 0;                  // first word of its mask rows (64-bit words, row-padded)
   };
   bool packed = false;
-  PixmapPtr atlas;
+  std::shared_ptr<TAtlas> atlas;
   std::vector<TBox> boxes;
   std::vector<uint64_t> masks;
   // Whether the frame's pixel x, y (frame coordinates) is solid, for a packed image.

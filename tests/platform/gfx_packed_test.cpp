@@ -60,6 +60,8 @@ TEST_F(GfxPacked, BoxesMasksAndSharedFrames) {
   EXPECT_EQ(packed->boxes[0].ay, packed->boxes[3].ay);
   ASSERT_TRUE(packed->atlas);
   EXPECT_LE(packed->atlas->width * packed->atlas->height, 2 * (18 * 14 + 9 * 9));
+  EXPECT_EQ(packed->atlas->Bytes(), size_t(packed->atlas->width * packed->atlas->height) +
+                                        packed->atlas->palette.size() * 4);   // a byte a pixel
   // Every pixel reads as the whole frame's alpha says, the cell's border included.
   ImagePtr whole = LoadAnimImage(Sheet(), 16, 12, 0, 4, -1);
   UnpackImage(whole);
