@@ -205,7 +205,7 @@ Pose KeeperReady(int k) {
 }
 
 Pose HoldBall(Pose p) {
-  p.armL = p.armR = L(48, -14, 78);
+  p.armL = p.armR = L(62, -16, 84);
   p.ball = Ball::Chest;
   return p;
 }
