@@ -4,7 +4,11 @@
 set(CORVANE_GEN_DIR ${CMAKE_BINARY_DIR}/generated)
 set(CORVANE_EMBEDDED_FILES "")
 add_custom_target(corvane_assets ALL)
+include(${CMAKE_CURRENT_LIST_DIR}/draw.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/fonts.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/sounds.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/skin.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/art.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/sprites.cmake)
+# The nations' flags.
+include(${CMAKE_CURRENT_LIST_DIR}/flags.cmake)

@@ -3,11 +3,10 @@
 # folder's Media/Images/Interface.
 add_executable(corvane_artgen
   ${CMAKE_SOURCE_DIR}/tools/art/main.cpp
-  ${CMAKE_SOURCE_DIR}/tools/art/raster.cpp
   ${CMAKE_SOURCE_DIR}/tools/art/stadium.cpp
   ${CMAKE_SOURCE_DIR}/tools/art/logo.cpp
   ${CMAKE_SOURCE_DIR}/tools/art/icons.cpp)
-target_link_libraries(corvane_artgen PRIVATE PkgConfig::PNG PkgConfig::FREETYPE)
+target_link_libraries(corvane_artgen PRIVATE corvane_draw)
 # Painting is heavy arithmetic; keep it quick in debug builds too.
 target_compile_options(corvane_artgen PRIVATE -O2)
 

@@ -13,14 +13,11 @@ corvane_find_font(CORVANE_TTF_SANS_BOLD DejaVuSans-Bold.ttf fonts-dejavu-core)
 corvane_find_font(CORVANE_TTF_COND_BOLD DejaVuSansCondensed-Bold.ttf fonts-dejavu-extra)
 corvane_find_font(CORVANE_TTF_COND_BOLD_OBLIQUE DejaVuSansCondensed-BoldOblique.ttf fonts-dejavu-extra)
 
-add_executable(corvane_fontgen ${CMAKE_SOURCE_DIR}/tools/fonts/fontgen.cpp
-  ${CMAKE_SOURCE_DIR}/src/platform/bitmapfont_format.cpp)
-target_include_directories(corvane_fontgen PRIVATE ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/tools/fonts)
-target_link_libraries(corvane_fontgen PRIVATE PkgConfig::FREETYPE PkgConfig::PNG)
+add_executable(corvane_fontgen ${CMAKE_SOURCE_DIR}/tools/fonts/fontgen.cpp)
+target_link_libraries(corvane_fontgen PRIVATE corvane_draw)
 
 add_executable(corvane_flaggen ${CMAKE_SOURCE_DIR}/tools/fonts/flaggen.cpp)
-target_include_directories(corvane_flaggen PRIVATE ${CMAKE_SOURCE_DIR}/tools/fonts)
-target_link_libraries(corvane_flaggen PRIVATE PkgConfig::PNG)
+target_link_libraries(corvane_flaggen PRIVATE corvane_draw)
 
 set(CORVANE_FONTS_OUT ${CORVANE_DATA_DIR}/Media/Fonts)
 set(CORVANE_BITMAP_FONTS

@@ -2,7 +2,8 @@
 # bundle's "Skin/graphics" (and the panel picture also into "Skin/Graphics", the spelling the
 # start-up catalogue uses).
 add_executable(corvane_skingen ${CMAKE_SOURCE_DIR}/tools/skin/skingen.cpp)
-target_link_libraries(corvane_skingen PRIVATE PkgConfig::PNG)
+target_link_libraries(corvane_skingen PRIVATE corvane_draw)
+target_compile_options(corvane_skingen PRIVATE -O2)
 
 set(CORVANE_SKIN_OUT ${CORVANE_DATA_DIR}/Skin)
 set(CORVANE_SKIN_FILES panel.png button.png combobox.png menu.png progress.png textfield.png

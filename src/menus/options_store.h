@@ -1,5 +1,8 @@
 // The options store and the options screen (type globals and type functions of
-// TScreen_Options). Only what the main loop and menu shell use is declared so far.
+// TScreen_Options). The store holds every game option; it is read from and written to
+// Settings/Options.ini in the user data folder (written with its defaults when missing at
+// start, read at start and at every match start, saved when the options screen closes with OK
+// and at every match end). The rest of the game reads and writes the store's globals directly.
 #pragma once
 #include <string>
 
@@ -18,9 +21,17 @@ struct TScreen_Options {
   static int j_Left[4];
   static int j_Right[4];
   static int j_Button[4];
-  // Indexed by player 1's device.
+  // Indexed by device: entry 0 a key code, entry 1 a joypad button; in a match both act at
+  // once. Entries 2 and 3 are never read or written.
   static int j_Pause[4];
   static int j_Replay[4];
+  static int difficulty;       // 1 easy, 2 normal, 3 hard
+  static int radar;            // 0 none, 1 small, 2 twice that size
+  static int gamespeed;        // 1 slow, 2 normal, 3 fast: the simulation rate
+  static int matchlength;      // 3, 5 or 7 real minutes for 90 match minutes
+  static float matchscale;     // camera zoom in a match, 1..3 as read
+  static float replayscale;    // camera zoom in an action replay, 1..3 as read
+  static std::string currentscreen;   // the screen the options screen returns to
 
   static TSlider* sld_Options_SoundFX;
   static TSlider* sld_Options_Music;
@@ -49,7 +60,22 @@ struct TScreen_Options {
   static int SetUp();
   static int SetUpScreen();
   static int SetUpPanel_Options();
+  // The effects volume onto the interface and effects channels and the match's channels.
   static int UpdateChannels();
+  // The default options file. Nothing happens when it cannot be written.
+  static int WriteNewOptionsIni();
+  // The whole store into the options file, through a temporary file so a failed write never
+  // leaves a half-written one; the old file stays and a log line says so.
+  static int SaveOptions();
+  // Reads the options file into the store with each value's range and corrections, then
+  // applies the volumes, the game speed and the match length. A file that cannot be read
+  // leaves the store as it was and says so in the log.
+  static int LoadOptions();
+  // The options-file steps of SetUp: the default file written when there is none (the
+  // program ends with a notice when even that fails), then LoadOptions.
+  static int SetUpOptionsFile();
+  // The options file's path: gSaveLoc + "Settings/Options.ini".
+  static std::string OptionsPath();
   static int ButtonDifficulty(int level);
   static int ButtonRadar(int mode);
   static int ButtonGameSpeed(int speed);
@@ -63,6 +89,8 @@ struct TScreen_Options {
 
   // Stub only: what the next GetNewControl answers.
   static int stubNextControl;
-  // Tests: the store back to its defaults and every gadget reference null.
+  // Tests: the store back to its defaults (the default file's values) and every gadget
+  // reference null.
   static void ResetForTests();
+  static void ResetStoreForTests();
 };

@@ -57,6 +57,12 @@ bool DeleteFile(const std::string& path) {
   return ::unlink(p.c_str()) == 0;
 }
 
+bool RenameFile(const std::string& from, const std::string& to) {
+  std::string a = NormalisePath(from), b = NormalisePath(to);
+  if (FileType(a) != 1 || FileType(b) == 2) return false;
+  return std::rename(a.c_str(), b.c_str()) == 0;
+}
+
 bool DeleteDir(const std::string& path, int recurse) {
   std::string p = NoFinalSlash(NormalisePath(path));
   if (FileType(p) != 2) return false;

@@ -15,6 +15,8 @@ int FileType(const std::string& path);
 bool CreateDir(const std::string& path, int recurse = 0);
 bool CopyFile(const std::string& source, const std::string& destination);
 bool DeleteFile(const std::string& path);
+// Moves a file over another in one step (the old one is replaced); false on failure.
+bool RenameFile(const std::string& from, const std::string& to);
 bool DeleteDir(const std::string& path, int recurse = 0);
 // Names in a folder (no "." or ".."), sorted; empty when it cannot be read.
 std::vector<std::string> ReadDir(const std::string& path);

@@ -228,3 +228,34 @@ bool ImagesCollide2(const ImagePtr& image1, float x1, float y1, int frame1, floa
   }
   return false;
 }
+
+bool ImageFrameSolid(const ImagePtr& image, int frame, int x, int y) {
+  if (!image || frame < 0 || frame >= ImageFrameCount(image)) return false;
+  const PixmapPtr& p = image->frames[size_t(frame)];
+  if (!p || x < 0 || y < 0 || x >= p->width || y >= p->height) return false;
+  return (p->Pixel(x, y) >> 24) != 0;
+}
+
+bool ImageFrameBox(const ImagePtr& image, int frame, int& x, int& y, int& w, int& h) {
+  x = y = w = h = 0;
+  if (!image || frame < 0 || frame >= ImageFrameCount(image) || !image->frames[size_t(frame)]) {
+    return false;
+  }
+  const TPixmap& p = *image->frames[size_t(frame)];
+  int x0 = p.width, y0 = p.height, x1 = -1, y1 = -1;
+  for (int py = 0; py < p.height; ++py) {
+    for (int px = 0; px < p.width; ++px) {
+      if ((p.Pixel(px, py) >> 24) == 0) continue;
+      x0 = std::min(x0, px);
+      x1 = std::max(x1, px);
+      y0 = std::min(y0, py);
+      y1 = std::max(y1, py);
+    }
+  }
+  if (x1 < 0) return true;
+  x = x0;
+  y = y0;
+  w = x1 - x0 + 1;
+  h = y1 - y0 + 1;
+  return true;
+}

@@ -65,6 +65,12 @@ void SetImageHandle(const ImagePtr& image, float x, float y);
 // Marks a frame's pixels changed (after writing into image->frames directly).
 void TouchImageFrame(const ImagePtr& image, int frame = 0);
 
+// A frame's visible pixels, for contact tests that work on the pixels themselves: whether the
+// frame's pixel x,y (from the frame's top-left) is solid (has alpha), and the smallest box that
+// holds every solid pixel (w and h 0 when the frame has none). Out of range reads not solid.
+bool ImageFrameSolid(const ImagePtr& image, int frame, int x, int y);
+bool ImageFrameBox(const ImagePtr& image, int frame, int& x, int& y, int& w, int& h);
+
 // Pixel-exact collision of two images drawn at x,y with their frame, rotation (degrees) and
 // scale, honouring their handles; pixels with alpha count as solid.
 bool ImagesCollide2(const ImagePtr& image1, float x1, float y1, int frame1, float rot1, float sx1,

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 #include "platform/files.h"
@@ -44,25 +45,83 @@ PixmapPtr LoadPixmapPNG(const std::string& path) {
   return DecodePNG(bytes.data(), bytes.size());
 }
 
-bool SavePixmapPNG(const PixmapPtr& pixmap, const std::string& path) {
+namespace {
+
+// An opaque picture of at most 256 colours as palette indices; false when it has more.
+bool Palette(const TPixmap& p, std::vector<uint8_t>& indices, std::vector<uint8_t>& colours) {
+  std::vector<uint32_t> seen;
+  indices.resize(p.pixels.size());
+  uint32_t last = 0;
+  size_t lastIndex = SIZE_MAX;
+  for (size_t i = 0; i < p.pixels.size(); ++i) {
+    uint32_t c = p.pixels[i] & 0xffffffu;
+    if (lastIndex == SIZE_MAX || c != last) {
+      auto at = std::find(seen.begin(), seen.end(), c);
+      if (at == seen.end()) {
+        if (seen.size() == 256) return false;
+        seen.push_back(c);
+        at = seen.end() - 1;
+      }
+      last = c;
+      lastIndex = size_t(at - seen.begin());
+    }
+    indices[i] = uint8_t(lastIndex);
+  }
+  colours.clear();
+  for (uint32_t c : seen) {
+    colours.push_back(uint8_t(c >> 16));
+    colours.push_back(uint8_t(c >> 8));
+    colours.push_back(uint8_t(c));
+  }
+  return true;
+}
+
+}  // namespace
+
+bool EncodePixmapPNG(const PixmapPtr& pixmap, std::vector<uint8_t>& bytes) {
+  bytes.clear();
   if (!pixmap || pixmap->width <= 0 || pixmap->height <= 0) return false;
   png_image image;
   std::memset(&image, 0, sizeof image);
   image.version = PNG_IMAGE_VERSION;
   image.width = png_uint_32(pixmap->width);
   image.height = png_uint_32(pixmap->height);
-  image.format = PNG_FORMAT_BGRA;
-  png_alloc_size_t size = 0;
-  if (!png_image_write_get_memory_size(image, size, 0, pixmap->pixels.data(), 0, nullptr)) {
-    return false;
+  // Pictures without alpha stay without it; with few colours they become paletted.
+  std::vector<uint8_t> indices, colours, rgb;
+  const void* buffer = pixmap->pixels.data();
+  const void* colourmap = nullptr;
+  if (!pixmap->hasAlpha && Palette(*pixmap, indices, colours)) {
+    image.format = PNG_FORMAT_RGB_COLORMAP;
+    image.colormap_entries = png_uint_32(colours.size() / 3);
+    buffer = indices.data();
+    colourmap = colours.data();
+  } else if (!pixmap->hasAlpha) {
+    image.format = PNG_FORMAT_RGB;
+    rgb.resize(pixmap->pixels.size() * 3);
+    for (size_t i = 0; i < pixmap->pixels.size(); ++i) {
+      uint32_t c = pixmap->pixels[i];
+      rgb[i * 3] = uint8_t(c >> 16);
+      rgb[i * 3 + 1] = uint8_t(c >> 8);
+      rgb[i * 3 + 2] = uint8_t(c);
+    }
+    buffer = rgb.data();
+  } else {
+    image.format = PNG_FORMAT_BGRA;
   }
-  std::vector<uint8_t> bytes(size);
-  if (!png_image_write_to_memory(&image, bytes.data(), &size, 0, pixmap->pixels.data(), 0,
-                                 nullptr)) {
+  png_alloc_size_t size = 0;
+  if (!png_image_write_get_memory_size(image, size, 0, buffer, 0, colourmap)) return false;
+  bytes.resize(size);
+  if (!png_image_write_to_memory(&image, bytes.data(), &size, 0, buffer, 0, colourmap)) {
+    bytes.clear();
     return false;
   }
   bytes.resize(size);
-  return SaveBytes(path, bytes);
+  return true;
+}
+
+bool SavePixmapPNG(const PixmapPtr& pixmap, const std::string& path) {
+  std::vector<uint8_t> bytes;
+  return EncodePixmapPNG(pixmap, bytes) && SaveBytes(path, bytes);
 }
 
 int ReadPixel(const PixmapPtr& pixmap, int x, int y) {

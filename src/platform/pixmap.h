@@ -23,7 +23,10 @@ PixmapPtr CreatePixmap(int width, int height);
 // Decodes a PNG file (or "incbin::" embedded file); null when missing or broken.
 PixmapPtr LoadPixmapPNG(const std::string& path);
 PixmapPtr DecodePNG(const uint8_t* data, size_t size);
+// PNG files: with alpha when the pixmap has it; without, as RGB, or paletted when the picture
+// has at most 256 colours (so a decoded paletted file saves back paletted).
 bool SavePixmapPNG(const PixmapPtr& pixmap, const std::string& path);
+bool EncodePixmapPNG(const PixmapPtr& pixmap, std::vector<uint8_t>& bytes);
 // Out-of-range coordinates read 0 and write nothing.
 int ReadPixel(const PixmapPtr& pixmap, int x, int y);
 void WritePixel(const PixmapPtr& pixmap, int x, int y, int argb);

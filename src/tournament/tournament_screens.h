@@ -2,12 +2,9 @@
 // functions). Only what the main loop and menu shell use is declared so far.
 #pragma once
 
-class TButton;
+#include "tournament/nation.h"
 
-struct TNation {
-  // Empties the nation list and reads Media/Data/Nations.csv.
-  static int LoadData();
-};
+class TButton;
 
 struct TScreen_ChooseNation {
   static TButton* btn_Cancel;

@@ -1,4 +1,4 @@
-// Stand-in for the nation table and the tournament and match set-up screens until they are
+// Stand-in for the tournament and match set-up screens until they are
 // built: gadget references fetched by layout path, handlers that record their calls
 // (shell/stub_calls.h).
 #include <string>
@@ -28,8 +28,6 @@ namespace {
 TButton* Button(const std::string& path) { return dynamic_cast<TButton*>(GetGadget(path)); }
 std::string Num(int n) { return std::to_string(n); }
 }  // namespace
-
-int TNation::LoadData() { RecordStubCall("TNation.LoadData"); return 0; }
 
 int TScreen_ChooseNation::SetUp() {
   RecordStubCall("TScreen_ChooseNation.SetUp");

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "images_support.h"
+#include "pixels.h"
 #include "platform/embedded.h"
 #include "platform/files.h"
 #include "platform/pixmap.h"
@@ -130,25 +131,6 @@ TEST(CreditsText, OneShortLinePerEntryEndedByCrLf) {
 
 // ---- contact sheet ----
 
-void Checker(const PixmapPtr& sheet, int x0, int y0, int w, int h, uint32_t a, uint32_t b) {
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) WritePixel(sheet, x0 + x, y0 + y, static_cast<int>(((x / 12 + y / 12) & 1) ? a : b));
-}
-
-void Put(const PixmapPtr& sheet, const PixmapPtr& pic, int x0, int y0) {
-  for (int y = 0; y < pic->height; ++y)
-    for (int x = 0; x < pic->width; ++x) {
-      uint32_t s = pic->Pixel(x, y);
-      uint32_t d = static_cast<uint32_t>(ReadPixel(sheet, x0 + x, y0 + y));
-      uint32_t a = s >> 24, out = 0xff000000u;
-      for (int shift = 0; shift <= 16; shift += 8) {
-        uint32_t c = (((s >> shift) & 0xff) * a + ((d >> shift) & 0xff) * (255 - a)) / 255;
-        out |= c << shift;
-      }
-      WritePixel(sheet, x0 + x, y0 + y, static_cast<int>(out));
-    }
-}
-
 TEST(GeneratedPictures, ContactSheet) {
   const std::string dir = std::string(CORVANE_BUILD_DIR) + "/artifacts";
   CreateDir(dir);
@@ -176,8 +158,9 @@ TEST(GeneratedPictures, ContactSheet) {
     PixmapPtr pic = LoadPixmapPNG(s.path);
     ASSERT_TRUE(pic) << s.path;
     if (pic->width != s.w || pic->height != s.h) pic = ResizePixmap(pic, s.w, s.h);
-    Checker(sheet, s.x, s.y, s.w, s.h, s.dark ? 0xff303038u : 0xff9a9aa2u, s.dark ? 0xff3c3c46u : 0xffb4b4bcu);
-    Put(sheet, pic, s.x, s.y);
+    draw::Checker(*sheet, s.x, s.y, s.w, s.h, s.dark ? 0xff303038u : 0xff9a9aa2u,
+                  s.dark ? 0xff3c3c46u : 0xffb4b4bcu);
+    draw::PutOver(*sheet, *pic, s.x, s.y);
   }
   const std::string path = dir + "/contact_sheet.png";
   ASSERT_TRUE(SavePixmapPNG(sheet, path));

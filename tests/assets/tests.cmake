@@ -6,3 +6,5 @@ if(TARGET assets_window_tests)
 endif()
 # The match sound checks run some thousands of Fourier transforms; unoptimised they take a minute.
 set_source_files_properties(${CMAKE_CURRENT_SOURCE_DIR}/assets/match_sounds_test.cpp PROPERTIES COMPILE_OPTIONS -O2)
+# The contact sheet is laid out with the generators' drawing library.
+target_link_libraries(assets_tests PRIVATE corvane_draw)

@@ -54,6 +54,29 @@ TEST(GfxPixmap, SaveAndLoadRoundTrip) {
   EXPECT_FALSE(SavePixmapPNG(CreatePixmap(0, 0), dir / "empty.png"));
 }
 
+TEST(GfxPixmap, OpaquePixmapsSaveWithoutAlphaPalettedWhenFewColours) {
+  TempDir dir;
+  struct Case {
+    const char* what;
+    int colours;
+  };
+  for (const Case& c : {Case{"paletted", 3}, Case{"full palette", 256}, Case{"too many", 300}}) {
+    PixmapPtr p = CreatePixmap(20, 15);
+    p->hasAlpha = false;
+    for (size_t i = 0; i < p->pixels.size(); ++i) {
+      p->pixels[i] = 0xff000000u | uint32_t(i % size_t(c.colours)) * 0x010305u;
+    }
+    std::vector<uint8_t> bytes;
+    ASSERT_TRUE(EncodePixmapPNG(p, bytes)) << c.what;
+    PixmapPtr back = DecodePNG(bytes.data(), bytes.size());
+    ASSERT_TRUE(back) << c.what;
+    EXPECT_FALSE(back->hasAlpha) << c.what;
+    EXPECT_EQ(back->pixels, p->pixels) << c.what;
+    // Colour type 3 (paletted) in the header up to 256 colours, 2 (RGB) beyond.
+    EXPECT_EQ(bytes[25], c.colours <= 256 ? 3 : 2) << c.what;
+  }
+}
+
 TEST(GfxPixmap, MissingOrBrokenFilesGiveNull) {
   TempDir dir;
   WriteText(dir / "empty.png", "");

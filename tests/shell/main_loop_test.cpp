@@ -266,6 +266,10 @@ TEST_F(MainLoopTest, MainLoopShowsTheTitleMenuAndEndsOnAClose) {
 }
 
 TEST_F(MainLoopTest, SetUpScreensRunsEverySetUpInOrderAndFadesTheSplashOut) {
+  // The options screen's set-up writes and reads the options file of the user data folder.
+  TempDir save;
+  CreateDir(save / "Settings");
+  gSaveLoc = save.path() + "/";
   for (int debug : {0, 1}) {
     SCOPED_TRACE(debug);
     ClearStubCalls();
@@ -273,11 +277,16 @@ TEST_F(MainLoopTest, SetUpScreensRunsEverySetUpInOrderAndFadesTheSplashOut) {
     gDebugMode = debug;
     SetUpScreens();
     const std::vector<std::string> expected = {
-        "TNation.LoadData", "TScreen_Help.SetUp", "TScreen_Start.SetUp", "TScreen_Pause.SetUp",
-        "TScreen_Options.SetUp", "TScreen_ChooseNation.SetUp", "TScreen_ChooseKits.SetUp",
+        "TScreen_Help.SetUp", "TScreen_Start.SetUp", "TScreen_Pause.SetUp",
+        "TScreen_Options.SetUp",
+        // Loading the options applies the game speed and the match length, each refreshing
+        // the options panel.
+        "TScreen_Options.SetUpPanel_Options", "TScreen_Options.SetUpPanel_Options",
+        "TScreen_ChooseNation.SetUp", "TScreen_ChooseKits.SetUp",
         "TScreen_Tactics.SetUp", "TScreen_Groups.SetUp", "TScreen_KnockOut.SetUp",
         "TEngine_Match.SetUp"};
     EXPECT_EQ(StubCalls(), expected);
+    EXPECT_EQ(FileType(save / "Settings/Options.ini"), 1);
     EXPECT_EQ(CountDraws("flip"), debug ? 0 : 51);
   }
 }

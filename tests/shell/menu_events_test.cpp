@@ -50,18 +50,6 @@ TEST_F(MenuEventsTest, EveryButtonReachesItsHandlerWithItsSound) {
       {&S::btn_LoadDown, "TScreen_Start.ButtonLoadDown", "click"},
       {&S::btn_Load, "TScreen_Start.ButtonLoad", "click"},
       {&S::btn_Delete, "TScreen_Start.ButtonDelete", "click"},
-      {&O::btn_Options_Difficulty1, "TScreen_Options.ButtonDifficulty(1)", "click"},
-      {&O::btn_Options_Difficulty2, "TScreen_Options.ButtonDifficulty(2)", "click"},
-      {&O::btn_Options_Difficulty3, "TScreen_Options.ButtonDifficulty(3)", "click"},
-      {&O::btn_Options_Radar1, "TScreen_Options.ButtonRadar(0)", "click"},
-      {&O::btn_Options_Radar2, "TScreen_Options.ButtonRadar(1)", "click"},
-      {&O::btn_Options_Radar3, "TScreen_Options.ButtonRadar(2)", "click"},
-      {&O::btn_Options_GameSpeed1, "TScreen_Options.ButtonGameSpeed(1)", "click"},
-      {&O::btn_Options_GameSpeed2, "TScreen_Options.ButtonGameSpeed(2)", "click"},
-      {&O::btn_Options_GameSpeed3, "TScreen_Options.ButtonGameSpeed(3)", "click"},
-      {&O::btn_Options_MatchLength3, "TScreen_Options.ButtonMatchLength(3)", "click"},
-      {&O::btn_Options_MatchLength5, "TScreen_Options.ButtonMatchLength(5)", "click"},
-      {&O::btn_Options_MatchLength7, "TScreen_Options.ButtonMatchLength(7)", "click"},
       {&O::btn_Options_Joy[0], "TScreen_Options.ButtonChangeJoy(0)", "click"},
       {&O::btn_Options_Joy[1], "TScreen_Options.ButtonChangeJoy(1)", "click"},
       {&O::btn_Options_OK, "TScreen_Options.ButtonOptionsOK", "click"},
@@ -95,6 +83,32 @@ TEST_F(MenuEventsTest, EveryButtonReachesItsHandlerWithItsSound) {
     Release(*row.global);
     EXPECT_EQ(StubCalls(), std::vector<std::string>{row.call});
     EXPECT_EQ(InterfaceSound(), row.sound);
+  }
+}
+
+TEST_F(MenuEventsTest, OptionButtonsSetTheStoreAndRefreshThePanel) {
+  using O = TScreen_Options;
+  struct Row {
+    TButton** global;
+    int* value;
+    int expected;
+  };
+  const Row rows[] = {
+      {&O::btn_Options_Difficulty1, &O::difficulty, 1}, {&O::btn_Options_Difficulty2, &O::difficulty, 2},
+      {&O::btn_Options_Difficulty3, &O::difficulty, 3}, {&O::btn_Options_Radar1, &O::radar, 0},
+      {&O::btn_Options_Radar2, &O::radar, 1},           {&O::btn_Options_Radar3, &O::radar, 2},
+      {&O::btn_Options_GameSpeed1, &O::gamespeed, 1},   {&O::btn_Options_GameSpeed2, &O::gamespeed, 2},
+      {&O::btn_Options_GameSpeed3, &O::gamespeed, 3},   {&O::btn_Options_MatchLength3, &O::matchlength, 3},
+      {&O::btn_Options_MatchLength5, &O::matchlength, 5}, {&O::btn_Options_MatchLength7, &O::matchlength, 7},
+  };
+  for (const Row& row : rows) Make(*row.global);
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.expected);
+    *row.value = -1;
+    Release(*row.global);
+    EXPECT_EQ(*row.value, row.expected);
+    EXPECT_EQ(StubCalls(), std::vector<std::string>{"TScreen_Options.SetUpPanel_Options"});
+    EXPECT_EQ(InterfaceSound(), "click");
   }
 }
 

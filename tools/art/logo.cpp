@@ -13,50 +13,6 @@ std::string gFontCondensedBold = "/usr/share/fonts/truetype/dejavu/DejaVuSansCon
 
 namespace {
 
-// Squared distance transform along one line (Felzenszwalb and Huttenlocher).
-void Edt1d(const std::vector<double>& f, std::vector<double>& d, int n) {
-  std::vector<int> v(n);
-  std::vector<double> z(n + 1);
-  int k = 0;
-  v[0] = 0; z[0] = -1e30; z[1] = 1e30;
-  for (int q = 1; q < n; ++q) {
-    double s;
-    while (true) {
-      s = ((f[q] + double(q) * q) - (f[v[k]] + double(v[k]) * v[k])) / (2.0 * q - 2.0 * v[k]);
-      if (s <= z[k] && k > 0) { --k; continue; }
-      if (s <= z[k]) { s = z[k]; }
-      break;
-    }
-    ++k; v[k] = q; z[k] = s; z[k + 1] = 1e30;
-  }
-  k = 0;
-  for (int q = 0; q < n; ++q) {
-    while (z[k + 1] < q) ++k;
-    d[q] = double(q - v[k]) * (q - v[k]) + f[v[k]];
-  }
-}
-
-// Distance in pixels from each pixel to the nearest pixel that is at least half inside.
-std::vector<float> DistanceOutside(const Mask& m) {
-  int w = m.w, h = m.h;
-  std::vector<double> grid(static_cast<size_t>(w) * h);
-  for (size_t i = 0; i < grid.size(); ++i) grid[i] = m.v[i] >= 0.5f ? 0 : 1e12;
-  std::vector<double> f(std::max(w, h)), d(std::max(w, h));
-  for (int x = 0; x < w; ++x) {
-    for (int y = 0; y < h; ++y) f[y] = grid[static_cast<size_t>(y) * w + x];
-    Edt1d(f, d, h);
-    for (int y = 0; y < h; ++y) grid[static_cast<size_t>(y) * w + x] = d[y];
-  }
-  for (int y = 0; y < h; ++y) {
-    for (int x = 0; x < w; ++x) f[x] = grid[static_cast<size_t>(y) * w + x];
-    Edt1d(f, d, w);
-    for (int x = 0; x < w; ++x) grid[static_cast<size_t>(y) * w + x] = d[x];
-  }
-  std::vector<float> out(grid.size());
-  for (size_t i = 0; i < grid.size(); ++i) out[i] = static_cast<float>(std::sqrt(grid[i]));
-  return out;
-}
-
 struct V3 {
   float x, y, z;
 };
@@ -95,13 +51,6 @@ struct Panels {
 };
 
 }  // namespace
-
-Mask Dilate(const Mask& m, float r) {
-  std::vector<float> dist = DistanceOutside(m);
-  Mask out(m.w, m.h);
-  for (size_t i = 0; i < out.v.size(); ++i) out.v[i] = std::max(m.v[i], Clamp01(r + 0.5f - dist[i]));
-  return out;
-}
 
 void PaintBall(Canvas& c, float cx, float cy, float r, float spin) {
   static const Panels panels;

@@ -2,9 +2,11 @@
 #pragma once
 #include <string>
 
-#include "raster.h"
+#include "canvas.h"
 
 namespace art {
+
+using namespace draw;
 
 // Fonts the logotype and captions are set in (Debian's DejaVu family).
 extern std::string gFontBold;
@@ -28,7 +30,5 @@ Canvas SecondYellow();
 void PaintBall(Canvas& c, float cx, float cy, float r, float spin);
 // A gold cup filling the box (x, y, w, h) of c.
 void PaintTrophy(Canvas& c, float x, float y, float w, float h);
-// Distance-based growth of a mask by r pixels, with a soft edge.
-Mask Dilate(const Mask& m, float r);
 
 }  // namespace art

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "png_out.h"
+#include "canvas.h"
 
 namespace {
 
@@ -47,7 +47,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   const int W = 60, H = 40, S = 8;
-  Rgba img(W, H);
+  PixmapPtr img = CreatePixmap(W, H);
   for (int y = 0; y < H; ++y)
     for (int x = 0; x < W; ++x) {
       double r = 0, g = 0, b = 0;
@@ -62,14 +62,10 @@ int main(int argc, char** argv) {
       const double n = S * S;
       // A soft diagonal fold of light, as on cloth in a breeze.
       const double sheen = 1.0 + 0.07 * std::sin((x * 0.9 - y * 0.6) / W * 2.0 * M_PI * 1.3);
-      uint8_t* p = img.at(x, y);
-      p[0] = static_cast<uint8_t>(std::clamp(std::lround(r / n * sheen), 0L, 255L));
-      p[1] = static_cast<uint8_t>(std::clamp(std::lround(g / n * sheen), 0L, 255L));
-      p[2] = static_cast<uint8_t>(std::clamp(std::lround(b / n * sheen), 0L, 255L));
-      p[3] = 255;
+      auto channel = [&](double v) { return uint32_t(std::clamp(std::lround(v / n * sheen), 0L, 255L)); };
+      img->Pixel(x, y) = 0xff000000u | (channel(r) << 16) | (channel(g) << 8) | channel(b);
     }
-  std::vector<uint8_t> png;
-  if (!EncodePng(img, png) || !WriteBytesFile(argv[1], png)) {
+  if (!draw::SavePng(img, argv[1])) {
     std::fprintf(stderr, "flaggen: cannot write %s\n", argv[1]);
     return 1;
   }

@@ -14,7 +14,8 @@
 #include <vector>
 
 #include "platform/bitmapfont_format.h"
-#include "png_out.h"
+#include "platform/files.h"
+#include "platform/pixmap.h"
 
 namespace {
 
@@ -116,15 +117,16 @@ Mask Blur(const Mask& src, double sigma) {
   return out;
 }
 
-Rgba Paint(const Mask& m, int r, int g, int b, int alpha) {
-  Rgba img(std::max(1, m.w), std::max(1, m.h));
+uint32_t Argb(int r, int g, int b, long a) {
+  return (uint32_t(a) << 24) | (uint32_t(r) << 16) | (uint32_t(g) << 8) | uint32_t(b);
+}
+
+PixmapPtr Paint(const Mask& m, int r, int g, int b, int alpha) {
+  PixmapPtr img = CreatePixmap(std::max(1, m.w), std::max(1, m.h));
   for (int y = 0; y < m.h; ++y)
     for (int x = 0; x < m.w; ++x) {
-      uint8_t* p = img.at(x, y);
-      p[0] = static_cast<uint8_t>(r);
-      p[1] = static_cast<uint8_t>(g);
-      p[2] = static_cast<uint8_t>(b);
-      p[3] = static_cast<uint8_t>(std::lround(std::clamp(m.a[static_cast<size_t>(y) * m.w + x], 0.0f, 1.0f) * alpha));
+      long a = std::lround(std::clamp(m.a[static_cast<size_t>(y) * m.w + x], 0.0f, 1.0f) * alpha);
+      img->Pixel(x, y) = Argb(r, g, b, a);
     }
   return img;
 }
@@ -190,7 +192,7 @@ int main(int argc, char** argv) {
       // A blank character: a face of one clear pixel carries the advance and the line height.
       rec.layer = "FACE";
       rec.drawWidth = g.advance;
-      EncodePng(Rgba(1, 1), rec.png);
+      EncodePixmapPNG(CreatePixmap(1, 1), rec.png);
       AppendFmfRecord(out, rec);
       continue;
     }
@@ -208,7 +210,7 @@ int main(int argc, char** argv) {
     shadow.y0 += st.shadowY;
 
     rec.layer = "SHADOW";
-    EncodePng(Paint(shadow, 0, 0, 0, st.shadowAlpha), rec.png);
+    EncodePixmapPNG(Paint(shadow, 0, 0, 0, st.shadowAlpha), rec.png);
     rec.drawOffsetX = shadow.x0;
     rec.drawOffsetY = shadow.y0;
     rec.drawWidth = shadow.w;
@@ -216,7 +218,7 @@ int main(int argc, char** argv) {
     AppendFmfRecord(out, rec);
 
     rec.layer = "BORDER";
-    EncodePng(Paint(border, st.borderR, st.borderG, st.borderB, st.borderAlpha), rec.png);
+    EncodePixmapPNG(Paint(border, st.borderR, st.borderG, st.borderB, st.borderAlpha), rec.png);
     rec.drawOffsetX = border.x0;
     rec.drawOffsetY = border.y0;
     rec.drawWidth = border.w;
@@ -224,18 +226,16 @@ int main(int argc, char** argv) {
     AppendFmfRecord(out, rec);
 
     // The face image starts at the pen, so it spans from the cell's corner to the ink's end.
-    Rgba faceImg(ink.x0 + ink.w, ink.y0 + ink.h);
-    for (int y = 0; y < faceImg.h; ++y) {
+    PixmapPtr faceImg = CreatePixmap(ink.x0 + ink.w, ink.y0 + ink.h);
+    for (int y = 0; y < faceImg->height; ++y) {
       const double t = std::clamp(static_cast<double>(y - padY) / std::max(1, lineH), 0.0, 1.0);
       const int shade = static_cast<int>(std::lround(255.0 + (st.gradientBottom - 255.0) * t));
-      for (int x = 0; x < faceImg.w; ++x) {
-        uint8_t* p = faceImg.at(x, y);
-        p[0] = p[1] = p[2] = static_cast<uint8_t>(shade);
-        p[3] = static_cast<uint8_t>(std::lround(ink.at(x, y) * 255.0f));
+      for (int x = 0; x < faceImg->width; ++x) {
+        faceImg->Pixel(x, y) = Argb(shade, shade, shade, std::lround(ink.at(x, y) * 255.0f));
       }
     }
     rec.layer = "FACE";
-    EncodePng(faceImg, rec.png);
+    EncodePixmapPNG(faceImg, rec.png);
     rec.drawOffsetX = 0;
     rec.drawOffsetY = 0;
     // The drawn width reaches to the border's edge, so centred texts look centred.
@@ -246,6 +246,6 @@ int main(int argc, char** argv) {
 
   FT_Done_Face(face);
   FT_Done_FreeType(lib);
-  if (!WriteBytesFile(outPath, out)) return Fail("cannot write " + outPath);
+  if (!SaveBytes(outPath, out)) return Fail("cannot write " + outPath);
   return 0;
 }

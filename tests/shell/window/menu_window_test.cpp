@@ -20,7 +20,9 @@
 #include "shell/shell.h"
 #include "shell/shell_internal.h"
 #include "shell/stub_calls.h"
+#include "platform/files.h"
 #include "startup/globals.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -39,6 +41,10 @@ TEST(MenuWindow, SplashThenTitleMenuWithCreditsThenCloseQuits) {
   UseHeadlessGraphics(false);
   ASSERT_TRUE(Graphics(gScreenW, gScreenH, 0, 60, 0)) << "no display: run under Xvfb";
   gAppLoc = kData;
+  // The options store writes its file into the user data folder during the set-up.
+  TempDir save;
+  gSaveLoc = save.path() + "/";
+  CreateDir(gSaveLoc + "Settings");
 
   imgBg_Main = LoadImage(kGenerated + "bg_main.png");
   imgTitle = LoadImage(kGenerated + "Title.png");

@@ -1,6 +1,8 @@
-// A small software painter for the art generator: a float RGBA canvas (premultiplied), shapes
-// filled through signed distances with a one-pixel soft edge, masks, blurs and PNG output.
-// Pictures are painted on an oversized canvas and box-filtered down, which smooths every edge.
+// The generators' shared drawing library: a float RGBA canvas (premultiplied), shapes filled
+// through signed distances with a one-pixel soft edge or by supersampled coverage, gradients,
+// masks with blurs and outlines, text through FreeType, and PNG output through the platform's
+// pixmap writer. Smooth pictures are painted on an oversized canvas and box-filtered down.
+// Sprites drawn in exact colours use pixels.h instead.
 #pragma once
 #include <algorithm>
 #include <cmath>
@@ -9,7 +11,9 @@
 #include <string>
 #include <vector>
 
-namespace art {
+#include "platform/pixmap.h"
+
+namespace draw {
 
 struct Col {
   float r = 0, g = 0, b = 0, a = 1;
@@ -60,6 +64,8 @@ class Canvas {
   void Fill(const Col& c);
   // c (straight alpha) over the pixel with the given coverage.
   void Over(int x, int y, const Col& c, float cover = 1);
+  // Straight colour r, g, b at alpha a over the pixel.
+  void Blend(int x, int y, float r, float g, float b, float a) { Over(x, y, {r, g, b, 1}, a); }
   // Light added to the colour; alpha grows with it so it shows on transparent parts too.
   void Add(int x, int y, const Col& c, float k = 1);
   // Paints every pixel of a box: f(x + .5, y + .5) gives colour and coverage.
@@ -87,8 +93,32 @@ float SdRoundBox(float x, float y, float cx, float cy, float hw, float hh, float
 float SdSegment(float x, float y, float ax, float ay, float bx, float by);   // distance only
 float SdPolygon(float x, float y, const std::vector<float>& xy);             // pairs
 
-// PNG writing: RGB when alpha is false (every pixel opaque), else RGBA.
+// Growth of a mask by r pixels by distance, with a soft edge: outlines round shapes and text.
+Mask Dilate(const Mask& m, float r);
+
+// Coverage by n x n samples of a shape given as an inside test on points in pixels.
+float SuperCover(int x, int y, int n, const std::function<bool(float, float)>& inside);
+// Supersampled shapes (4 x 4 samples a pixel) in a straight colour over the canvas.
+void FillTriangle(Canvas& c, float ax, float ay, float bx, float by, float cx, float cy,
+                  const Col& colour);
+void StrokeLine(Canvas& c, float x0, float y0, float x1, float y1, float width, const Col& colour);
+void StrokeRing(Canvas& c, float cx, float cy, float radius, float width, const Col& colour);
+// Coverage of a rounded rectangle x0..x1, y0..y1 at a pixel, 4 x 4 samples.
+float RoundRectCover(int x, int y, float x0, float y0, float x1, float y1, float radius);
+
+// Gradients: the colour at t (0..1) along a line from (x0, y0) to (x1, y1), eased or straight.
+float GradientT(float x, float y, float x0, float y0, float x1, float y1);
+inline Col Gradient(const Col& from, const Col& to, float t, bool eased = false) {
+  t = Clamp01(t);
+  return Mix(from, to, eased ? t * t * (3 - 2 * t) : t);
+}
+
+// PNG writing: RGB when alpha is false (every pixel opaque), else RGBA. Folders are made.
 bool WritePng(const Canvas& c, const std::string& path, bool alpha);
+// The canvas as a platform pixmap, rounded as WritePng writes it.
+PixmapPtr ToPixmap(const Canvas& c, bool alpha);
+// Any pixmap into a PNG file (RGB or paletted when it has no alpha); folders are made.
+bool SavePng(const PixmapPtr& pixmap, const std::string& path);
 
 // Text through FreeType: a coverage mask of the text, pixel size px, sheared (italic) by
 // shear (x offset per pixel of height). Fills baseline and the ink box in the mask.
@@ -99,4 +129,4 @@ struct TextMask {
 TextMask RenderText(const std::string& fontFile, const std::string& text, int px, float shear = 0,
                     int pad = 8, int tracking = 0);
 
-}  // namespace art
+}  // namespace draw

@@ -1,6 +1,6 @@
-#include "raster.h"
+#include "canvas.h"
 
-#include <png.h>
+#include <filesystem>
 
 #include <cstdio>
 #include <stdexcept>
@@ -8,7 +8,7 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
-namespace art {
+namespace draw {
 
 float Noise(float x, float y, int seed) {
   int xi = static_cast<int>(std::floor(x)), yi = static_cast<int>(std::floor(y));
@@ -234,45 +234,120 @@ float SdPolygon(float x, float y, const std::vector<float>& v) {
   return s * std::sqrt(d);
 }
 
-bool WritePng(const Canvas& c, const std::string& path, bool alpha) {
-  FILE* f = std::fopen(path.c_str(), "wb");
-  if (!f) return false;
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-  png_infop info = png_create_info_struct(png);
-  if (setjmp(png_jmpbuf(png))) {
-    png_destroy_write_struct(&png, &info);
-    std::fclose(f);
-    return false;
-  }
-  png_init_io(png, f);
-  png_set_IHDR(png, info, c.w, c.h, 8, alpha ? PNG_COLOR_TYPE_RGBA : PNG_COLOR_TYPE_RGB,
-               PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-  png_set_compression_level(png, 6);
-  png_write_info(png, info);
-  int ch = alpha ? 4 : 3;
-  std::vector<png_byte> row(static_cast<size_t>(c.w) * ch);
-  auto to8 = [](float v) { return static_cast<png_byte>(std::lround(Clamp01(v) * 255.f)); };
-  for (int y = 0; y < c.h; ++y) {
-    for (int x = 0; x < c.w; ++x) {
-      const float* p = c.At(x, y);
-      float a = Clamp01(p[3]);
-      png_byte* o = &row[static_cast<size_t>(x) * ch];
-      if (alpha) {
-        for (int i = 0; i < 3; ++i) o[i] = a > 0 ? to8(p[i] / a) : 0;
-        o[3] = to8(a);
-      } else {
-        // Opaque pictures: whatever shows through is black.
-        for (int i = 0; i < 3; ++i) o[i] = to8(p[i]);
-        // The loader's mask colour must never appear in a picture without alpha.
-        if (o[0] == 0 && o[1] == 128 && o[2] == 128) o[2] = 129;
-      }
+namespace {
+
+// Squared distance transform along one line (Felzenszwalb and Huttenlocher).
+void Edt1d(const std::vector<double>& f, std::vector<double>& d, int n) {
+  std::vector<int> v(n);
+  std::vector<double> z(n + 1);
+  int k = 0;
+  v[0] = 0; z[0] = -1e30; z[1] = 1e30;
+  for (int q = 1; q < n; ++q) {
+    double s;
+    while (true) {
+      s = ((f[q] + double(q) * q) - (f[v[k]] + double(v[k]) * v[k])) / (2.0 * q - 2.0 * v[k]);
+      if (s <= z[k] && k > 0) { --k; continue; }
+      if (s <= z[k]) { s = z[k]; }
+      break;
     }
-    png_write_row(png, row.data());
+    ++k; v[k] = q; z[k] = s; z[k + 1] = 1e30;
   }
-  png_write_end(png, info);
-  png_destroy_write_struct(&png, &info);
-  std::fclose(f);
-  return true;
+  k = 0;
+  for (int q = 0; q < n; ++q) {
+    while (z[k + 1] < q) ++k;
+    d[q] = double(q - v[k]) * (q - v[k]) + f[v[k]];
+  }
+}
+
+// Distance in pixels from each pixel to the nearest pixel that is at least half inside.
+std::vector<float> DistanceOutside(const Mask& m) {
+  int w = m.w, h = m.h;
+  std::vector<double> grid(static_cast<size_t>(w) * h);
+  for (size_t i = 0; i < grid.size(); ++i) grid[i] = m.v[i] >= 0.5f ? 0 : 1e12;
+  std::vector<double> f(std::max(w, h)), d(std::max(w, h));
+  for (int x = 0; x < w; ++x) {
+    for (int y = 0; y < h; ++y) f[y] = grid[static_cast<size_t>(y) * w + x];
+    Edt1d(f, d, h);
+    for (int y = 0; y < h; ++y) grid[static_cast<size_t>(y) * w + x] = d[y];
+  }
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) f[x] = grid[static_cast<size_t>(y) * w + x];
+    Edt1d(f, d, w);
+    for (int x = 0; x < w; ++x) grid[static_cast<size_t>(y) * w + x] = d[x];
+  }
+  std::vector<float> out(grid.size());
+  for (size_t i = 0; i < grid.size(); ++i) out[i] = static_cast<float>(std::sqrt(grid[i]));
+  return out;
+}
+
+}  // namespace
+
+Mask Dilate(const Mask& m, float r) {
+  std::vector<float> dist = DistanceOutside(m);
+  Mask out(m.w, m.h);
+  for (size_t i = 0; i < out.v.size(); ++i) out.v[i] = std::max(m.v[i], Clamp01(r + 0.5f - dist[i]));
+  return out;
+}
+
+float SuperCover(int x, int y, int n, const std::function<bool(float, float)>& inside) {
+  int in = 0;
+  for (int sy = 0; sy < n; ++sy)
+    for (int sx = 0; sx < n; ++sx)
+      if (inside(x + (sx + 0.5f) / n, y + (sy + 0.5f) / n)) ++in;
+  return in / float(n * n);
+}
+
+namespace {
+// Every pixel of the canvas covered by the inside test, in the colour at its coverage.
+void FillCovered(Canvas& c, const Col& colour, const std::function<bool(float, float)>& inside) {
+  for (int y = 0; y < c.h; ++y)
+    for (int x = 0; x < c.w; ++x) c.Blend(x, y, colour.r, colour.g, colour.b, colour.a * SuperCover(x, y, 4, inside));
+}
+}  // namespace
+
+void FillTriangle(Canvas& c, float ax, float ay, float bx, float by, float cx, float cy,
+                  const Col& colour) {
+  auto edge = [](float x0, float y0, float x1, float y1, float x, float y) {
+    return (x1 - x0) * (y - y0) - (y1 - y0) * (x - x0);
+  };
+  float area = edge(ax, ay, bx, by, cx, cy);
+  FillCovered(c, colour, [&](float px, float py) {
+    float e0 = edge(ax, ay, bx, by, px, py), e1 = edge(bx, by, cx, cy, px, py),
+          e2 = edge(cx, cy, ax, ay, px, py);
+    return area > 0 ? (e0 >= 0 && e1 >= 0 && e2 >= 0) : (e0 <= 0 && e1 <= 0 && e2 <= 0);
+  });
+}
+
+void StrokeLine(Canvas& c, float x0, float y0, float x1, float y1, float width, const Col& colour) {
+  FillCovered(c, colour, [&](float px, float py) {
+    float dx = x1 - x0, dy = y1 - y0;
+    float t = std::clamp(((px - x0) * dx + (py - y0) * dy) / std::max(1e-6f, dx * dx + dy * dy), 0.0f, 1.0f);
+    float qx = x0 + t * dx - px, qy = y0 + t * dy - py;
+    return qx * qx + qy * qy <= width * width / 4;
+  });
+}
+
+void StrokeRing(Canvas& c, float cx, float cy, float radius, float width, const Col& colour) {
+  FillCovered(c, colour, [&](float px, float py) {
+    float dx = px - cx, dy = py - cy;
+    return std::fabs(std::sqrt(dx * dx + dy * dy) - radius) <= width / 2;
+  });
+}
+
+float RoundRectCover(int x, int y, float x0, float y0, float x1, float y1, float radius) {
+  float cx = (x0 + x1) / 2, cy = (y0 + y1) / 2;
+  float hx = (x1 - x0) / 2 - radius, hy = (y1 - y0) / 2 - radius;
+  return SuperCover(x, y, 4, [&](float px, float py) {
+    float qx = std::fabs(px - cx) - hx, qy = std::fabs(py - cy) - hy;
+    float ox = std::max(qx, 0.0f), oy = std::max(qy, 0.0f);
+    return std::sqrt(ox * ox + oy * oy) + std::min(std::max(qx, qy), 0.0f) - radius <= 0;
+  });
+}
+
+float GradientT(float x, float y, float x0, float y0, float x1, float y1) {
+  float dx = x1 - x0, dy = y1 - y0;
+  float len2 = dx * dx + dy * dy;
+  return len2 > 0 ? Clamp01(((x - x0) * dx + (y - y0) * dy) / len2) : 0.f;
 }
 
 TextMask RenderText(const std::string& fontFile, const std::string& text, int px, float shear, int pad,
@@ -326,4 +401,41 @@ TextMask RenderText(const std::string& fontFile, const std::string& text, int px
   return out;
 }
 
-}  // namespace art
+}  // namespace draw
+
+namespace draw {
+
+PixmapPtr ToPixmap(const Canvas& c, bool alpha) {
+  PixmapPtr out = CreatePixmap(c.w, c.h);
+  out->hasAlpha = alpha;
+  auto to8 = [](float v) { return static_cast<uint32_t>(std::lround(Clamp01(v) * 255.f)); };
+  for (int y = 0; y < c.h; ++y)
+    for (int x = 0; x < c.w; ++x) {
+      const float* p = c.At(x, y);
+      float a = Clamp01(p[3]);
+      uint32_t rgb[3];
+      if (alpha) {
+        for (int i = 0; i < 3; ++i) rgb[i] = a > 0 ? to8(p[i] / a) : 0;
+      } else {
+        // Opaque pictures: whatever shows through is black.
+        for (int i = 0; i < 3; ++i) rgb[i] = to8(p[i]);
+        // The loader's mask colour must never appear in a picture without alpha.
+        if (rgb[0] == 0 && rgb[1] == 128 && rgb[2] == 128) rgb[2] = 129;
+      }
+      out->Pixel(x, y) = ((alpha ? to8(a) : 255u) << 24) | (rgb[0] << 16) | (rgb[1] << 8) | rgb[2];
+    }
+  return out;
+}
+
+bool SavePng(const PixmapPtr& pixmap, const std::string& path) {
+  std::error_code ec;
+  std::filesystem::path parent = std::filesystem::path(path).parent_path();
+  if (!parent.empty()) std::filesystem::create_directories(parent, ec);
+  return SavePixmapPNG(pixmap, path);
+}
+
+bool WritePng(const Canvas& c, const std::string& path, bool alpha) {
+  return SavePng(ToPixmap(c, alpha), path);
+}
+
+}  // namespace draw

@@ -1,6 +1,6 @@
-// Stand-in for the options store and options screen until they are built: the store's globals
-// with their defaults, gadget references fetched by layout path, and handlers that record their
-// calls (shell/stub_calls.h).
+// Stand-in for the options screen until it is built: gadget references fetched by layout path
+// and handlers that record their calls (shell/stub_calls.h). The store itself is
+// options_store.cpp.
 #include <string>
 
 #include "keynames/keynames.h"
@@ -9,17 +9,6 @@
 #include "platform/input.h"
 #include "platform/language.h"
 #include "shell/stub_calls.h"
-
-float TScreen_Options::vol_SoundFX = 100.0f;
-float TScreen_Options::vol_Music = 100.0f;
-int TScreen_Options::j_Control[2] = {0, 0};
-int TScreen_Options::j_Up[4] = {KEY_UP, -3, 87, -3};
-int TScreen_Options::j_Down[4] = {KEY_DOWN, -4, 83, -4};
-int TScreen_Options::j_Left[4] = {KEY_LEFT, -1, 65, -1};
-int TScreen_Options::j_Right[4] = {KEY_RIGHT, -2, 68, -2};
-int TScreen_Options::j_Button[4] = {KEY_SPACE, 0, KEY_TAB, 0};
-int TScreen_Options::j_Pause[4] = {80, 9, 0, 0};
-int TScreen_Options::j_Replay[4] = {82, 8, 0, 0};
 
 TSlider* TScreen_Options::sld_Options_SoundFX = nullptr;
 TSlider* TScreen_Options::sld_Options_Music = nullptr;
@@ -77,6 +66,7 @@ int TScreen_Options::SetUp() {
   btn_Options_Pause = Button("pan_options/btn_pause");
   btn_Options_Replay = Button("pan_options/btn_replay");
   btn_Options_OK = Button("pan_options/btn_ok");
+  SetUpOptionsFile();
   return 0;
 }
 
@@ -89,11 +79,6 @@ int TScreen_Options::SetUpPanel_Options() {
   return 0;
 }
 
-int TScreen_Options::UpdateChannels() { RecordStubCall("TScreen_Options.UpdateChannels"); return 0; }
-int TScreen_Options::ButtonDifficulty(int level) { RecordStubCall("TScreen_Options.ButtonDifficulty(" + Num(level) + ")"); return 0; }
-int TScreen_Options::ButtonRadar(int mode) { RecordStubCall("TScreen_Options.ButtonRadar(" + Num(mode) + ")"); return 0; }
-int TScreen_Options::ButtonGameSpeed(int speed) { RecordStubCall("TScreen_Options.ButtonGameSpeed(" + Num(speed) + ")"); return 0; }
-int TScreen_Options::ButtonMatchLength(int minutes) { RecordStubCall("TScreen_Options.ButtonMatchLength(" + Num(minutes) + ")"); return 0; }
 int TScreen_Options::ButtonChangeJoy(int player) { RecordStubCall("TScreen_Options.ButtonChangeJoy(" + Num(player) + ")"); return 0; }
 int TScreen_Options::ButtonOptionsOK() { RecordStubCall("TScreen_Options.ButtonOptionsOK"); return 0; }
 
@@ -121,21 +106,7 @@ std::string TScreen_Options::GetButtonLabel(int code, int player) {
 }
 
 void TScreen_Options::ResetForTests() {
-  vol_SoundFX = 100.0f;
-  vol_Music = 100.0f;
-  j_Control[0] = j_Control[1] = 0;
-  const int up[4] = {KEY_UP, -3, 87, -3}, down[4] = {KEY_DOWN, -4, 83, -4},
-            left[4] = {KEY_LEFT, -1, 65, -1}, right[4] = {KEY_RIGHT, -2, 68, -2},
-            fire[4] = {KEY_SPACE, 0, KEY_TAB, 0}, pause[4] = {80, 9, 0, 0}, replay[4] = {82, 8, 0, 0};
-  for (int i = 0; i < 4; ++i) {
-    j_Up[i] = up[i];
-    j_Down[i] = down[i];
-    j_Left[i] = left[i];
-    j_Right[i] = right[i];
-    j_Button[i] = fire[i];
-    j_Pause[i] = pause[i];
-    j_Replay[i] = replay[i];
-  }
+  ResetStoreForTests();
   sld_Options_SoundFX = sld_Options_Music = nullptr;
   for (TButton** b : {&btn_Options_Difficulty1, &btn_Options_Difficulty2, &btn_Options_Difficulty3,
                       &btn_Options_Radar1, &btn_Options_Radar2, &btn_Options_Radar3,

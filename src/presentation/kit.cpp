@@ -1,0 +1,290 @@
+// Kits: colours and shades, the reference colours of the templates, and the two painters.
+#include "presentation/kit.h"
+
+#include <algorithm>
+
+#include "core/colour.h"
+#include "core/loaders.h"
+#include "core/settings.h"
+#include "platform/system.h"
+#include "platform/text.h"
+#include "startup/globals.h"
+
+namespace {
+
+constexpr uint32_t kRowEnd = 0x800080u;    // the rest of the row holds no art
+constexpr uint32_t kCellSkip = 0xFF00FFu;  // this pixel and the next 128 hold no art
+constexpr int kNone = -1;
+
+const char* const kHair[5] = {"404040", "630A00", "E5E60E", "EA3C00", "999999"};
+const char* const kSkin[5] = {"FFC28E", "C47840", "B75E23", "7C3400", "C6A754"};
+
+// A shade set: entry 0 the colour, each next one darkened from the one before.
+template <size_t N>
+std::array<std::string, N> Shades(const std::string& first, const std::array<int, N - 1>& by) {
+  std::array<std::string, N> out;
+  out[0] = first;
+  for (size_t i = 1; i < N; ++i) out[i] = BrightenHexColour(out[i - 1], -by[i - 1]);
+  return out;
+}
+
+// The three bytes a colour text paints: each pair of characters read as "$" plus the pair, up
+// to its first character that is no hex digit; a missing pair is 0.
+uint32_t PaintRGB(const std::string& text) {
+  std::u32string cs = Utf8Decode(text);
+  uint32_t rgb = 0;
+  for (size_t i = 0; i < 6; i += 2) {
+    uint32_t byte = 0;
+    if (i < cs.size()) {
+      byte = uint32_t(TextToInt("$" + Utf8Encode(cs.substr(i, 2)))) & 0xFFu;
+    }
+    rgb = (rgb << 8) | byte;
+  }
+  return rgb;
+}
+
+// The 26 replacement colours of one painting (kNone: left unchanged).
+using TReplacements = std::array<int64_t, TKit::kReferenceColours>;
+
+// Which reference colour a pixel is; the lower index wins. kNone for any other colour.
+struct TRefLookup {
+  uint32_t lastColour = 0xFFFFFFFFu;
+  int lastIndex = kNone;
+  int Find(uint32_t rgb) {
+    if (rgb == lastColour) return lastIndex;
+    lastColour = rgb;
+    lastIndex = kNone;
+    for (int i = 0; i < TKit::kReferenceColours; ++i) {
+      if ((uint32_t(TKit::basecolint[size_t(i)]) & 0xFFFFFFu) == rgb) {
+        lastIndex = i;
+        break;
+      }
+    }
+    return lastIndex;
+  }
+};
+
+}  // namespace
+
+// Runs of painted pixels, in walk order, with the reference colour of each.
+struct TPaintPlan {
+  const TPixmap* source = nullptr;
+  int width = 0, height = 0;
+  std::array<int, TKit::kReferenceColours> basecolint{};
+  std::vector<uint32_t> start;
+  std::vector<uint16_t> length;
+  std::vector<uint8_t> ref;
+};
+
+namespace {
+
+// The player painter's row walk over the template: every run of pixels of one reference colour
+// from 1 to 25 that the walk examines, skipping what the markers tell it to.
+std::shared_ptr<TPaintPlan> PlanRows(const TPixmap& t) {
+  auto plan = std::make_shared<TPaintPlan>();
+  plan->source = &t;
+  plan->width = t.width;
+  plan->height = t.height;
+  plan->basecolint = TKit::basecolint;
+  TRefLookup lookup;
+  for (int y = 0; y < t.height; ++y) {
+    const uint32_t* row = &t.pixels[size_t(y) * size_t(t.width)];
+    int runRef = kNone, runStart = 0;
+    auto close = [&](int end) {
+      if (runRef > 0) {
+        plan->start.push_back(uint32_t(size_t(y) * size_t(t.width) + size_t(runStart)));
+        plan->length.push_back(uint16_t(end - runStart));
+        plan->ref.push_back(uint8_t(runRef));
+      }
+      runRef = kNone;
+    };
+    int x = 0;
+    while (x < t.width) {
+      uint32_t rgb = row[x] & 0xFFFFFFu;
+      if (rgb == kRowEnd) break;
+      if (rgb == kCellSkip) {
+        close(x);
+        x += 129;
+        continue;
+      }
+      int ref = lookup.Find(rgb);
+      if (ref != runRef || x - runStart >= 65535) {
+        close(x);
+        runRef = ref;
+        runStart = x;
+      }
+      ++x;
+    }
+    close(std::min(x, t.width));
+  }
+  return plan;
+}
+
+void ApplyPlan(const TPaintPlan& plan, const TReplacements& with, TPixmap& out) {
+  uint32_t* px = out.pixels.data();
+  for (size_t r = 0; r < plan.start.size(); ++r) {
+    int64_t colour = with[plan.ref[r]];
+    if (colour < 0) continue;
+    uint32_t* p = px + plan.start[r];
+    for (uint16_t k = 0; k < plan.length[r]; ++k) p[k] = (p[k] & 0xFF000000u) | uint32_t(colour);
+  }
+}
+
+std::string SkinColour(int skin) { return TKit::GetHexSkinColour(skin); }
+
+std::string HairColour(int skin, int hair) {
+  return hair == -1 ? TKit::GetRandHexHairColour(skin) : TKit::GetHexHairCol(hair);
+}
+
+// Entries 1 to 23 of a painting: the kit's colours, then boots, hair and skin shades.
+TReplacements KitReplacements(const TKit& kit, const std::string& boot, const std::string& skin,
+                              const std::string& hair) {
+  TReplacements with;
+  with.fill(kNone);
+  for (int i = 1; i <= 11; ++i) with[size_t(i)] = PaintRGB(kit.newcol[size_t(i)]);
+  auto boots = TKit::BootShades(boot);
+  auto hairs = TKit::HairShades(hair);
+  auto skins = TKit::SkinShades(skin);
+  for (size_t i = 0; i < 3; ++i) with[12 + i] = PaintRGB(boots[i]);
+  for (size_t i = 0; i < 3; ++i) with[15 + i] = PaintRGB(hairs[i]);
+  for (size_t i = 0; i < 6; ++i) with[18 + i] = PaintRGB(skins[i]);
+  return with;
+}
+
+}  // namespace
+
+std::array<std::string, TKit::kReferenceColours> TKit::basecol;
+std::array<int, TKit::kReferenceColours> TKit::basecolint{};
+const std::array<const char*, TKit::kReferenceColours> TKit::kBaseKeys = {
+    "basemask",    "baseshirt1",  "baseshirt2",  "baseshirt3",  "baseshirt4",  "baseshirt5",
+    "baseshirt6",  "baseshorts1", "baseshorts2", "baseshorts3", "basesocks1",  "basesocks2",
+    "baseboots1",  "baseboots2",  "baseboots3",  "basehair1",   "basehair2",   "basehair3",
+    "baseskin1",   "baseskin2",   "baseskin3",   "baseskin4",   "baseskin5",   "baseskin6",
+    "basegloves1", "basegloves2"};
+
+TKit::TKit() = default;
+TKit::~TKit() = default;
+
+void TKit::SetUp() {
+  std::string path = gAppLoc + "Settings/Engine.ini";
+  for (size_t i = 0; i < basecol.size(); ++i) basecol[i] = Upper(LoadVariableString(path, kBaseKeys[i]));
+  for (size_t i = 0; i < basecol.size(); ++i) {
+    int r = 0, g = 0, b = 0;
+    HexColour(basecol[i], r, g, b);
+    basecolint[i] = ColorInt(r, g, b, 255);
+  }
+}
+
+void TKit::ResetReferenceColours() {
+  basecol.fill("");
+  basecolint.fill(0);
+}
+
+TKitPtr TKit::CreateKit(const std::string& shirt1, const std::string& shirt2,
+                        const std::string& shorts, const std::string& socks,
+                        const std::string& templ) {
+  if (basecol[0].empty()) SetUp();
+  std::string colours[4] = {shirt1, shirt2, shorts, socks};
+  for (std::string& c : colours) CheckBlack(c);
+  auto kit = std::make_shared<TKit>();
+  for (int k = 0; k < 3; ++k) {
+    size_t at = size_t(1 + 3 * k);
+    kit->newcol[at] = colours[k];
+    kit->newcol[at + 1] = BrightenHexColour(kit->newcol[at], -20);
+    kit->newcol[at + 2] = BrightenHexColour(kit->newcol[at + 1], -40);
+  }
+  kit->newcol[10] = colours[3];
+  kit->newcol[11] = BrightenHexColour(kit->newcol[10], -40);
+  kit->pixmap = LoadMyPixmapPNG(templ);
+  return kit;
+}
+
+PixmapPtr TKit::GetPaintedPlayer(const std::string& boot, int skin, int hair,
+                                 const std::string& glove) const {
+  std::string boots = boot;
+  CheckBlack(boots);
+  std::string skinColour = SkinColour(skin);
+  std::string hairColour = HairColour(skin, hair);
+  if (!pixmap) return nullptr;
+  TReplacements with = KitReplacements(*this, boots, skinColour, hairColour);
+  auto gloves = GloveShades(glove);
+  with[24] = PaintRGB(gloves[0]);
+  with[25] = PaintRGB(gloves[1]);
+  // The walk depends only on the template and the reference colours, so it is made once.
+  if (!plan_ || plan_->source != pixmap.get() || plan_->width != pixmap->width ||
+      plan_->height != pixmap->height || plan_->basecolint != basecolint) {
+    plan_ = PlanRows(*pixmap);
+  }
+  PixmapPtr out = CopyPixmap(pixmap);
+  ApplyPlan(*plan_, with, *out);
+  return out;
+}
+
+PixmapPtr TKit::GetPaintedFan(int skin, int hair) const {
+  std::string skinColour = SkinColour(skin);
+  std::string hairColour = HairColour(skin, hair);
+  if (!pixmap) return nullptr;
+  TReplacements with = KitReplacements(*this, "444444", skinColour, hairColour);
+  PixmapPtr out = CopyPixmap(pixmap);
+  TPixmap& p = *out;
+  TRefLookup lookup;
+  // By columns. A marker that would move the walk off the sheet ends it.
+  int x = 0, y = 0;
+  while (x < p.width) {
+    if (y >= p.height) {
+      ++x;
+      y = 0;
+      continue;
+    }
+    uint32_t& px = p.Pixel(x, y);
+    uint32_t rgb = px & 0xFFFFFFu;
+    if (rgb == kRowEnd) break;
+    if (rgb == kCellSkip) {
+      x += 128;
+      ++y;
+      continue;
+    }
+    int ref = lookup.Find(rgb);
+    if (ref > 0 && with[size_t(ref)] >= 0) px = (px & 0xFF000000u) | uint32_t(with[size_t(ref)]);
+    ++y;
+  }
+  return out;
+}
+
+std::string TKit::GetRandHexHairColour(int skin) {
+  switch (skin) {
+    case 0: {
+      int first = Rand(1, 4);
+      return GetHexHairCol(first <= 3 ? Rand(0, 2) : Rand(3, 4));
+    }
+    case 1: return GetHexHairCol(Rand(0, 2));
+    case 2: return GetHexHairCol(Rand(0, 1));
+    default: return "404040";
+  }
+}
+
+std::string TKit::GetHexHairCol(int index) {
+  return index >= 0 && index < 5 ? kHair[index] : "404040";
+}
+
+std::string TKit::GetHexSkinColour(int index) {
+  if (index < 0 || index >= 5) index = Rand(0, 4);
+  return kSkin[index];
+}
+
+void TKit::CheckBlack(std::string& colour) {
+  if (colour == "000000") colour = "444444";
+}
+
+std::array<std::string, 3> TKit::BootShades(const std::string& boot) {
+  return Shades<3>(boot, {30, 60});
+}
+std::array<std::string, 6> TKit::SkinShades(const std::string& skin) {
+  return Shades<6>(skin, {8, 16, 24, 32, 40});
+}
+std::array<std::string, 3> TKit::HairShades(const std::string& hair) {
+  return Shades<3>(hair, {20, 40});
+}
+std::array<std::string, 2> TKit::GloveShades(const std::string& glove) {
+  return Shades<2>(glove, {20});
+}

@@ -1,0 +1,63 @@
+#include "tournament/data_file.h"
+
+#include <cstring>
+
+#include "platform/log.h"
+#include "platform/text.h"
+
+std::string ReadDataLine(TStream& stream) {
+  std::string bytes;
+  int b;
+  while ((b = stream.ReadByte()) >= 0) {
+    if (b == '\n' || b == 0) break;
+    if (b == '\r' || bytes.size() >= MAX_DATA_LINE) continue;
+    bytes.push_back(static_cast<char>(b));
+  }
+  return FromLatin1(bytes);
+}
+
+bool TRecordCutter::Cut(std::string& part) {
+  const size_t comma = rest_.find(',');
+  if (comma == std::string::npos) return false;
+  part = rest_.substr(0, comma);
+  rest_.erase(0, comma + 1);
+  return true;
+}
+
+std::string TRecordCutter::Text() {
+  std::string part;
+  return Cut(part) ? part : std::string();
+}
+
+int TRecordCutter::Number() {
+  std::string part;
+  return Cut(part) ? TextToInt(part) : 0;
+}
+
+int TRecordCutter::LeadingNumber() {
+  const int value = TextToInt(rest_);
+  std::string part;
+  Cut(part);
+  return value;
+}
+
+size_t TByteStream::Write(const void* src, size_t n) {
+  const auto* p = static_cast<const uint8_t*>(src);
+  bytes_.insert(bytes_.end(), p, p + n);
+  return n;
+}
+
+bool ReplaceFileSafely(const std::string& path, const std::vector<uint8_t>& bytes) {
+  const std::string temp = path + ".tmp";
+  if (!SaveBytes(temp, bytes)) {
+    DeleteFile(temp);
+    AppLog("Could not write file: " + temp);
+    return false;
+  }
+  if (!RenameFile(temp, path)) {
+    DeleteFile(temp);
+    AppLog("Could not replace file: " + path);
+    return false;
+  }
+  return true;
+}

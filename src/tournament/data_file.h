@@ -1,0 +1,54 @@
+// The text form of the tournament data files: sections of comma-separated records between a
+// header line and an end line "//", no quoting. Shared by the nations and fixtures readers and
+// writers and by the saved tournament.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/files.h"
+
+// A section's end line.
+inline constexpr const char* SECTION_END = "//";
+
+// One line of "one byte per character" text: LF ends it, CR is dropped. A line longer than
+// MAX_DATA_LINE bytes keeps its first MAX_DATA_LINE bytes; the rest is skipped, so a damaged
+// file cannot make the reader hold a huge line.
+inline constexpr size_t MAX_DATA_LINE = 4096;
+std::string ReadDataLine(TStream& stream);
+
+// Takes a record's values in order. Each value is looked for up to the first comma of the
+// unread rest; when the rest holds no comma the rest stays as it is, so the values after the
+// last comma all read from the same text.
+class TRecordCutter {
+ public:
+  explicit TRecordCutter(std::string line) : rest_(std::move(line)) {}
+  // The text before the comma, untrimmed; empty when there is no comma.
+  std::string Text();
+  // The integer before the comma; 0 when there is no comma.
+  int Number();
+  // The integer at the start of the whole rest (it stops at the comma by itself).
+  int LeadingNumber();
+
+ private:
+  // The part before the first comma, and the rest moved past it; false when there is none.
+  bool Cut(std::string& part);
+  std::string rest_;
+};
+
+// A writable stream that keeps its bytes in memory, so a file is written whole or not at all.
+class TByteStream : public TStream {
+ public:
+  bool Eof() override { return true; }
+  size_t Read(void*, size_t) override { return 0; }
+  size_t Write(const void* src, size_t n) override;
+  void Close() override {}
+  const std::vector<uint8_t>& Bytes() const { return bytes_; }
+
+ private:
+  std::vector<uint8_t> bytes_;
+};
+
+// Writes the bytes to path + ".tmp" and moves that over path, so a crash or a full disk never
+// leaves a half-written file in place. False (and a log line) on failure; the old file stays.
+bool ReplaceFileSafely(const std::string& path, const std::vector<uint8_t>& bytes);

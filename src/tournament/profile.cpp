@@ -1,0 +1,48 @@
+#include "tournament/profile.h"
+
+#include "platform/files.h"
+#include "platform/log.h"
+#include "platform/text.h"
+#include "startup/globals.h"
+#include "tournament/data_file.h"
+#include "tournament/fixture.h"
+#include "tournament/nation.h"
+
+std::unique_ptr<TProfile> gMyProfile;
+
+std::string TProfile::SavePath() { return gSaveLoc + "Save/SaveFile.sav"; }
+
+std::unique_ptr<TProfile> TProfile::Create(int nationid) {
+  auto profile = std::make_unique<TProfile>();
+  profile->mynationid = nationid;
+  profile->stage = 1;
+  TFixture::LoadData(nullptr);
+  TNation::LoadData(nullptr);
+  return profile;
+}
+
+std::unique_ptr<TProfile> TProfile::LoadProfile() {
+  StreamPtr stream = ReadFile(SavePath());
+  if (!stream) return nullptr;
+  auto profile = std::make_unique<TProfile>();
+  profile->mynationid = TextToInt(ReadDataLine(*stream));
+  profile->stage = TextToInt(ReadDataLine(*stream));
+  TFixture::LoadData(stream);
+  TNation::LoadData(stream);
+  CloseStream(stream);
+  return profile;
+}
+
+int TProfile::Save() const {
+  auto bytes = std::make_shared<TByteStream>();
+  bytes->WriteLine(std::to_string(mynationid));
+  bytes->WriteLine(std::to_string(stage));
+  TFixture::SaveData(bytes);
+  TNation::SaveData(bytes);
+  if (!ReplaceFileSafely(SavePath(), bytes->Bytes())) return -1;
+  for (const auto& f : TFixture::list)
+    if (f->result == 0) return 0;
+  // Nothing is left to play: the tournament is over and cannot be loaded again.
+  DeleteFile(SavePath());
+  return 0;
+}

@@ -1,0 +1,117 @@
+// The saved tournament: written and read back, deleted once nothing is left to play, missing or
+// unwritable without harm to what was there.
+#include "tournament_fixture.h"
+
+namespace {
+
+class ProfileTest : public TournamentTest {
+ protected:
+  void SetUp() override {
+    TournamentTest::SetUp();
+    std::vector<std::string> nations = {"h"};
+    for (int id = 1; id <= 8; ++id) nations.push_back(NationLine(id, "N" + std::to_string(id), (id - 1) / 4 + 1, 9 - id));
+    WriteText(app / "Media/Data/Nations.csv", Lines(nations) + "//\r\n");
+    WriteText(app / "Media/Data/Fixtures.csv",
+              Lines({"h", "1,1,1,1,2,0,0,0,0,0,1,", "2,2,1,5,6,0,0,0,0,0,1,", "3,0,4,-1,-2,0,0,0,0,0,2,", "//"}));
+  }
+};
+
+TEST_F(ProfileTest, ANewTournamentStartsAtStageOneWithTheDataFilesReadAfresh) {
+  gMyProfile = TProfile::Create(3);
+  EXPECT_EQ(gMyProfile->mynationid, 3);
+  EXPECT_EQ(gMyProfile->stage, 1);
+  EXPECT_EQ(TFixture::list.size(), 3u);
+  EXPECT_EQ(TNation::list.size(), 8u);
+  EXPECT_EQ(TNation::list.front()->id, 8);   // rank order
+}
+
+TEST_F(ProfileTest, SavingMidwayAndLoadingGivesTheSameTournament) {
+  auto profile = TProfile::Create(5);
+  profile->stage = 2;
+  TFixture& played = *TFixture::list[0];
+  played.result = 1, played.score1 = 3, played.score2 = 1;
+  played.goaltimes1[0] = 12;
+  TFixture::list[1]->simultaneousfix = &played;
+  TNation* n1 = TNation::GetNationById(1);
+  n1->pld = 1, n1->won = 1, n1->glsf = 3, n1->glsa = 1, n1->pts = 3, n1->formation = 13;
+  TNation::SortList(TNation::SORT_TABLE, true);   // saved in table order
+  ASSERT_EQ(profile->Save(), 0);
+  const std::string text = ReadText(TProfile::SavePath());
+  EXPECT_EQ(text.substr(0, 6), "5\r\n2\r\n");
+  EXPECT_EQ(FileType(TProfile::SavePath() + ".tmp"), 0);
+
+  TNation::ResetForTests();
+  TFixture::ResetForTests();
+  gMyProfile = TProfile::LoadProfile();
+  ASSERT_TRUE(gMyProfile);
+  EXPECT_EQ(gMyProfile->mynationid, 5);
+  EXPECT_EQ(gMyProfile->stage, 2);
+  ASSERT_EQ(TFixture::list.size(), 3u);
+  const TFixture& f = *TFixture::list[0];
+  EXPECT_EQ(f.result, 1);
+  EXPECT_EQ(f.score1, 3);
+  EXPECT_EQ(f.goaltimes1[0], 0);   // goal minutes are not kept
+  EXPECT_EQ(TFixture::list[1]->simultaneousfix, nullptr);
+  EXPECT_EQ(TFixture::list[2]->hometeam, -1);
+  ASSERT_EQ(TNation::list.size(), 8u);
+  const TNation* n = TNation::GetNationById(1);
+  EXPECT_EQ(n->pts, 3);
+  EXPECT_EQ(n->glsa, 1);
+  EXPECT_EQ(n->formation, 13);
+  EXPECT_EQ(n->gamerank, 8);   // numbered again by rank
+  EXPECT_EQ(TNation::list.front()->id, 8);
+  // Loading leaves the file where it was.
+  EXPECT_EQ(FileType(TProfile::SavePath()), 1);
+}
+
+TEST_F(ProfileTest, SavingWithNothingLeftToPlayDeletesTheSave) {
+  auto profile = TProfile::Create(1);
+  ASSERT_EQ(profile->Save(), 0);
+  EXPECT_EQ(FileType(TProfile::SavePath()), 1);
+  for (auto& f : TFixture::list) f->result = 1;
+  profile->stage = 8;
+  EXPECT_EQ(profile->Save(), 0);
+  EXPECT_EQ(FileType(TProfile::SavePath()), 0);
+  EXPECT_FALSE(TProfile::LoadProfile());
+}
+
+TEST_F(ProfileTest, NoSaveLoadsNothingAndLeavesTheListsAlone) {
+  TProfile::Create(1);
+  EXPECT_FALSE(TProfile::LoadProfile());
+  EXPECT_EQ(TFixture::list.size(), 3u);
+  EXPECT_EQ(TNation::list.size(), 8u);
+}
+
+// A save that cannot be written reports it and leaves the old save as it was.
+TEST_F(ProfileTest, AFailedSaveKeepsTheSaveThatWasThere) {
+  auto profile = TProfile::Create(1);
+  WriteText(TProfile::SavePath(), "old save");
+  CreateDir(TProfile::SavePath() + ".tmp");   // the temporary file cannot be made
+  EXPECT_EQ(profile->Save(), -1);
+  EXPECT_EQ(ReadText(TProfile::SavePath()), "old save");
+
+  DeleteDir(TProfile::SavePath() + ".tmp");
+  DeleteFile(TProfile::SavePath());
+  DeleteDir(save / "Save");   // no folder to save in
+  EXPECT_EQ(profile->Save(), -1);
+  EXPECT_EQ(FileType(TProfile::SavePath()), 0);
+}
+
+// Damaged saves load what they hold, without a crash.
+TEST_F(ProfileTest, BrokenSavesLoadWithoutACrash) {
+  const std::string cases[] = {
+      "",
+      "7\r\n",
+      "x\r\ny\r\n",
+      "99999999999\r\n-3\r\nh\r\n1,1,1,1,2,0,0,0,0,0,1,\r\n",
+      std::string("\x01\x02\xff\r\n\x00\x00\r\n\xfe", 10),
+  };
+  for (const std::string& c : cases) {
+    SCOPED_TRACE(c.size());
+    WriteText(TProfile::SavePath(), c);
+    auto p = TProfile::LoadProfile();
+    EXPECT_TRUE(p);
+  }
+}
+
+}  // namespace
