@@ -34,8 +34,8 @@ Pose Run(float k, float amount = 1, float lean = 13) {
   };
   p.legL = leg(ph);
   p.legR = leg(ph + kPi);
-  p.armL = L(-34 * std::sin(ph) * amount, 10, 88);
-  p.armR = L(34 * std::sin(ph) * amount, 10, 88);
+  p.armL = L(-6 - 32 * std::sin(ph) * amount, 10, 78);
+  p.armR = L(-6 + 32 * std::sin(ph) * amount, 10, 78);
   p.lean = lean * amount;
   p.twist = 8 * std::sin(ph) * amount;
   p.headPitch = -lean * amount * 0.8f;
