@@ -123,7 +123,9 @@ TEST_F(SetUpMatchTest, SidesComeFromTheFixturesNationsWithTheirTactics) {
 }
 
 TEST_F(SetUpMatchTest, RainIsRolledOnceAndTwiceMoreOnAHit) {
-  // The stand-ins draw nothing else from the generator, so the rolls can be replayed.
+  // In low detail the crowd draws no seats, and the stand-ins draw nothing else from the
+  // generator, so the rolls can be replayed.
+  gLowDetail = 1;
   for (int seed = 1; seed <= 30; ++seed) {
     SCOPED_TRACE(seed);
     TPlayer::ResetForTests();
@@ -138,6 +140,7 @@ TEST_F(SetUpMatchTest, RainIsRolledOnceAndTwiceMoreOnAHit) {
     EXPECT_EQ(TWeather::rainStart, start);
     EXPECT_EQ(TWeather::rainFinish, finish);
   }
+  gLowDetail = 0;
 }
 
 TEST_F(EngineTest, SetUpMatchResetsTheMatchAndTheFrameTimeBase) {
