@@ -13,7 +13,7 @@ using sprites::Limb;
 using sprites::Pose;
 
 constexpr int kFrameW = 64, kFrameH = 128;
-constexpr float kScale = 0.62f;
+constexpr float kScale = 0.85f;
 
 Pose Still(float yaw) {
   Pose p;
@@ -57,14 +57,16 @@ void PaintFans(const sprites::Palette& palette, const std::string& dir) {
   p->hasAlpha = false;
   for (int y = 0; y < kFrameH; ++y)
     for (int x = 0; x < p->width; ++x) p->Pixel(x, y) = palette[0];
-  // Top corners look down and across to the pitch; the bottom corners' lower rows up and across.
+  // Top corners look down and across to the pitch; the sides turn three-quarters toward it (so a
+  // row along the stand shows shoulders, not profiles); the bottom corners' lower rows look up
+  // and across.
   const Group groups[] = {{3, Facing::Down, 28, false}, {6, Facing::Down, 0, false},
-                          {9, Facing::Down, 0, true},   {15, Facing::Right, 0, false},
+                          {9, Facing::Down, 0, true},   {15, Facing::Down, 38, false},
                           {18, Facing::Up, -28, false}, {24, Facing::Up, 0, false}};
   for (const Group& g : groups) {
     for (int k = 0; k < 3; ++k) {
       Pose pose = k == 0 ? (g.leaning ? Leaning(g.yaw) : Still(g.yaw)) : Jump(g.yaw, k - 1);
-      sprites::Cell cell{(g.b + k) * kFrameW, 0, kFrameW, kFrameH, kFrameW / 2, 92};
+      sprites::Cell cell{(g.b + k) * kFrameW, 0, kFrameW, kFrameH, kFrameW / 2, 100};
       sprites::Outfit outfit{false, (g.b + k) % 2 == 1};
       sprites::RenderFigure(*p, cell, pose, g.facing, outfit, palette, kScale);
     }

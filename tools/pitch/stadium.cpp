@@ -14,8 +14,8 @@ using draw::Rgb;
 
 namespace {
 
-const Col kConcrete = Rgb(92, 96, 104), kRiser = Rgb(54, 58, 66), kSeat = Rgb(28, 62, 150),
-          kSeatHi = Rgb(60, 100, 200), kRoof = Rgb(66, 72, 82), kRoofDark = Rgb(36, 40, 48),
+const Col kConcrete = Rgb(92, 96, 104), kRiser = Rgb(54, 58, 66), kSeat = Rgb(26, 44, 98),
+          kSeatHi = Rgb(40, 66, 132), kRoof = Rgb(66, 72, 82), kRoofDark = Rgb(36, 40, 48),
           kWall = Rgb(74, 76, 82);
 
 Col Lit(Col c, float k) {
@@ -191,18 +191,29 @@ void Side(const std::string& dir, int w, int h, bool tunnel) {
   Save(c, dir, tunnel ? "StadiumTunnel.png" : "StadiumSide.png", false);
 }
 
-// The tunnel's walls and railings, drawn over the crowd beside it.
+// The players' covered way out of the tunnel: a ribbed canopy over the mouth, its walls and a
+// lit opening at the pitch end, drawn over the crowd beside it.
 void TunnelBarrier(const std::string& dir, int w, int h) {
   Canvas c(w, h);
   const float wu = w / 2.f;
   c.Paint(0, 0, w, h, [&](float px, float py, Col& out) {
     const float x = px / 2, y = py / 2, d = wu - x;
-    if (d > 196) return 0.f;
-    bool wall = (std::fabs(y - 114) < 4 || std::fabs(y - 226) < 4) ||
-                (std::fabs(d - 192) < 4 && y > 110 && y < 230);
-    if (!wall) return 0.f;
-    float edge = std::min(std::fabs(std::fabs(y - 114) - 4), std::fabs(std::fabs(y - 226) - 4));
-    out = edge < 1 ? Rgb(200, 204, 210) : Lit(Rgb(150, 154, 162), 1.0f);
+    if (d > 200 || y < 106 || y > 236) return 0.f;
+    const float across = std::fabs(y - 171);   // 0 on the canopy's ridge
+    if (across > 64) return 0.f;
+    if (across > 58 || d > 194) {
+      out = Lit(Rgb(150, 154, 162), 0.9f);   // walls
+      return 1.f;
+    }
+    if (d < 8) {
+      // The mouth: the lit floor of the way out shows under the canopy's edge.
+      out = draw::Mix(Rgb(30, 34, 40), Rgb(250, 240, 200), 0.25f * (1 - across / 58));
+      return 1.f;
+    }
+    float rib = std::fabs(std::fmod(d, 12.f) - 6) / 6;
+    float curve = 0.75f + 0.35f * (1 - across / 58);
+    out = Lit(draw::Mix(Rgb(170, 176, 186), Rgb(214, 220, 228), rib), curve);
+    if (across < 2) out = Rgb(226, 60, 50);   // a stripe along the ridge
     return 1.f;
   });
   Save(c, dir, "StadiumTunnelBarrier.png", true);

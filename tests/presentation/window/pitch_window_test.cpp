@@ -84,6 +84,13 @@ TEST(PitchWindow, PitchStadiumAndCrowdAtTwoZoomsAndTheCorners) {
   Shoot(1, -sl, -90, "zoom1_tunnel");
   Shoot(1, 0, -gl - 100, "zoom1_top");
   Shoot(1, 0, gl + 60, "zoom1_bottom");
+  // Zoom 2 on the stands: the top-left corner, the tunnel and the bottom-right corner.
+  const float lx = static_cast<float>(TPitch::stadiumlinex);
+  const float top = -(TPitch::stadiumliney + 90.f), bottom = TPitch::stadiumliney - 90.f;
+  Shoot(2, -lx, top, "zoom2_stand_topleft");
+  Shoot(2, -lx - 100, -90, "zoom2_stand_tunnel");
+  Shoot(2, lx, bottom + 200, "zoom2_stand_bottomright");
+  Shoot(3, -lx + 100, bottom + 180, "zoom3_stand_bottomleft");
   // Zoom 2 at the four corners, and the lines read back there.
   struct Corner { const char* name; float sx, sy; } corners[] = {
       {"zoom2_topleft", -1, -1}, {"zoom2_topright", 1, -1},
