@@ -263,11 +263,12 @@ void CornerBottom(const std::string& dir, int w, int h) {
       out = SideAt(x, y, wu);
       return 1.f;
     }
-    // The slanted band: seat p = p0 + c (15.5, 0.75) + r (8.5, 5.25).
+    // The slanted band: seat p = p0 + c (15.5, 0.75) + r (8.5, 5.25). The right corner, this
+    // image mirrored, seats its crowd two columns further out, so the band is that much wider.
     const float ox = x - (wu - 213.5f), oy = y - 188.5f;
     const float det = 15.5f * 5.25f - 0.75f * 8.5f;
     float cf = (ox * 5.25f - oy * 8.5f) / det, rf = (15.5f * oy - 0.75f * ox) / det;
-    if (rf > -1.2f && rf < 13.5f && cf > -0.6f && cf < 12 && y < 272) {
+    if (rf > -1.2f && rf < 13.5f && cf > -2.8f && cf < 12 && y < 272) {
       float t = std::fmod(rf + 0.5f + 100, 1.f);
       out = Lit(Step(t, cf * 15.5f, n), 0.95f);
     } else if (y < 272) {
