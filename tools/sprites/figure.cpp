@@ -467,7 +467,8 @@ bool RenderFigure(TPixmap& pix, const Cell& cell, const Pose& pose, Facing facin
       tx.t = h.t;
       tx.prim = h.prim;
       tx.mat = Material(q, h.p, outfit, scale);
-      float v = Dot(h.n, light) + Folds(q, h.p, scale);
+      bool cloth = tx.mat == Mat::Shirt || tx.mat == Mat::Shorts;
+      float v = Dot(h.n, light) + (cloth ? Folds(q, h.p, scale) : 0.f);
       if (tx.mat == Mat::Ball) {
         tx.colour = BallColour(q, h.p, h.n, v);
         continue;
