@@ -50,9 +50,10 @@ namespace {
 // Three grasses under floodlights: fine blades over soft patches, seamless on 256 px.
 void Grass(const std::string& dir) {
   Canvas c(768, 256);
-  const Col bases[3][2] = {{Rgb(46, 112, 44), Rgb(70, 140, 56)},
-                           {Rgb(40, 100, 48), Rgb(62, 128, 58)},
-                           {Rgb(52, 116, 40), Rgb(84, 146, 52)}};
+  // Deep greens of grass under floodlights at night.
+  const Col bases[3][2] = {{Rgb(34, 92, 40), Rgb(58, 124, 54)},
+                           {Rgb(30, 84, 44), Rgb(52, 114, 58)},
+                           {Rgb(40, 96, 36), Rgb(70, 128, 48)}};
   for (int k = 0; k < 3; ++k) {
     c.Paint(k * 256, 0, k * 256 + 256, 256, [&](float x, float y, Col& out) {
       float lx = x - k * 256;

@@ -84,6 +84,9 @@ TEST(PitchWindow, PitchStadiumAndCrowdAtTwoZoomsAndTheCorners) {
   Shoot(1, -sl, -90, "zoom1_tunnel");
   Shoot(1, 0, -gl - 100, "zoom1_top");
   Shoot(1, 0, gl + 60, "zoom1_bottom");
+  // Zoom 1 with the camera at its margins: the ground's far corners.
+  Shoot(1, -970 + 640, -967 + 360, "zoom1_ground_topleft");
+  Shoot(1, 970 - 640, 795 - 360, "zoom1_ground_bottomright");
   // Zoom 2 on the stands: the top-left corner, the tunnel and the bottom-right corner.
   const float lx = static_cast<float>(TPitch::stadiumlinex);
   const float top = -(TPitch::stadiumliney + 90.f), bottom = TPitch::stadiumliney - 90.f;
