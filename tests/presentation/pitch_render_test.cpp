@@ -6,6 +6,11 @@
 #include <cstring>
 
 #include "launcher/launcher.h"
+#include "platform/files.h"
+#include "platform/system.h"
+#include "presentation/kit.h"
+#include "tournament/nation.h"
+#include "support/temp_dir.h"
 #include "match/engine_match.h"
 #include "menus/menu_screens.h"
 #include "menus/options_store.h"
@@ -260,6 +265,49 @@ TEST_F(PitchRenderTest, PitchMarksKeepTheNewestTwoHundredAndReplaysShowOnlyOlder
   gLowDetail = 1;
   TPitchMark::ResetPitchMarks();
   EXPECT_TRUE(TPitchMark::lmarks.empty());
+}
+
+// The nations' second crowd sheet: the shorts colour when it differs from the first shirt
+// colour, else the home shirt's when its two colours differ, else the away shirt's.
+TEST_F(PitchRenderTest, TheSecondNationSheetTakesItsColoursByTheKitRule) {
+  TempDir dir;
+  gAppLoc = dir.path() + "/";
+  gSaveLoc = dir.path() + "/save/";
+  CreateDir(gAppLoc + "Settings");
+  WriteText(gAppLoc + "Settings/Engine.ini",
+            "basemask=08846B\r\nbaseshirt1=E8303A\r\nbaseshirt4=F2F2EA\r\n");
+  TKit::ResetReferenceColours();
+  // A template of 30 frames with one pixel of each shirt colour in frame 0.
+  PixmapPtr templ = CreatePixmap(30 * 64, 128);
+  templ->hasAlpha = false;
+  for (uint32_t& px : templ->pixels) px = 0xff08846Bu;
+  templ->Pixel(10, 10) = 0xffE8303Au;
+  templ->Pixel(11, 10) = 0xffF2F2EAu;
+  for (const char* d : {"Media", "Media/Match", "Media/Match/Pitch"}) CreateDir(gAppLoc + d);
+  ASSERT_TRUE(SavePixmapPNG(templ, gAppLoc + "Media/Match/Pitch/Fans.png"));
+  struct Case { const char *s1, *s2, *shorts, *a1, *a2; uint32_t want1, want2; } cases[] = {
+      {"AA0000", "00AA00", "0000AA", "123456", "654321", 0x0000AA, 0x00AA00},
+      {"AA0000", "00AA00", "AA0000", "123456", "654321", 0xAA0000, 0x00AA00},
+      {"AA0000", "AA0000", "AA0000", "123456", "654321", 0x123456, 0x654321}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shorts);
+    TNation n;
+    n.hShirt1 = c.s1;
+    n.hShirt2 = c.s2;
+    n.hShorts = c.shorts;
+    n.aShirt1 = c.a1;
+    n.aShirt2 = c.a2;
+    n.primaryskin = 0;
+    n.secondaryskin = 3;
+    TPitch::SetUpFans(&n, &n);
+    for (int sheet : {7, 9}) {
+      PixmapPtr frame = LockImage(TPitch::imgFans[sheet], 0);
+      ASSERT_TRUE(frame);
+      EXPECT_EQ(frame->Pixel(10, 10) & 0xffffffu, c.want1);
+      EXPECT_EQ(frame->Pixel(11, 10) & 0xffffffu, c.want2);
+    }
+  }
+  TKit::ResetReferenceColours();
 }
 
 TEST(WeatherTest, TheRainWindow) {
