@@ -13,3 +13,5 @@ include(${CMAKE_CURRENT_LIST_DIR}/sprites.cmake)
 # The nations' flags.
 include(${CMAKE_CURRENT_LIST_DIR}/flags.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/ball.cmake)
+# The pitch, stadium and crowd.
+include(${CMAKE_CURRENT_LIST_DIR}/pitch.cmake)

@@ -123,8 +123,9 @@ TEST_F(SetUpMatchTest, SidesComeFromTheFixturesNationsWithTheirTactics) {
 }
 
 TEST_F(SetUpMatchTest, RainIsRolledOnceAndTwiceMoreOnAHit) {
-  // Before the rain only the 22 players draw from the generator, four numbers each (skin,
-  // boots, gloves, pace), so the rolls can be replayed after them.
+  // In low detail the crowd draws no seats; before the rain only the 22 players draw from the
+  // generator, four numbers each (skin, boots, gloves, pace), so the rolls can be replayed.
+  gLowDetail = 1;
   for (int seed = 1; seed <= 30; ++seed) {
     SCOPED_TRACE(seed);
     TPlayer::ResetForTests();
@@ -140,6 +141,7 @@ TEST_F(SetUpMatchTest, RainIsRolledOnceAndTwiceMoreOnAHit) {
     EXPECT_EQ(TWeather::rainStart, start);
     EXPECT_EQ(TWeather::rainFinish, finish);
   }
+  gLowDetail = 0;
 }
 
 TEST_F(EngineTest, SetUpMatchResetsTheMatchAndTheFrameTimeBase) {
