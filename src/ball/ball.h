@@ -25,11 +25,17 @@ struct TBall {
   TPlayer* setpiecebuddy = nullptr;
   int setpiecex = 0, setpiecey = 0;   // the set-piece spot, within the pitch
   int teaminpossession = 0;           // club id of the side taking the set piece
+  float metax = 0, metay = 0;         // where it is predicted to stop or land
+  float jumpx = 0, jumpy = 0;         // where a dropping ball can be headed; jumpx 0: none
+  float divex = 0, divey = 0;         // where it can be met with a dive; divex 0: none
+  int passtoid = 0;                   // receiver's id; 0 none, -1 a touch with no receiver
+  int backpass = 0;                   // 1: a keeper of the kicker's side may not handle it
   TReplayFrameList replayframes;      // its frames of the replay buffer, oldest first
 
   // Missing until the first ball is made.
   static std::optional<TBallList> list;
   static int sortby;   // 6 orders by id
+  static float gravity;   // height speed lost per update; players fall by it too
 
   static int SetUp();
   // A new ball with the next id, added to the list and made the active ball.
@@ -37,6 +43,8 @@ struct TBall {
   static TBall* GetActiveBall();
   int SetUpSetPieceBall(int x, int y, int teamid);
   int KeeperHolding();
+  // 1 when the line from the ball to the player is clear of other players.
+  int CanSeePlayer(TPlayer* player);
   // One update of every ball; a ball made during the pass is not updated in it.
   static int UpdateAll();
   static int RenderAll(float tween);

@@ -7,6 +7,7 @@
 
 std::optional<TBallList> TBall::list;
 int TBall::sortby = 0;
+float TBall::gravity = 0;
 
 namespace {
 int gLastBallId = 0;
@@ -49,6 +50,7 @@ int TBall::SetUpSetPieceBall(int px, int py, int teamid) {
 }
 
 int TBall::KeeperHolding() { return 0; }
+int TBall::CanSeePlayer(TPlayer*) { return 1; }
 
 // Balls stand still. The real pass goes by index up to the count at its start, so a ball made
 // during it (a restart) waits for the next pass.
@@ -84,5 +86,6 @@ int TBall::CreateReplayBalls(TReplay*) {
 void TBall::ResetForTests() {
   list.reset();
   sortby = 0;
+  gravity = 0;
   gLastBallId = 0;
 }

@@ -123,13 +123,15 @@ TEST_F(SetUpMatchTest, SidesComeFromTheFixturesNationsWithTheirTactics) {
 }
 
 TEST_F(SetUpMatchTest, RainIsRolledOnceAndTwiceMoreOnAHit) {
-  // The stand-ins draw nothing else from the generator, so the rolls can be replayed.
+  // Before the rain only the 22 players draw from the generator, four numbers each (skin,
+  // boots, gloves, pace), so the rolls can be replayed after them.
   for (int seed = 1; seed <= 30; ++seed) {
     SCOPED_TRACE(seed);
     TPlayer::ResetForTests();
     SeedRnd(seed);
     TEngine_Match::SetUpMatch(&fixture, 0, 1, 1, 0, 0, 0);
     SeedRnd(seed);
+    for (int i = 0; i < 22 * 4; ++i) RndDouble();
     int start = 250, finish = 250;
     if (Rand(1, 3) == 1) {
       finish = Rand(30, 200);
