@@ -36,6 +36,7 @@ struct TBall {
   static std::optional<TBallList> list;
   static int sortby;   // 6 orders by id
   static float gravity;   // height speed lost per update; players fall by it too
+  static float aftertouchtime;   // ms after a kick in which the kicker may still bend it
 
   static int SetUp();
   // A new ball with the next id, added to the list and made the active ball.

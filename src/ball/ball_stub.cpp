@@ -8,6 +8,7 @@
 std::optional<TBallList> TBall::list;
 int TBall::sortby = 0;
 float TBall::gravity = 0;
+float TBall::aftertouchtime = 0;
 
 namespace {
 int gLastBallId = 0;
@@ -87,5 +88,6 @@ void TBall::ResetForTests() {
   list.reset();
   sortby = 0;
   gravity = 0;
+  aftertouchtime = 0;
   gLastBallId = 0;
 }
