@@ -123,16 +123,21 @@ TEST_F(SetUpMatchTest, SidesComeFromTheFixturesNationsWithTheirTactics) {
 }
 
 TEST_F(SetUpMatchTest, RainIsRolledOnceAndTwiceMoreOnAHit) {
-  // In low detail the crowd draws no seats; before the rain only the 22 players draw from the
-  // generator, four numbers each (skin, boots, gloves, pace), so the rolls can be replayed.
+  // In low detail the crowd draws no seats. Before the rain only the sides draw from the
+  // generator (the players' skin, boots, gloves and pace, the painters' hair colours), so the
+  // rolls are replayed from the generator's state at side 2's last loading frame.
   gLowDetail = 1;
+  int afterSides = 0;
+  TClub::loadingFrame = [&afterSides](int kind, int percent) {
+    afterSides = RndSeed();
+    return DrawLoadingScreen(kind, percent);
+  };
   for (int seed = 1; seed <= 30; ++seed) {
     SCOPED_TRACE(seed);
     TPlayer::ResetForTests();
     SeedRnd(seed);
     TEngine_Match::SetUpMatch(&fixture, 0, 1, 1, 0, 0, 0);
-    SeedRnd(seed);
-    for (int i = 0; i < 22 * 4; ++i) RndDouble();
+    SeedRnd(afterSides);
     int start = 250, finish = 250;
     if (Rand(1, 3) == 1) {
       finish = Rand(30, 200);
@@ -142,6 +147,7 @@ TEST_F(SetUpMatchTest, RainIsRolledOnceAndTwiceMoreOnAHit) {
     EXPECT_EQ(TWeather::rainFinish, finish);
   }
   gLowDetail = 0;
+  TClub::loadingFrame = DrawLoadingScreen;
 }
 
 TEST_F(EngineTest, SetUpMatchResetsTheMatchAndTheFrameTimeBase) {

@@ -21,6 +21,7 @@
 #include "shell/shell.h"
 #include "shell/shell_internal.h"
 #include "shell/stub_calls.h"
+#include "platform/files.h"
 #include "startup/globals.h"
 #include "support/temp_dir.h"
 

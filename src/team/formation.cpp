@@ -1,0 +1,212 @@
+// Formation grid, its labels and queries, the fourteen names, and the tactics files.
+#include "team/formation.h"
+
+#include <cstdint>
+#include <vector>
+
+#include "core/settings.h"
+#include "platform/files.h"
+#include "platform/log.h"
+#include "platform/text.h"
+#include "presentation/pitch.h"
+#include "startup/globals.h"
+
+float TFormation::formationheight = 0;
+float TFormation::formationwidth = 0;
+float TFormation::withoutballformationwidth = 0;
+float TFormation::formationdepth = 0;
+float TFormation::wideplayerpush = 0;
+float TFormation::formationxshift = 0;
+float TFormation::withoutballformationxshift = 0;
+float TFormation::formationyshift = 0;
+std::string TFormation::strPOSGK = "GK";
+std::string TFormation::strPOSD = "D";
+std::string TFormation::strPOSDM = "DM";
+std::string TFormation::strPOSM = "M";
+std::string TFormation::strPOSAM = "AM";
+std::string TFormation::strPOSF = "F";
+
+namespace {
+
+const char* const kEngineFile = "Settings/Engine.ini";
+
+// A divisor key read as 0 (missing, or written so) would spread NaN through every target.
+void ReadDivisor(float& value, const char* key, float safe) {
+  value = LoadVariable(kEngineFile, key, 0, 10000);
+  if (value > 0) return;
+  AppLog(std::string("Formation key ") + key + " is 0; using " + std::to_string(static_cast<int>(safe)));
+  value = safe;
+}
+
+std::string TacticsFileName(const std::string& name) { return name + ".tac"; }
+
+}  // namespace
+
+TFormation::TFormation() {
+  for (int cell : {0, 2, 4, 6, 14, 16, 18, 20, 30, 32}) m_TacPos[size_t(cell)] = 1;
+}
+
+int TFormation::SetUp() {
+  ReadDivisor(formationheight, "formationheight", 9);
+  ReadDivisor(formationwidth, "formationwidth", 12);
+  ReadDivisor(withoutballformationwidth, "withoutballformationwidth", 15);
+  formationdepth = LoadVariable(kEngineFile, "formationdepth", 0, 10000);
+  wideplayerpush = LoadVariable(kEngineFile, "wideplayerpush", 0, 10000);
+  ReadDivisor(formationxshift, "formationxshift", 2);
+  ReadDivisor(withoutballformationxshift, "withoutballformationxshift", 4);
+  ReadDivisor(formationyshift, "formationyshift", 2);
+  if (TPitch::sideline <= 0 || TPitch::goalline <= 0)
+    AppLog("Pitch size is 0; formations are laid on a pitch of one unit");
+  strPOSGK = "GK";
+  strPOSD = "D";
+  strPOSDM = "DM";
+  strPOSM = "M";
+  strPOSAM = "AM";
+  strPOSF = "F";
+  return 0;
+}
+
+std::unique_ptr<TFormation> TFormation::Create(int index) {
+  auto formation = std::make_unique<TFormation>();
+  const std::string tacticname = GetStringTacticName(index);
+  formation->LoadTactics(tacticname);
+  // Keeping the name means an edited custom formation is saved under its own file, never ".tac".
+  if (formation->name.empty()) formation->name = tacticname;
+  return formation;
+}
+
+int TFormation::UpdateLabels() {
+  m_Defenders = m_DefensiveMidfielders = m_Midfielders = m_AttackingMidfielders = m_Attackers = 0;
+  for (int i = 0; i < kCells; ++i) {
+    std::string& label = m_TacLabel[size_t(i)];
+    const int row = GetRow(i);
+    label = row == 4 ? strPOSF : row == 3 ? strPOSAM : row == 2 ? strPOSM : row == 1 ? strPOSDM : strPOSD;
+    if (m_TacPos[size_t(i)] == 1) {
+      if (label == strPOSF) ++m_Attackers;
+      else if (label == strPOSAM) ++m_AttackingMidfielders;
+      else if (label == strPOSM) ++m_Midfielders;
+      else if (label == strPOSDM) ++m_DefensiveMidfielders;
+      else if (label == strPOSD) ++m_Defenders;
+    }
+    const int col = i % kColumns;
+    label += col <= 1 ? "L" : col <= 4 ? "C" : "R";
+  }
+  return 0;
+}
+
+int TFormation::LoadTactics(const std::string& tacticname) {
+  AppLog("Loading Tactics:" + TacticsFileName(tacticname));
+  std::string path = gAppLoc + "Media/Tactics/" + TacticsFileName(tacticname);
+  if (FileType(path) != 1) path = gSaveLoc + "Tactics/" + TacticsFileName(tacticname);
+  StreamPtr stream = ReadFile(path);
+  if (!stream) {
+    AppLog("Cannot find tactics: " + TacticsFileName(tacticname));
+    return 0;
+  }
+  name = tacticname;
+  int ones = 0;
+  for (int cell = 0; cell < kCells; ++cell) {
+    if (stream->Eof() || ones >= 11) continue;   // cells not supplied keep their value
+    int& value = m_TacPos[size_t(cell)];
+    value = TextToInt(stream->ReadLine());
+    if (value == 1) ++ones;
+    else value = 0;
+  }
+  CloseStream(stream);
+  UpdateLabels();
+  return 0;
+}
+
+int TFormation::SaveTactics() {
+  AppLog("Saving Tactics:" + TacticsFileName(name));
+  const std::string path = gSaveLoc + "Tactics/" + TacticsFileName(name);
+  if (name.empty()) {
+    AppLog("Cannot save tactics: " + TacticsFileName(name));
+    return 0;
+  }
+  std::vector<uint8_t> bytes;
+  int ones = 0;
+  for (int cell = 0; cell < kCells && ones < 11; ++cell) {
+    for (char ch : std::to_string(m_TacPos[size_t(cell)])) bytes.push_back(static_cast<uint8_t>(ch));
+    bytes.push_back('\r');
+    bytes.push_back('\n');
+    if (m_TacPos[size_t(cell)] == 1) ++ones;
+  }
+  // Written beside the old file and moved over it, so a failed write never truncates it.
+  const std::string temp = path + ".tmp";
+  if (!SaveBytes(temp, bytes) || !RenameFile(temp, path)) {
+    DeleteFile(temp);
+    AppLog("Cannot save tactics: " + TacticsFileName(name));
+  }
+  return 0;
+}
+
+int TFormation::GetCol(int cell) { return cell % kColumns; }
+
+int TFormation::GetRow(int cell) {
+  if (cell >= 28) return 4;
+  if (cell >= 21) return 3;
+  if (cell >= 14) return 2;
+  if (cell >= 7) return 1;
+  return 0;
+}
+
+int TFormation::CellFromSelectionNo(int selectionno) const {
+  int count = 0;
+  for (int cell = 0; cell < kCells; ++cell) {
+    if (m_TacPos[size_t(cell)] == 1 && ++count == selectionno) return cell;
+  }
+  return -1;
+}
+
+int TFormation::GetRowFromSelectionNo(int selectionno) const {
+  const int cell = CellFromSelectionNo(selectionno);
+  return cell < 0 ? -1 : GetRow(cell);
+}
+
+int TFormation::GetColFromSelectionNo(int selectionno) const {
+  const int cell = CellFromSelectionNo(selectionno);
+  return cell < 0 ? -1 : GetCol(cell);
+}
+
+int TFormation::GetPosFromSelectionNo(int selectionno) const {
+  if (selectionno == 0) return 0;
+  const int cell = CellFromSelectionNo(selectionno);
+  return cell < 0 ? -1 : GetRow(cell) + 1;
+}
+
+int TFormation::GetSideFromSelectionNo(int selectionno) const {
+  if (selectionno == 0) return 0;
+  const int cell = CellFromSelectionNo(selectionno);
+  if (cell < 0) return 0;
+  const int col = GetCol(cell);
+  return col <= 1 ? 1 : col <= 4 ? 2 : 3;
+}
+
+int TFormation::GetSelectionNoFromSeg(int cell, int direction) const {
+  if (direction == -1) cell = kCells - 1 - cell;
+  if (cell < 0 || cell >= kCells) return -1;
+  int count = 0;
+  for (int i = 0; i <= cell; ++i)
+    if (m_TacPos[size_t(i)] == 1) ++count;
+  return m_TacPos[size_t(cell)] == 1 ? count : -1;
+}
+
+std::string TFormation::GetStringTacticName(int index) {
+  static const char* const kNames[] = {"3-4-3",   "3-5-2 A", "3-5-2 B",  "4-2-2-2", "4-2-4",
+                                       "4-3-3",   "4-4-1-1", "4-4-2 A",  "4-4-2 B", "4-5-1",
+                                       "5-3-2",   "Custom 1", "Custom 2", "Custom 3"};
+  if (index < 1 || index > 14) return "4-4-2 A";
+  return kNames[index - 1];
+}
+
+void TFormation::ResetForTests() {
+  formationheight = formationwidth = withoutballformationwidth = formationdepth = 0;
+  wideplayerpush = formationxshift = withoutballformationxshift = formationyshift = 0;
+  strPOSGK = "GK";
+  strPOSD = "D";
+  strPOSDM = "DM";
+  strPOSM = "M";
+  strPOSAM = "AM";
+  strPOSF = "F";
+}
