@@ -1,9 +1,9 @@
 #include "core/settings.h"
 
+#include "core/folders.h"
 #include "platform/files.h"
 #include "platform/log.h"
 #include "platform/text.h"
-#include "startup/globals.h"
 
 std::string RootPath(const std::string& path) {
   if (Contains(path, gAppLoc) || Contains(path, gSaveLoc)) return path;

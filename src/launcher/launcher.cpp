@@ -1,7 +1,10 @@
 // The launcher: a 600x400 window with one settings panel, shown before the game window.
 #include "launcher/launcher.h"
 
+#include "core/bitmap_fonts.h"
 #include "core/drawing.h"
+#include "core/folders.h"
+#include "core/screen.h"
 #include "core/settings.h"
 #include "launcher/launcher_panel.h"
 #include "platform/graphics.h"

@@ -1,11 +1,11 @@
 #include "startup/gui_setup.h"
 
+#include "core/folders.h"
 #include "platform/gui/gui.h"
 #include "platform/language.h"
 #include "platform/log.h"
 #include "platform/system.h"
 #include "startup/fonts.h"
-#include "startup/globals.h"
 
 int SetUpGui() {
   AppLog("Load Skin", 0);

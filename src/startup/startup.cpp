@@ -1,6 +1,9 @@
 #include "startup/startup.h"
 
 #include "assets/assets.h"
+#include "core/bitmap_fonts.h"
+#include "core/folders.h"
+#include "core/screen.h"
 #include "core/settings.h"
 #include "keynames/keynames.h"
 #include "launcher/launcher.h"

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/gui/gui_date.h"
 #include "platform/image.h"
 
 // ---- events ----
@@ -481,16 +482,6 @@ class TComboBox : public TGadget {
 };
 
 // ---- dates and search boxes ----
-class GuiDate {
- public:
-  int julian = 0;
-  void SetDate(int day, int month, int year);
-  void GetDate(int& day, int& month, int& year) const;
-  void ChangeDate(int days, int months, int years);
-  int GetWeekday() const { return ((julian % 7) + 7) % 7; }   // 0 Monday
-  int GetJulian() const { return julian; }
-};
-
 class TDate : public TGadget {
  public:
   TDate(const std::string& name, float x, float y, float w, float h, TGadget* parent);
