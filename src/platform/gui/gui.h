@@ -592,6 +592,8 @@ extern std::vector<TGadgetType> gTypeList;
 void RegisterLayoutElements();
 // False when an image of the skin is missing or too small (named in the log).
 bool LoadSkin(const std::string& folder);
+// The path of the first skin image the last LoadSkin could not use; empty when it had them all.
+const std::string& SkinFailure();
 void LoadLayouts();
 void ParseFontsFile(const std::string& path);
 void ParseLayoutDir(const std::string& folder);
