@@ -102,6 +102,14 @@ bool LoadBytes(const std::string& path, std::vector<uint8_t>& out) {
   if (FileType(p) != 1) return false;
   FILE* fp = std::fopen(p.c_str(), "rb");
   if (!fp) return false;
+  // One read into a buffer of the file's size; a file that grows meanwhile is read on.
+  long size = -1;
+  if (std::fseek(fp, 0, SEEK_END) == 0) size = std::ftell(fp);
+  std::rewind(fp);
+  if (size > 0) {
+    out.resize(size_t(size));
+    out.resize(std::fread(out.data(), 1, out.size(), fp));
+  }
   uint8_t buf[65536];
   size_t n;
   while ((n = std::fread(buf, 1, sizeof buf, fp)) > 0) out.insert(out.end(), buf, buf + n);
