@@ -284,6 +284,7 @@ void DecodeInto(TSound& sound, TOggSource& src) {
   std::vector<float>& out = sound.samples;
   if (total > 0) out.reserve(size_t(std::min<ogg_int64_t>(total, ogg_int64_t(maxFrames))) * channels);
   char buffer[16384];
+  float converted[sizeof buffer / sizeof(int16_t)];
   int section = 0;
   while (!sound.cancel) {
     long got = ov_read(&src.vf, buffer, sizeof buffer, 0, 2, 1, &section);
@@ -293,10 +294,8 @@ void DecodeInto(TSound& sound, TOggSource& src) {
     if (!now || now->channels != sound.channels || now->rate != sound.rate) break;
     const int16_t* pcm = reinterpret_cast<const int16_t*>(buffer);
     const size_t count = size_t(got) / sizeof(int16_t);
-    const size_t at = out.size();
-    out.resize(at + count);
-    float* dest = out.data() + at;
-    for (size_t i = 0; i < count; ++i) dest[i] = float(pcm[i]) / 32768.0f;
+    for (size_t i = 0; i < count; ++i) converted[i] = float(pcm[i]) / 32768.0f;
+    out.insert(out.end(), converted, converted + count);
     if (out.size() / channels >= maxFrames) break;
   }
   out.resize(out.size() / channels * channels);
