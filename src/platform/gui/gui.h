@@ -452,6 +452,9 @@ struct TComboItem {
   ImagePtr icon;
 };
 
+// The widest icon column a combo or search box takes; a layout asking for more gets this.
+constexpr int kMaxIconWidth = 4096;
+
 class TComboBox : public TGadget {
  public:
   TComboBox(const std::string& name, const std::string& text, float x, float y, float w, float h,
