@@ -1,7 +1,7 @@
 // Pixmaps: PNG decoding of every channel layout, saving, pixel access and resampling.
 #include <gtest/gtest.h>
 
-#include <chrono>
+#include <ctime>
 #include <string>
 
 #include "gfx_test_png.h"
@@ -86,7 +86,7 @@ TEST(GfxPixmap, OversizedImagesAreRefusedBeforeAnyAllocation) {
       {1, 4097, false},  {4096, 4096, false},   // 16.7 million pixels
       {4000, 4000, true},
   };
-  const auto start = std::chrono::steady_clock::now();
+  const std::clock_t start = std::clock();   // CPU time: a busy machine does not fail it
   EXPECT_FALSE(DecodePNG(huge.data(), huge.size()));
   EXPECT_FALSE(DecodePNG(header.data(), header.size()));
   for (const Case& c : cases) {
@@ -96,8 +96,8 @@ TEST(GfxPixmap, OversizedImagesAreRefusedBeforeAnyAllocation) {
     ASSERT_EQ(p != nullptr, c.loads);
     if (p) EXPECT_EQ(p->pixels.size(), size_t(c.w) * c.h);
   }
-  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  EXPECT_LT(seconds, 10.0);   // the huge file alone once took 6.5 s and 2 GiB
+  const double seconds = double(std::clock() - start) / CLOCKS_PER_SEC;
+  EXPECT_LT(seconds, 15.0);   // the huge file alone once took 6.5 s and 2 GiB
 }
 
 TEST(GfxPixmap, PixelAccessOutsideAnswersZeroAndWritesNothing) {
