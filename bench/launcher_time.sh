@@ -2,7 +2,7 @@
 # Time from starting the game to its launcher window being mapped, over a number of runs, on the
 # current X display (run it under xvfb-run). Each run uses a fresh home folder and is stopped
 # once the window shows. Prints each time and the median, in seconds, for the wall clock and
-# for the CPU time the game had used by then (less sensitive to a busy machine).
+# for the CPU time the game's main thread had used by then (less sensitive to a busy machine).
 #   bench/launcher_time.sh <path to Corvane.app/Contents/MacOS/Corvane> [runs]
 set -euo pipefail
 exe=$(realpath "$1")
@@ -20,7 +20,8 @@ for ((i = 0; i < runs; i++)); do
   for ((w = 0; w < 2000; w++)); do
     if xwininfo -root -tree 2>/dev/null | grep -q '"Corvane"'; then
       shown=$(date +%s.%N)
-      cpu=$(awk -v t="$tick" '{print ($14 + $15) / t}' "/proc/$pid/stat" 2>/dev/null || echo 0)
+      # The main thread's own CPU time: workers (a sound decoding) run beside it.
+      cpu=$(awk -v t="$tick" '{print ($14 + $15) / t}' "/proc/$pid/task/$pid/stat" 2>/dev/null || echo 0)
       break
     fi
     kill -0 "$pid" 2>/dev/null || break
