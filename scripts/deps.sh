@@ -8,7 +8,7 @@ packages=(
   libgl-dev libgl1-mesa-dri libglx-mesa0 libegl-mesa0
   googletest libgtest-dev libbenchmark-dev
   xvfb xauth
-  fonts-dejavu-core fonts-dejavu-extra fonts-liberation fonts-freefont-ttf
+  fonts-dejavu-core fonts-dejavu-extra
 )
 
 missing=()

@@ -2,11 +2,11 @@
 // tournament screens, help pages, options screen, replays and card messages draw.
 #include "assets/assets.h"
 
-#include "core/drawing.h"
 #include "assets/sound_catalogue.h"
+#include "core/drawing.h"
+#include "core/folders.h"
 #include "core/loaders.h"
 #include "platform/graphics.h"
-#include "startup/globals.h"
 
 ImagePtr imgSplashFront;
 ImagePtr imgSplashBack;

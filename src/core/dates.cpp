@@ -2,7 +2,7 @@
 #include <string>
 
 #include "core/formatting.h"
-#include "platform/gui/gui.h"
+#include "platform/gui/gui_date.h"
 #include "platform/language.h"
 
 std::string GetStringDayOfTheWeek(int weekday) {

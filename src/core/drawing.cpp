@@ -2,13 +2,14 @@
 
 #include <cmath>
 
+#include "core/bitmap_fonts.h"
 #include "core/colour.h"
 #include "core/maths.h"
+#include "core/screen.h"
 #include "platform/graphics.h"
 #include "platform/gui/gui.h"
 #include "platform/log.h"
 #include "platform/pixmap.h"
-#include "startup/globals.h"
 
 void ResetDrawing(const std::string& colour, float scale, float alpha, float rotation, int blend) {
   SetHexColour(colour);

@@ -5,10 +5,10 @@
 #include <memory>
 
 #include "core/drawing.h"
+#include "core/game_clock.h"
+#include "core/screen.h"
 #include "platform/graphics.h"
 #include "platform/log.h"
-#include "shell/shell.h"
-#include "startup/globals.h"
 
 namespace {
 // Made by the first Create and kept for the rest of the run.

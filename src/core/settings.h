@@ -1,6 +1,6 @@
-// The key=value settings reader of the engine, settings and options files. Every call opens
-// the file, scans it from the top for the first line that begins with the key (both
-// lower-cased), and closes it; nothing is cached.
+// The key=value settings reader of the engine, settings and options files. Every call reads
+// the file through one buffer and scans it from the top for the first line that begins with the key
+// (both lower-cased); nothing is cached. Only the first 4096 bytes of a line count.
 #pragma once
 #include <string>
 

@@ -1,7 +1,10 @@
 // The launcher: a 600x400 window with one settings panel, shown before the game window.
 #include "launcher/launcher.h"
 
+#include "core/bitmap_fonts.h"
 #include "core/drawing.h"
+#include "core/folders.h"
+#include "core/screen.h"
 #include "core/settings.h"
 #include "launcher/launcher_panel.h"
 #include "platform/graphics.h"
@@ -37,8 +40,10 @@ template <class T>
 T* Fetch(const std::string& path) {
   T* gadget = dynamic_cast<T*>(GetGadget(path));
   if (!gadget) {
-    Notify("The launcher's layout lacks \"" + path + "\" in \"" + gAppLoc +
-               "Skin\". Please reinstall the game.",
+    // Each panel is a file of its own, named after the panel.
+    const std::string panel = path.substr(0, path.find('/'));
+    Notify("The launcher's layout lacks \"" + path + "\": \"" + gAppLoc + "Skin/Panels/" + panel +
+               ".xml\" is missing or broken. Please reinstall the game.",
            1);
     EndProgram(1);
   }

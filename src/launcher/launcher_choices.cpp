@@ -3,6 +3,7 @@
 #include "core/settings.h"
 #include "launcher/display_modes.h"
 #include "launcher/launcher.h"
+#include "platform/language.h"
 
 int GetLanguageNum(const std::string& code) {
   for (size_t i = 0; i < locales.size(); ++i) {
@@ -38,6 +39,9 @@ TLauncherChoices ReadLauncherChoices() {
   choices.res = choices.resItems.empty() ? -1 : preselect;
 
   choices.language = GetLanguageNum(LoadVariableString(path, "language"));
+  // An unknown, empty or damaged code: the start-up fell back to another language, so the list
+  // shows that one rather than nothing.
+  if (choices.language < 0) choices.language = GetLanguageNum(GetCurrentLocale());
   choices.screen = static_cast<int>(LoadVariable(path, "fullscreen", 0, 1));
   gLowDetail = static_cast<int>(LoadVariable(path, "detail", 0, 1));
   choices.detail = gLowDetail;

@@ -1,8 +1,8 @@
 // The launcher's program globals, kept in one place so tests can reset them.
+#include "core/folders.h"
 #include "launcher/display_modes.h"
 #include "launcher/launcher.h"
 #include "launcher/launcher_panel.h"
-#include "startup/globals.h"
 
 int gDebugMode = 0;
 int gLowDetail = 0;

@@ -3,7 +3,6 @@
 #include "launcher/display_modes.h"
 #include "launcher/launcher.h"
 #include "platform/files.h"
-#include "startup/globals.h"
 
 void WriteNewIni() {
   StreamPtr s = WriteFile(SettingsFilePath());

@@ -3,6 +3,7 @@
 // (shell/stub_calls.h), and the pause menu keeps what the game clock needs across a pause.
 #include <string>
 
+#include "core/screen.h"
 #include "menus/menu_screens.h"
 #include "menus/options_store.h"
 #include "platform/graphics.h"
@@ -12,7 +13,6 @@
 #include "shell/message_box.h"
 #include "shell/shell.h"
 #include "shell/stub_calls.h"
-#include "startup/globals.h"
 #include "tournament/tournament_screens.h"
 
 TButton* TScreen_Start::btn_ExitGame = nullptr;

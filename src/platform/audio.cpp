@@ -6,10 +6,13 @@
 #include <vorbis/vorbisfile.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cmath>
+#include <condition_variable>
 #include <cstring>
 #include <mutex>
+#include <thread>
 
 #include "platform/files.h"
 
@@ -19,7 +22,24 @@ class TSound {
   int channels = 1;
   size_t frames = 0;
   bool loop = false;
-  std::vector<float> samples;   // interleaved, -1..1
+  std::vector<float> samples;   // interleaved, -1..1; with frames, complete once Ready returns
+
+  ~TSound() {
+    cancel = true;
+    if (worker.joinable()) worker.join();
+  }
+  // Waits for a decode still running on the worker; every reader of frames or samples calls it.
+  void Ready() const {
+    std::unique_lock<std::mutex> hold(state);
+    decoded.wait(hold, [this] { return done; });
+  }
+
+  // A long sound decodes on a worker so that loading it costs no start-up time.
+  std::thread worker;
+  std::atomic<bool> cancel{false};
+  mutable std::mutex state;
+  mutable std::condition_variable decoded;
+  bool done = true;
 };
 
 class TChannel {
@@ -242,42 +262,81 @@ void UseSilentAudio(bool on) {
   if (on) CloseDevice();
 }
 
-SoundPtr LoadSound(const std::string& path, int flags) {
+namespace {
+
+// An open Ogg Vorbis stream over bytes in memory.
+struct TOggSource {
   std::vector<uint8_t> bytes;
-  if (!LoadBytes(path, bytes) || bytes.empty()) return nullptr;
-  MemoryFile mem{&bytes, 0};
+  MemoryFile mem{nullptr, 0};
+  OggVorbis_File vf{};
+  bool open = false;
+  ~TOggSource() {
+    if (open) ov_clear(&vf);
+  }
+};
+
+// Decodes the rest of the stream into the sound; stops early when the sound is let go.
+void DecodeInto(TSound& sound, TOggSource& src) {
+  // A stated length is only a hint: a cut-off file keeps what decoded.
+  ogg_int64_t total = ov_pcm_total(&src.vf, -1);
+  const size_t maxFrames = size_t(sound.rate) * 60 * 20;   // twenty minutes is plenty
+  const size_t channels = size_t(sound.channels);
+  std::vector<float>& out = sound.samples;
+  if (total > 0) out.reserve(size_t(std::min<ogg_int64_t>(total, ogg_int64_t(maxFrames))) * channels);
+  char buffer[16384];
+  float converted[sizeof buffer / sizeof(int16_t)];
+  int section = 0;
+  while (!sound.cancel) {
+    long got = ov_read(&src.vf, buffer, sizeof buffer, 0, 2, 1, &section);
+    if (got == OV_HOLE) continue;
+    if (got <= 0) break;
+    vorbis_info* now = ov_info(&src.vf, section);
+    if (!now || now->channels != sound.channels || now->rate != sound.rate) break;
+    const int16_t* pcm = reinterpret_cast<const int16_t*>(buffer);
+    const size_t count = size_t(got) / sizeof(int16_t);
+    for (size_t i = 0; i < count; ++i) converted[i] = float(pcm[i]) / 32768.0f;
+    out.insert(out.end(), converted, converted + count);
+    if (out.size() / channels >= maxFrames) break;
+  }
+  out.resize(out.size() / channels * channels);
+  sound.frames = out.size() / channels;
+}
+
+// Sounds longer than this decode on a worker thread (the menu music); shorter ones at once.
+constexpr double kBackgroundSeconds = 20.0;
+
+}  // namespace
+
+SoundPtr LoadSound(const std::string& path, int flags) {
+  auto src = std::make_unique<TOggSource>();
+  if (!LoadBytes(path, src->bytes) || src->bytes.empty()) return nullptr;
+  src->mem.bytes = &src->bytes;
   ov_callbacks calls{MemRead, MemSeek, nullptr, MemTell};
-  OggVorbis_File vf;
-  if (ov_open_callbacks(&mem, &vf, nullptr, 0, calls) != 0) return nullptr;
-  vorbis_info* info = ov_info(&vf, -1);
+  if (ov_open_callbacks(&src->mem, &src->vf, nullptr, 0, calls) != 0) return nullptr;
+  src->open = true;
+  vorbis_info* info = ov_info(&src->vf, -1);
   if (!info || info->channels < 1 || info->channels > 2 || info->rate < 1000 || info->rate > 192000) {
-    ov_clear(&vf);
     return nullptr;
   }
   auto sound = std::make_shared<TSound>();
   sound->rate = int(info->rate);
   sound->channels = info->channels;
   sound->loop = (flags & SOUND_LOOP) != 0;
-  // A stated length is only a hint: a cut-off file keeps what decoded.
-  ogg_int64_t total = ov_pcm_total(&vf, -1);
-  const size_t maxFrames = size_t(sound->rate) * 60 * 20;   // twenty minutes is plenty
-  if (total > 0) sound->samples.reserve(size_t(std::min<ogg_int64_t>(total, ogg_int64_t(maxFrames))) * size_t(sound->channels));
-  char buffer[8192];
-  int section = 0;
-  for (;;) {
-    long got = ov_read(&vf, buffer, sizeof buffer, 0, 2, 1, &section);
-    if (got == OV_HOLE) continue;
-    if (got <= 0) break;
-    vorbis_info* now = ov_info(&vf, section);
-    if (!now || now->channels != sound->channels || now->rate != sound->rate) break;
-    const int16_t* pcm = reinterpret_cast<const int16_t*>(buffer);
-    size_t count = size_t(got) / sizeof(int16_t);
-    for (size_t i = 0; i < count; ++i) sound->samples.push_back(float(pcm[i]) / 32768.0f);
-    if (sound->samples.size() / size_t(sound->channels) >= maxFrames) break;
+  const ogg_int64_t total = ov_pcm_total(&src->vf, -1);
+  if (total > 0 && double(total) / sound->rate > kBackgroundSeconds) {
+    // The worker owns the stream; the sound outlives it (its destructor cancels and joins).
+    sound->done = false;
+    TSound* target = sound.get();
+    sound->worker = std::thread([target, source = std::move(src)]() mutable {
+      DecodeInto(*target, *source);
+      source.reset();
+      std::lock_guard<std::mutex> hold(target->state);
+      target->done = true;
+      target->decoded.notify_all();
+    });
+    return sound;
   }
-  ov_clear(&vf);
-  sound->samples.resize(sound->samples.size() / size_t(sound->channels) * size_t(sound->channels));
-  sound->frames = sound->samples.size() / size_t(sound->channels);
+  DecodeInto(*sound, *src);
   if (sound->frames == 0) return nullptr;   // nothing in it could be decoded
   return sound;
 }
@@ -296,8 +355,16 @@ SoundPtr CreateSound(const std::vector<float>& samples, int channels, int rate, 
 int SoundSampleRate(const SoundPtr& sound) { return sound ? sound->rate : 0; }
 bool SoundLoops(const SoundPtr& sound) { return sound && sound->loop; }
 int SoundChannels(const SoundPtr& sound) { return sound ? sound->channels : 0; }
-size_t SoundFrames(const SoundPtr& sound) { return sound ? sound->frames : 0; }
-const std::vector<float>& SoundSamples(const SoundPtr& sound) { return sound ? sound->samples : kNoSamples; }
+size_t SoundFrames(const SoundPtr& sound) {
+  if (!sound) return 0;
+  sound->Ready();
+  return sound->frames;
+}
+const std::vector<float>& SoundSamples(const SoundPtr& sound) {
+  if (!sound) return kNoSamples;
+  sound->Ready();
+  return sound->samples;
+}
 
 ChannelPtr AllocChannel() {
   EnsureDriver();
@@ -318,6 +385,7 @@ ChannelPtr PlaySound(const SoundPtr& sound, const ChannelPtr& channel) {
   ChannelPtr c = channel ? channel : AllocChannel();
   EnsureDriver();
   if (!sound) return c;   // nothing to play; what the channel plays goes on
+  sound->Ready();         // the mixer reads only sounds that are whole
   std::unique_lock<std::mutex> hold(Lock());
   c->sound = sound;
   c->position = 0;

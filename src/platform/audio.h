@@ -25,7 +25,9 @@ bool AudioDeviceOpen();
 void UseSilentAudio(bool on = true);   // tests: never open a device (closes an open one)
 
 // Ogg Vorbis from a path ("incbin::" included); flags SOUND_LOOP loops. Null when missing or
-// broken.
+// broken. A sound longer than 20 seconds decodes on a worker thread: the call returns once the
+// headers are read, and whatever needs the samples (playing, SoundFrames, SoundSamples) waits
+// for the rest; a long file whose body turns out broken keeps the frames that decoded (maybe 0).
 SoundPtr LoadSound(const std::string& path, int flags = 0);
 // A sound from samples already in memory (interleaved, -1..1; one or two channels). Null when
 // the channel count or rate is out of range.

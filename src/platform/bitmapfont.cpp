@@ -1,6 +1,8 @@
 #include "platform/bitmapfont.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <vector>
 
@@ -53,6 +55,10 @@ bool ReadPngBytes(TStream& s, std::vector<uint8_t>& png) {
   }
 }
 
+// A glyph's metrics from a file, held to what a glyph image can measure, so that no sum of
+// them over a text can overflow.
+int32_t Metric(int32_t value) { return std::clamp<int32_t>(value, -kMaxGlyphMetric, kMaxGlyphMetric); }
+
 void EnsureGlyph(std::array<BitMapCharPtr, 256>& layer, int code) {
   if (!layer[code]) layer[code] = std::make_shared<TBitMapChar>();
 }
@@ -91,11 +97,11 @@ int TBitmapFont::Load(const std::string& path) {
     }
     ReadIntOrDie(*s);
     TBitMapChar m;
-    m.DrawOffsetX = ReadIntOrDie(*s);
-    m.DrawOffsetY = ReadIntOrDie(*s);
-    m.DrawWidth = ReadIntOrDie(*s);
-    m.DrawHeight = ReadIntOrDie(*s);
-    m.Charwidth = ReadIntOrDie(*s);
+    m.DrawOffsetX = Metric(ReadIntOrDie(*s));
+    m.DrawOffsetY = Metric(ReadIntOrDie(*s));
+    m.DrawWidth = Metric(ReadIntOrDie(*s));
+    m.DrawHeight = Metric(ReadIntOrDie(*s));
+    m.Charwidth = Metric(ReadIntOrDie(*s));
     s->ReadLine();
     if (!inRange) continue;
 
@@ -119,17 +125,20 @@ int TBitmapFont::Load(const std::string& path) {
 int TBitmapFont::GetFontHeight() { return Face[32] ? Face[32]->DrawHeight : 0; }
 
 int TBitmapFont::GetTxtWidth(const std::string& text) {
-  int w = 0;
+  // Summed in double, each step cut to a whole pixel; held to the int range at the end, since
+  // a long text or a wild kerning could pass it.
+  const double kerning = std::isfinite(KerningX) ? static_cast<double>(KerningX) : 0.0;
+  double w = 0;
   int last = -1;
   for (char32_t c : Utf8Decode(text)) {
     if (c > 255 || !Face[c]) continue;
     last = static_cast<int>(c);
-    w = static_cast<int>(static_cast<double>(w) + Face[c]->Charwidth + static_cast<double>(KerningX));
+    w = std::trunc(w + Face[c]->Charwidth + kerning);
   }
   // The last character counts with its drawn width instead of its advance. A text none of
   // whose characters the font has measures 0.
   if (last >= 0) w = w - Face[last]->Charwidth + Face[last]->DrawWidth;
-  return w;
+  return static_cast<int>(std::clamp(w, double(INT32_MIN), double(INT32_MAX)));
 }
 
 namespace {

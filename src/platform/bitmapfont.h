@@ -3,10 +3,15 @@
 // the current scale, rotation, colour and alpha and restores the caller's blend mode.
 #pragma once
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 
 #include "platform/image.h"
+
+// The largest offset, width or advance a ".fmf" file may give a glyph; larger ones are cut to
+// it when the font is read.
+constexpr int32_t kMaxGlyphMetric = 4096;
 
 struct TBitMapChar {
   int DrawOffsetX = 0;

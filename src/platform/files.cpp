@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstring>
 
@@ -23,9 +24,55 @@ static std::string NoFinalSlash(std::string p) {
   return p;
 }
 
+namespace {
+
+bool SameIgnoringCase(const std::string& a, const char* b) {
+  if (a.size() != std::strlen(b)) return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+      return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+std::string FindPathIgnoringCase(const std::string& path) {
+  std::string p = NoFinalSlash(NormalisePath(path));
+  struct stat st;
+  if (p.empty() || stat(p.c_str(), &st) == 0) return p;
+  // Rebuild the path one part at a time, each part taken as it stands or else as the first
+  // entry of its folder (in name order) that differs from it only in the case of its letters.
+  std::string out = p[0] == '/' ? "/" : "";
+  size_t from = p[0] == '/' ? 1 : 0;
+  while (from <= p.size()) {
+    size_t slash = p.find('/', from);
+    if (slash == std::string::npos) slash = p.size();
+    const std::string part = p.substr(from, slash - from);
+    from = slash + 1;
+    if (part.empty()) continue;
+    const std::string folder = out.empty() ? "." : out;
+    std::string exact = out + part;
+    if (stat(exact.c_str(), &st) != 0) {
+      std::string found;
+      for (const std::string& name : ReadDir(folder)) {
+        if (SameIgnoringCase(part, name.c_str())) {
+          found = name;
+          break;
+        }
+      }
+      if (found.empty()) return p;   // missing whatever the case
+      exact = out + found;
+    }
+    out = exact;
+    if (from <= p.size()) out += "/";
+  }
+  return NoFinalSlash(out);
+}
+
 int FileType(const std::string& path) {
   if (IsEmbeddedPath(path)) return FindEmbedded(path) ? 1 : 0;
-  std::string p = NoFinalSlash(NormalisePath(path));
+  std::string p = FindPathIgnoringCase(path);
   if (p.empty()) return 0;
   struct stat st;
   if (stat(p.c_str(), &st) != 0) return 0;
@@ -104,10 +151,18 @@ bool LoadBytes(const std::string& path, std::vector<uint8_t>& out) {
     out.assign(f->data, f->data + f->size);
     return true;
   }
-  std::string p = NormalisePath(path);
+  std::string p = FindPathIgnoringCase(path);
   if (FileType(p) != 1) return false;
   FILE* fp = std::fopen(p.c_str(), "rb");
   if (!fp) return false;
+  // One read into a buffer of the file's size; a file that grows meanwhile is read on.
+  long size = -1;
+  if (std::fseek(fp, 0, SEEK_END) == 0) size = std::ftell(fp);
+  std::rewind(fp);
+  if (size > 0) {
+    out.resize(size_t(size));
+    out.resize(std::fread(out.data(), 1, out.size(), fp));
+  }
   uint8_t buf[65536];
   size_t n;
   while ((n = std::fread(buf, 1, sizeof buf, fp)) > 0) out.insert(out.end(), buf, buf + n);
@@ -237,7 +292,7 @@ StreamPtr ReadFile(const std::string& path) {
     if (!f) return nullptr;
     return std::make_shared<MemoryStream>(f->data, f->size);
   }
-  std::string p = NormalisePath(path);
+  std::string p = FindPathIgnoringCase(path);
   if (FileType(p) != 1) return nullptr;
   FILE* fp = std::fopen(p.c_str(), "rb");
   if (!fp) return nullptr;

@@ -10,6 +10,11 @@ std::string NormalisePath(const std::string& path);
 
 // 0 nothing there, 1 a file, 2 a folder. Embedded files answer 1.
 int FileType(const std::string& path);
+// The path as it stands when it exists; else, part by part, the entries that differ from it only
+// in the case of their ASCII letters ("Skin/Graphics" finds "Skin/graphics"), so the game reads
+// its data the same on file systems that tell case apart and those that do not. Reading
+// (FileType, LoadBytes, ReadFile) goes through it; writing never does.
+std::string FindPathIgnoringCase(const std::string& path);
 // One folder level; a final slash is ignored; the parent must exist. True on success
 // (also when the folder is already there).
 bool CreateDir(const std::string& path, int recurse = 0);

@@ -22,8 +22,10 @@ PixmapPtr DecodePNG(const uint8_t* data, size_t size) {
   std::memset(&image, 0, sizeof image);
   image.version = PNG_IMAGE_VERSION;
   if (!png_image_begin_read_from_memory(&image, data, size)) return nullptr;
-  // Refuse sizes no game image has, before allocating for them.
-  if (image.width == 0 || image.height == 0 || image.width > 16384 || image.height > 16384) {
+  // Refuse sizes no game image has, before allocating for them: a few bytes of header could
+  // otherwise ask for gigabytes.
+  if (image.width == 0 || image.height == 0 || image.width > kMaxImageSide ||
+      image.height > kMaxImageSide || size_t(image.width) * image.height > kMaxImagePixels) {
     png_image_free(&image);
     return nullptr;
   }

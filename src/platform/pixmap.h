@@ -20,7 +20,10 @@ class TPixmap {
 using PixmapPtr = std::shared_ptr<TPixmap>;
 
 PixmapPtr CreatePixmap(int width, int height);
-// Decodes a PNG file (or "incbin::" embedded file); null when missing or broken.
+// The largest image a file may bring in; bigger ones are refused as broken.
+constexpr unsigned kMaxImageSide = 4096;
+constexpr size_t kMaxImagePixels = 16'000'000;
+// Decodes a PNG file (or "incbin::" embedded file); null when missing, broken or too large.
 PixmapPtr LoadPixmapPNG(const std::string& path);
 PixmapPtr DecodePNG(const uint8_t* data, size_t size);
 // PNG files: with alpha when the pixmap has it; without, as RGB, or paletted when the picture

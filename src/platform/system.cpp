@@ -145,13 +145,11 @@ void DebugLog(const std::string& text) {
 // ---- notices and the end ----
 
 void Notify(const std::string& text, int serious) {
-  if (gNotify) {
-    gNotify(text, serious != 0);
-    return;
-  }
+  // Standard error first, always: a dialog may fail to appear (no message system on the
+  // display) and the program may end right after.
   std::fprintf(stderr, "%s\n", text.c_str());
-  (void)serious;
   std::fflush(stderr);
+  if (gNotify) gNotify(text, serious != 0);
 }
 
 NotifyHandler SetNotifyHandler(NotifyHandler handler) {

@@ -43,8 +43,8 @@ std::string GetUserDocumentsDir();
 void DebugLog(const std::string& text);
 
 // ---- notices and the end of the program ----
-// Blocking notice; serious = 1 shows it as an error. The default handler writes to standard
-// error; the window layer installs a dialog; tests install a recorder.
+// Blocking notice; serious = 1 shows it as an error. Always written to standard error, then
+// handed to the handler: the window layer installs a dialog; tests install a recorder.
 void Notify(const std::string& text, int serious = 0);
 using NotifyHandler = std::function<void(const std::string&, bool)>;
 NotifyHandler SetNotifyHandler(NotifyHandler handler);

@@ -2,13 +2,14 @@
 // paced only by the buffer flip.
 #include "assets/assets.h"
 #include "assets/sound_catalogue.h"
+#include "core/bitmap_fonts.h"
 #include "core/drawing.h"
+#include "core/screen.h"
 #include "menus/options_store.h"
 #include "platform/audio.h"
 #include "platform/graphics.h"
 #include "platform/system.h"
 #include "shell/shell.h"
-#include "startup/globals.h"
 
 namespace {
 

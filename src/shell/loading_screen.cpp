@@ -1,14 +1,15 @@
 // The loading screen shown while a match or a replay is set up: one whole frame per call, with
 // the progress bar and, before a match, player 1's controls around the joypad picture.
 #include "assets/assets.h"
+#include "core/bitmap_fonts.h"
 #include "core/drawing.h"
+#include "core/screen.h"
 #include "menus/options_store.h"
 #include "platform/graphics.h"
 #include "platform/input.h"
 #include "platform/language.h"
 #include "platform/text.h"
 #include "shell/shell.h"
-#include "startup/globals.h"
 
 int DrawLoadingScreen(int kind, int percent) {
   ResetDrawing("FFFFFF", 1, 1, 0, 3);

@@ -2,6 +2,7 @@
 // fixed-step engine frames, and the game clock.
 #include "assets/assets.h"
 #include "core/drawing.h"
+#include "core/screen.h"
 #include "core/screen_message.h"
 #include "launcher/launcher.h"
 #include "match/engine_match.h"
@@ -14,12 +15,10 @@
 #include "shell/message_box.h"
 #include "shell/shell.h"
 #include "shell/shell_internal.h"
-#include "startup/globals.h"
 #include "tournament/tournament_screens.h"
 
 int gEngineMode = 0;
 int gStartTime = 0;
-int gGameTime = 0;
 int gUpdatesPerSecond = 0;
 int gUpdateTime = 0;
 int gLastFrameTime = 0;

@@ -1,6 +1,7 @@
 #include "shell/message_box.h"
 
 #include "assets/sound_catalogue.h"
+#include "core/screen.h"
 #include "platform/audio.h"
 #include "platform/gui/gui.h"
 #include "platform/input.h"
@@ -8,7 +9,6 @@
 #include "platform/log.h"
 #include "platform/text.h"
 #include "shell/shell.h"
-#include "startup/globals.h"
 
 TPanel* TMessageBox::pan_MessageBoxBack = nullptr;
 TPanel* TMessageBox::pan_MessageBoxFore = nullptr;

@@ -1,7 +1,9 @@
 // The music check (the one music channel follows the music option, fades out during play and
 // plays the tracks one after another) and the credits ticker of the title screen.
 #include "assets/sound_catalogue.h"
+#include "core/bitmap_fonts.h"
 #include "core/maths.h"
+#include "core/screen.h"
 #include "core/screen_message.h"
 #include "launcher/launcher.h"
 #include "menus/options_store.h"
@@ -9,7 +11,6 @@
 #include "platform/input.h"
 #include "shell/shell.h"
 #include "shell/shell_internal.h"
-#include "startup/globals.h"
 
 namespace {
 bool musicStarted = false;

@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "assets/sound_catalogue.h"
+#include "core/bitmap_fonts.h"
+#include "core/screen.h"
 #include "core/screen_message.h"
 #include "launcher/launcher.h"
 #include "menus/options_store.h"
@@ -13,7 +15,6 @@
 #include "platform/language.h"
 #include "shell/shell.h"
 #include "shell/shell_internal.h"
-#include "startup/globals.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 #pragma once
 #include <string>
 
+#include "core/game_clock.h"
 #include "platform/image.h"
 
 class TGadget;
@@ -11,7 +12,6 @@ class TButton;
 
 extern int gEngineMode;        // 0 menus, 1 pause menu, 2 match, 3 replay
 extern int gStartTime;         // clock reading the game clock counts from
-extern int gGameTime;          // the game clock in milliseconds
 extern int gUpdatesPerSecond;
 extern int gUpdateTime;        // milliseconds per update
 extern int gLastFrameTime;     // clock reading of the previous engine frame

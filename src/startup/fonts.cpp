@@ -1,5 +1,7 @@
 #include "startup/fonts.h"
 
+#include "core/bitmap_fonts.h"
+#include "core/folders.h"
 #include "platform/gui/gui.h"
 #include "startup/globals.h"
 

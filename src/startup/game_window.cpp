@@ -1,6 +1,8 @@
 #include "startup/game_window.h"
 
 #include "assets/assets.h"
+#include "core/folders.h"
+#include "core/screen.h"
 #include "core/settings.h"
 #include "launcher/launcher.h"
 #include "menus/options_store.h"

@@ -1,16 +1,5 @@
 #include "startup/globals.h"
 
-std::string gAppName;
-std::string gAppLoc;
-std::string gSaveLoc;
-int gScreenW = 800;
-int gScreenH = 600;
-float gOffSetY = 0.0f;
-int gFullscreen = 0;
-int gFlip = 0;
-BitmapFontPtr fnt_Small;
-BitmapFontPtr fnt_Medium;
-BitmapFontPtr fnt_Large;
 std::string CDEFCOL1;
 std::string CDEFCOL2;
 std::string CDEFCOL3;

@@ -1,20 +1,14 @@
-// Program globals fixed by the start-up sequence and read by the whole game.
+// The start-up sequence's own globals: the GUI skin's colours, opacity and TrueType font.
+// The folders, the screen and the bitmap fonts live in core/ (folders.h, screen.h,
+// bitmap_fonts.h); they are included here only so older includes of this file still compile.
+// New code includes the header that owns the global.
 #pragma once
 #include <string>
 
-#include "platform/bitmapfont.h"
+#include "core/bitmap_fonts.h"
+#include "core/folders.h"
+#include "core/screen.h"
 
-extern std::string gAppName;   // executable's file name + ".app"
-extern std::string gAppLoc;    // application data folder, ending in a slash
-extern std::string gSaveLoc;   // user data folder, ending in a slash
-extern int gScreenW;           // window size: 800 x 600 until the game window opens
-extern int gScreenH;
-extern float gOffSetY;         // vertical offset of the 800x600 menu layout
-extern int gFullscreen;
-extern int gFlip;              // sync of the buffer flips: 1 vsync, 0 none, -1 the platform's
-extern BitmapFontPtr fnt_Small;
-extern BitmapFontPtr fnt_Medium;
-extern BitmapFontPtr fnt_Large;
 extern std::string CDEFCOL1;   // GUI panel colour
 extern std::string CDEFCOL2;   // GUI button colour
 extern std::string CDEFCOL3;   // GUI text colour
@@ -22,5 +16,5 @@ extern std::string CDEFCOL4;   // colour of the GUI's pointer
 extern float OpPanelAlpha;     // GUI panel opacity
 extern std::string fontname;   // the GUI's TrueType font file
 
-// Back to the values before main runs (tests).
+// Back to the values before main runs (tests): these and the folders, screen and fonts above.
 void ResetStartupGlobals();

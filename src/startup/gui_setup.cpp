@@ -1,11 +1,11 @@
 #include "startup/gui_setup.h"
 
+#include "core/folders.h"
 #include "platform/gui/gui.h"
 #include "platform/language.h"
 #include "platform/log.h"
 #include "platform/system.h"
 #include "startup/fonts.h"
-#include "startup/globals.h"
 
 int SetUpGui() {
   AppLog("Load Skin", 0);
@@ -14,8 +14,10 @@ int SetUpGui() {
   RegisterLayoutElements();
   if (!LoadSkin(gAppLoc + "Skin")) {
     // Every widget is drawn from these images; without them the menus cannot work.
-    Notify("The GUI skin in \"" + gAppLoc + "Skin/graphics/\" is incomplete. Please reinstall the game.", 1);
-    EndProgram();
+    Notify("The GUI skin is incomplete: \"" + SkinFailure() +
+               "\" is missing or broken. Please reinstall the game.",
+           1);
+    EndProgram(1);
   }
   SetUpFonts();
   LoadLayouts();

@@ -1,5 +1,6 @@
 #include "startup/language.h"
 
+#include "core/folders.h"
 #include "core/loaders.h"
 #include "core/settings.h"
 #include "platform/log.h"

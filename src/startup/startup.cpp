@@ -1,6 +1,9 @@
 #include "startup/startup.h"
 
 #include "assets/assets.h"
+#include "core/bitmap_fonts.h"
+#include "core/folders.h"
+#include "core/screen.h"
 #include "core/settings.h"
 #include "keynames/keynames.h"
 #include "launcher/launcher.h"
@@ -12,8 +15,16 @@
 #include "startup/globals.h"
 
 #ifndef CORVANE_SUPPORT_ADDRESS
-#define CORVANE_SUPPORT_ADDRESS "the Corvane support forum"
+#define CORVANE_SUPPORT_ADDRESS ""
 #endif
+
+// Where help is found: the packager's address when the build names one, else the README the
+// build copies into the bundle.
+static std::string SupportAddress() {
+  const std::string address = CORVANE_SUPPORT_ADDRESS;
+  if (!address.empty()) return address;
+  return "the file README.md in \"" + gAppName + "/Contents/Resources/\"";
+}
 
 static std::string EngineFile() { return gAppLoc + "Settings/Engine.ini"; }
 
@@ -42,8 +53,8 @@ void SetUpFolders() {
     DebugLog("Settings.ini doesn't exist. Writing new one. (1)");
     WriteNewIni();
     if (FileType(settings) != 1) {
-      Notify(std::string("Error SETTINGS1: Unable to create a settings file. Please go to ") +
-                 CORVANE_SUPPORT_ADDRESS + " for assistance.",
+      Notify("Error SETTINGS1: Unable to create a settings file. Please go to " + SupportAddress() +
+                 " for assistance.",
              1);
       EndProgram(1);
     }

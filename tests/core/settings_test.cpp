@@ -2,6 +2,7 @@
 // clamping, and its log lines.
 #include <gtest/gtest.h>
 
+#include <ctime>
 #include <limits>
 
 #include "core/settings.h"
@@ -126,4 +127,33 @@ TEST_F(SettingsReader, BrokenFilesGiveDefaults) {
     EXPECT_LE(v, 10.0f);
     LoadVariableString(f, "key");
   }
+}
+
+// A 10 MB file, as lines and as one line: each look-up reads it once and compares each line only
+// as far as the key, so a launcher's worth of keys costs milliseconds, not seconds.
+TEST_F(SettingsReader, HugeFilesAreReadQuicklyAndStillAnswer) {
+  std::string lines;
+  while (lines.size() < 10'000'000) lines += "padding_key_that_is_not_it=0123456789012345\r\n";
+  const std::string manyLines = File(lines + "Language=DE\r\nscreenw=1024\r\n");
+  const std::string oneLine = gSaveLoc + "one line.ini";
+  WriteText(oneLine, "screenw=" + std::string(10'000'000, '7') + "\r\nlanguage=fr\r\n");
+  // CPU time, so that a busy machine does not fail the test.
+  const std::clock_t start = std::clock();
+  for (int i = 0; i < 5; ++i) {
+    EXPECT_EQ(LoadVariableString(manyLines, "language"), "de");
+    EXPECT_EQ(LoadVariable(manyLines, "screenW", 800, 1111111), 1024.0f);
+    EXPECT_EQ(LoadVariableString(manyLines, "missing"), "");
+    // Only the first 4096 bytes of a line count: the number is cut there, then clamped.
+    EXPECT_EQ(LoadVariable(oneLine, "screenw", 800, 1111111), 1111111.0f);
+    EXPECT_EQ(LoadVariableString(oneLine, "language"), "fr");
+  }
+  const double seconds = double(std::clock() - start) / CLOCKS_PER_SEC;
+  EXPECT_LT(seconds, 8.0) << "25 look-ups in 10 MB files";   // was seconds per key
+}
+
+TEST_F(SettingsReader, LinesEndAtLineFeedsAndNulsAndDropCarriageReturns) {
+  const std::string f = File(std::string("a=1\0b=2\r\nc\r=3\rx\nlong=", 20) + std::string(5000, 'z'));
+  EXPECT_EQ(LoadVariableString(f, "b"), "2");
+  EXPECT_EQ(LoadVariableString(f, "c"), "3x");
+  EXPECT_EQ(LoadVariableString(f, "long").size(), 4096u - 5u);
 }

@@ -1,5 +1,7 @@
 // The eighteen layout elements: what each makes, its attributes and the values taken when an
 // attribute is missing.
+#include <climits>
+
 #include "gui_fixture.h"
 
 namespace {
@@ -438,6 +440,61 @@ TEST_F(ElementTest, Slider) {
     EXPECT_EQ(s->gMaxValue, c.max) << c.attrs;
     EXPECT_EQ(s->gInc, c.inc) << c.attrs;
     EXPECT_EQ(s->GetValue(), c.value) << c.attrs;
+  }
+}
+
+// Layouts are user files: a slider spanning the whole int range, or an icon column wider than
+// any screen, must draw and react without overflowing.
+TEST_F(ElementTest, SliderAndIconFieldExtremesStayInRange) {
+  for (const char* attrs : {R"(align="1" start="-2147483648" end="2147483647" inc="-2147483648")",
+                            R"(align="0" start="-2147483648" end="2147483647" inc="1")",
+                            R"(align="1" start="2147483647" end="-2147483648")"}) {
+    SCOPED_TRACE(attrs);
+    ResetGui();
+    RegisterLayoutElements();
+    auto* s = Make<TSlider>(std::string(R"(<slider name="g" length="214" )") + attrs + "/>");
+    ASSERT_NE(s, nullptr);
+    for (int value : {INT_MIN, -1, 0, 1, INT_MAX}) {
+      s->SetValue(value);
+      const int pos = s->ThumbPos();
+      EXPECT_GE(pos, 7);
+      EXPECT_LE(pos, 207);
+      s->Draw(0, 0);
+      s->MouseWheel(1);
+      s->MouseWheel(-1000);
+      s->MouseWheel(1000);
+    }
+    for (int along : {0, 7, 100, 207, 300}) {
+      const int v = s->gAlign ? s->ValueAt(along, 0) : s->ValueAt(0, along);
+      EXPECT_GE(v, s->gMin);
+      EXPECT_LE(v, s->gMaxValue);
+    }
+  }
+  // The ends of a full-range slider land on the ends of the track.
+  ResetGui();
+  RegisterLayoutElements();
+  auto* s = Make<TSlider>(R"(<slider name="g" length="214" align="1" start="-2147483648" end="2147483647"/>)");
+  s->SetValue(INT_MIN);
+  EXPECT_EQ(s->ThumbPos(), 7);
+  s->SetValue(INT_MAX);
+  EXPECT_EQ(s->ThumbPos(), 207);
+  EXPECT_EQ(s->ValueAt(7 + 200, 0), INT_MAX);
+  EXPECT_EQ(s->ValueAt(0, 0), INT_MIN);
+
+  for (const char* element : {R"(<combobox name="g" w="140" h="24" iconwidth="2147483647"/>)",
+                              R"(<searchbox name="g" w="140" h="24" iconwidth="2147483647"/>)"}) {
+    SCOPED_TRACE(element);
+    ResetGui();
+    RegisterLayoutElements();
+    TGadget* g = Make<TGadget>(element);
+    ASSERT_NE(g, nullptr);
+    if (auto* c = dynamic_cast<TComboBox*>(g)) {
+      EXPECT_EQ(c->gIconWidth, kMaxIconWidth);
+      c->AddItem("item");
+      c->SelectItem(0);
+    }
+    if (auto* b = dynamic_cast<TSearchBox*>(g)) EXPECT_EQ(b->gIconWidth, kMaxIconWidth);
+    g->Draw(0, 0);
   }
 }
 

@@ -1,5 +1,6 @@
 // The launcher's lists preselected from the settings file, and language codes by position.
 #include "launcher_fixture.h"
+#include "platform/language.h"
 
 namespace {
 
@@ -22,37 +23,38 @@ TEST_F(LauncherTest, ChoicesFollowTheSettingsFile) {
     const char* content;
     int res, language, screen, detail;
   };
-  // Items: 0 "1280 x 1024", 1 "1024 x 768", 2 "800 x 600"; locales de, en, fr.
+  // Items: 0 "1280 x 1024", 1 "1024 x 768", 2 "800 x 600"; locales de, en, fr; "en" in use.
   const Case cases[] = {
       {"screenw=1024\r\nscreenh=768\r\nfullscreen=1\r\ndetail=1\r\nlanguage=fr\r\n", 1, 2, 1, 1},
-      {"", 2, -1, 0, 0},                                      // every key missing: 800 x 600
-      {"screenw=1111\r\nscreenh=999\r\n", 0, -1, 0, 0},       // a size not offered: the first
-      {"screenw=700\r\nscreenh=600\r\n", 2, -1, 0, 0},        // below the minimum: 800
-      {"screenw=1024.9\r\nscreenh=768.9\r\n", 1, -1, 0, 0},   // fractions cut
-      {"screenw=20000\r\nscreenh=20000\r\n", 0, -1, 0, 0},
-      {"screenw:1024\r\nscreenh:768\r\n", 1, -1, 0, 0},       // any one separator character
-      {"screenw = 1024\r\nscreenh=600\r\n", 2, -1, 0, 0},     // blanks break the value: 800
-      {"screenwidth=1024\r\nscreenw=1024\r\nscreenh=768\r\n", 0, -1, 0, 0},   // prefix match
-      {" screenw=1024\r\nscreenh=768\r\n", 0, -1, 0, 0},      // blank before the key: no match
-      {"screenw=1024\r\nscreenw=1280\r\nscreenh=768\r\n", 1, -1, 0, 0},       // first line wins
-      {"screenw=1024\nscreenh=768\n", 1, -1, 0, 0},           // LF line ends
-      {"ScreenW=1024\r\nSCREENH=768\r\n", 1, -1, 0, 0},
-      {"bitdepth=8\r\nhertz=9999\r\nscreenw=1024\r\nscreenh=768\r\n", 1, -1, 0, 0},
-      {"fullscreen=0.5\r\n", 2, -1, 0, 0},
-      {"fullscreen=-3\r\n", 2, -1, 0, 0},
-      {"fullscreen=7\r\n", 2, -1, 1, 0},
-      {"detail=-3\r\n", 2, -1, 0, 0},
-      {"detail=1\r\n", 2, -1, 0, 1},
+      {"", 2, 1, 0, 0},                                      // every key missing: 800 x 600
+      {"screenw=1111\r\nscreenh=999\r\n", 0, 1, 0, 0},       // a size not offered: the first
+      {"screenw=700\r\nscreenh=600\r\n", 2, 1, 0, 0},        // below the minimum: 800
+      {"screenw=1024.9\r\nscreenh=768.9\r\n", 1, 1, 0, 0},   // fractions cut
+      {"screenw=20000\r\nscreenh=20000\r\n", 0, 1, 0, 0},
+      {"screenw:1024\r\nscreenh:768\r\n", 1, 1, 0, 0},       // any one separator character
+      {"screenw = 1024\r\nscreenh=600\r\n", 2, 1, 0, 0},     // blanks break the value: 800
+      {"screenwidth=1024\r\nscreenw=1024\r\nscreenh=768\r\n", 0, 1, 0, 0},   // prefix match
+      {" screenw=1024\r\nscreenh=768\r\n", 0, 1, 0, 0},      // blank before the key: no match
+      {"screenw=1024\r\nscreenw=1280\r\nscreenh=768\r\n", 1, 1, 0, 0},       // first line wins
+      {"screenw=1024\nscreenh=768\n", 1, 1, 0, 0},           // LF line ends
+      {"ScreenW=1024\r\nSCREENH=768\r\n", 1, 1, 0, 0},
+      {"bitdepth=8\r\nhertz=9999\r\nscreenw=1024\r\nscreenh=768\r\n", 1, 1, 0, 0},
+      {"fullscreen=0.5\r\n", 2, 1, 0, 0},
+      {"fullscreen=-3\r\n", 2, 1, 0, 0},
+      {"fullscreen=7\r\n", 2, 1, 1, 0},
+      {"detail=-3\r\n", 2, 1, 0, 0},
+      {"detail=1\r\n", 2, 1, 0, 1},
       {"language=EN\r\n", 2, 1, 0, 0},                        // read lower-cased
       {"language=de\r\n", 2, 0, 0, 0},
-      {"language=xx\r\n", 2, -1, 0, 0},
-      {"language=en \r\n", 2, -1, 0, 0},                      // not trimmed
+      {"language=xx\r\n", 2, 1, 0, 0},                       // unknown: the one in use
+      {"language=en \r\n", 2, 1, 0, 0},                       // not trimmed: unknown
   };
   Modes(LargestFirst());
   for (const Case& c : cases) {
     SCOPED_TRACE(c.content);
     ResetLauncherGlobals();
     locales = {"de", "en", "fr"};
+    SetCurrentLocale("en");
     Settings(c.content);
     const TLauncherChoices got = ReadLauncherChoices();
     EXPECT_EQ(got.resItems.size(), 3u);
@@ -64,14 +66,33 @@ TEST_F(LauncherTest, ChoicesFollowTheSettingsFile) {
   }
 }
 
+// The start-up falls back to another language when the saved code is not offered; the list
+// shows the language in use then, never a blank.
+TEST_F(LauncherTest, UnknownSavedLanguageShowsTheLanguageInUse) {
+  Modes(LargestFirst());
+  for (const char* content : {"language=xx\r\n", "language=\r\n", "language=\xFF\x01;rm\r\n", ""}) {
+    SCOPED_TRACE(content);
+    ResetLauncherGlobals();
+    locales = {"de", "en", "fr"};
+    SetCurrentLocale("en");
+    Settings(content);
+    EXPECT_EQ(ReadLauncherChoices().language, 1);
+  }
+  SetCurrentLocale("fr");
+  Settings("language=de\r\n");   // a known code still wins
+  EXPECT_EQ(ReadLauncherChoices().language, 0);
+  ResetLocales();
+}
+
 TEST_F(LauncherTest, UnreadableSettingsFileGivesTheFirstOfEverything) {
   CreateDir(SettingsFilePath());   // a folder where the file belongs
   locales = {"de", "en", "fr"};
+  SetCurrentLocale("en");
   Modes(LargestFirst());
   gLowDetail = 1;
   const TLauncherChoices c = ReadLauncherChoices();
   EXPECT_EQ(c.res, 0);
-  EXPECT_EQ(c.language, -1);
+  EXPECT_EQ(c.language, 1);   // the language in use
   EXPECT_EQ(c.screen, 0);
   EXPECT_EQ(c.detail, 0);
   EXPECT_EQ(gLowDetail, 0);

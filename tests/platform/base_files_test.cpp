@@ -2,6 +2,8 @@
 // read as slashes, embedded files open by name.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "platform/embedded.h"
 #include "platform/files.h"
 #include "support/temp_dir.h"
@@ -51,6 +53,42 @@ TEST(Files, LinesDropCarriageReturnsAndEndWithCrLf) {
   EXPECT_EQ(r->ReadLine(), "Grüße");
   EXPECT_EQ(r->ReadInt(), -2);
   EXPECT_EQ(r->ReadFloat(), 0.5f);
+}
+
+// The data folder may be reached under either case of a folder's name ("Skin/Graphics" and
+// "Skin/graphics"): reading finds the one folder; an exact name always wins.
+TEST(Files, ReadingIgnoresTheCaseOfNamesThatAreNotThere) {
+  TempDir dir;
+  ASSERT_TRUE(CreateDir(dir / "Skin/graphics/cursors", 1));
+  WriteText(dir / "Skin/graphics/panel.png", "lower");
+  WriteText(dir / "Skin/graphics/cursors/normal.png", "n");
+  WriteText(dir / "Skin/graphics/Exact.txt", "E");
+  WriteText(dir / "Skin/graphics/exact.txt", "e");
+  struct Case {
+    const char* path;
+    const char* content;   // nullptr: nothing there
+  } cases[] = {
+      {"Skin/Graphics/panel.png", "lower"},
+      {"SKIN/GRAPHICS/PANEL.PNG", "lower"},
+      {"skin/graphics/Cursors/Normal.png", "n"},
+      {"Skin\\Graphics\\panel.png", "lower"},
+      {"Skin/graphics/Exact.txt", "E"},   // exact names first
+      {"Skin/graphics/exact.txt", "e"},
+      {"Skin/Graphics/missing.png", nullptr},
+      {"Skin/Graphic/panel.png", nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    const std::string path = dir / c.path;
+    std::vector<uint8_t> bytes;
+    EXPECT_EQ(LoadBytes(path, bytes), c.content != nullptr);
+    EXPECT_EQ(FileType(path), c.content ? 1 : 0);
+    StreamPtr s = ReadFile(path);
+    ASSERT_EQ(s != nullptr, c.content != nullptr);
+    if (c.content) EXPECT_EQ(s->ReadLine(), c.content);
+  }
+  EXPECT_EQ(FileType(dir / "skin/GRAPHICS"), 2);
+  EXPECT_EQ(FindPathIgnoringCase(dir / "Skin/Graphics/panel.png"), dir / "Skin/graphics/panel.png");
 }
 
 TEST(Files, WritingOverAFolderFails) {

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "platform/files.h"
 #include "platform/log.h"
@@ -118,4 +120,21 @@ TEST(Log, FileBesideTheExecutableWithCrLfAndLatin1) {
   EXPECT_EQ(ReadText(dir / "Game.log"), "Logging started\r\n");
   ResetLogForTests();
   SetAppFileOverride("");
+}
+
+// A dialog may never appear (no message system on the display) and the program may end right
+// after it: the text must reach standard error whatever handler takes the notice.
+TEST(Notices, AlwaysReachStandardErrorAndThenTheHandler) {
+  std::vector<std::string> taken;
+  NotifyHandler previous =
+      SetNotifyHandler([&](const std::string& text, bool serious) { taken.push_back(text + (serious ? "!" : "")); });
+  testing::internal::CaptureStderr();
+  Notify("with a handler", 1);
+  SetNotifyHandler(nullptr);
+  Notify("without one");
+  const std::string err = testing::internal::GetCapturedStderr();
+  SetNotifyHandler(previous);
+  EXPECT_NE(err.find("with a handler\n"), std::string::npos);
+  EXPECT_NE(err.find("without one\n"), std::string::npos);
+  EXPECT_EQ(taken, std::vector<std::string>{"with a handler!"});
 }

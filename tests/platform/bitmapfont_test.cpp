@@ -114,6 +114,39 @@ TEST_F(BitmapFont, WidthAndHeight) {
   EXPECT_EQ(LoadBytes(noSpace).GetFontHeight(), 0);
 }
 
+// A damaged file's metrics are cut to the largest a glyph may have, so measuring and drawing
+// any text stays in range (once widths near the int limit overflowed the text width).
+TEST_F(BitmapFont, DamagedMetricsAreHeldInRange) {
+  constexpr int32_t kMax = kMaxGlyphMetric;
+  std::vector<uint8_t> f;
+  AppendFmfRecord(f, Rec(32, "FACE", 1, 1, INT32_MIN, INT32_MAX, INT32_MAX, INT32_MAX, INT32_MAX));
+  AppendFmfRecord(f, Rec('A', "FACE", 2, 2, 0, 0, INT32_MIN, 9, INT32_MIN));
+  AppendFmfRecord(f, Rec('B', "FACE", 2, 2, 0, 0, 7, 9, 2'000'000'000));
+  TBitmapFont font = LoadBytes(f);
+  EXPECT_EQ(font.Face[32]->DrawOffsetX, -kMax);
+  EXPECT_EQ(font.Face[32]->DrawOffsetY, kMax);
+  EXPECT_EQ(font.GetFontHeight(), kMax);
+  struct Case {
+    std::string text;
+    int width;
+  } cases[] = {
+      {"  ", kMax + kMax},
+      {"AA", -kMax - kMax},
+      {"BB", kMax + 7},
+      {std::string(600'000, ' '), INT32_MAX},   // past the int range: held at its end
+      {std::string(600'000, 'A'), INT32_MIN},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text.substr(0, 4) + " x" + std::to_string(c.text.size()));
+    EXPECT_EQ(font.GetTxtWidth(c.text), c.width);
+  }
+  font.KerningX = std::nanf("");
+  EXPECT_EQ(font.GetTxtWidth("BB"), kMax + 7);
+  font.KerningX = 3e38f;
+  EXPECT_EQ(font.GetTxtWidth("BB"), INT32_MAX);
+  font.DrawText("AB B\nA", 10, 10);   // draws without overflow
+}
+
 std::vector<TDrawCall> Images() {
   std::vector<TDrawCall> out;
   for (const TDrawCall& c : RecordedDrawCalls())

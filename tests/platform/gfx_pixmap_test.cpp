@@ -1,6 +1,9 @@
 // Pixmaps: PNG decoding of every channel layout, saving, pixel access and resampling.
 #include <gtest/gtest.h>
 
+#include <ctime>
+#include <string>
+
 #include "gfx_test_png.h"
 #include "platform/files.h"
 #include "platform/pixmap.h"
@@ -89,6 +92,35 @@ TEST(GfxPixmap, MissingOrBrokenFilesGiveNull) {
   }
   EXPECT_FALSE(LoadPixmapPNG(dir.path()));   // a folder
   EXPECT_FALSE(DecodePNG(nullptr, 0));
+}
+
+// Sizes come from the file: above 4096 a side or 16 million pixels the file is refused before
+// anything is allocated for it, so a tiny hostile file costs neither memory nor time.
+TEST(GfxPixmap, OversizedImagesAreRefusedBeforeAnyAllocation) {
+  const std::vector<uint8_t> huge = BlankPNG(16384, 16384);
+  ASSERT_GT(huge.size(), 1000u);
+  EXPECT_LT(huge.size(), 64u * 1024u);
+  const std::vector<uint8_t> header(huge.begin(), huge.begin() + 63);   // claims the same size
+  struct Case {
+    png_uint_32 w, h;
+    bool loads;
+  } cases[] = {
+      {4096, 2, true},   {2, 4096, true},   {4097, 1, false},
+      {1, 4097, false},  {4096, 4096, false},   // 16.7 million pixels
+      {4000, 4000, true},
+  };
+  const std::clock_t start = std::clock();   // CPU time: a busy machine does not fail it
+  EXPECT_FALSE(DecodePNG(huge.data(), huge.size()));
+  EXPECT_FALSE(DecodePNG(header.data(), header.size()));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.w) + " x " + std::to_string(c.h));
+    const std::vector<uint8_t> bytes = BlankPNG(c.w, c.h);
+    PixmapPtr p = DecodePNG(bytes.data(), bytes.size());
+    ASSERT_EQ(p != nullptr, c.loads);
+    if (p) EXPECT_EQ(p->pixels.size(), size_t(c.w) * c.h);
+  }
+  const double seconds = double(std::clock() - start) / CLOCKS_PER_SEC;
+  EXPECT_LT(seconds, 15.0);   // the huge file alone once took 6.5 s and 2 GiB
 }
 
 TEST(GfxPixmap, PixelAccessOutsideAnswersZeroAndWritesNothing) {

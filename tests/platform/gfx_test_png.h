@@ -38,3 +38,31 @@ inline bool WriteTestPNG(const std::string& path, int w, int h, const std::vecto
   }
   return png_image_write_to_file(&image, path.c_str(), 0, data, 0, nullptr) != 0;
 }
+
+// A valid all-black one-bit grey PNG of any size, written row by row so that even a huge one
+// takes no memory to make (16384 x 16384 comes to about 32 KB).
+inline std::vector<uint8_t> BlankPNG(png_uint_32 w, png_uint_32 h) {
+  std::vector<uint8_t> out;
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_infop info = png_create_info_struct(png);
+  if (setjmp(png_jmpbuf(png))) {
+    png_destroy_write_struct(&png, &info);
+    return {};
+  }
+  png_set_write_fn(
+      png, &out,
+      [](png_structp p, png_bytep data, png_size_t n) {
+        auto* v = static_cast<std::vector<uint8_t>*>(png_get_io_ptr(p));
+        v->insert(v->end(), data, data + n);
+      },
+      nullptr);
+  png_set_IHDR(png, info, w, h, 1, PNG_COLOR_TYPE_GRAY, PNG_INTERLACE_NONE,
+               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_set_user_limits(png, 0x7fffffff, 0x7fffffff);
+  png_write_info(png, info);
+  std::vector<uint8_t> row((w + 7) / 8, 0);
+  for (png_uint_32 y = 0; y < h; ++y) png_write_row(png, row.data());
+  png_write_end(png, nullptr);
+  png_destroy_write_struct(&png, &info);
+  return out;
+}

@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 
+#include "core/folders.h"
 #include "launcher/launcher.h"
 #include "platform/files.h"
 #include "platform/system.h"
@@ -111,6 +112,10 @@ TEST_F(StartUp, UncreatableSettingsFileEndsTheProgram) {
   ASSERT_EQ(notices.size(), 1u);
   EXPECT_EQ(notices[0].rfind("Error SETTINGS1: Unable to create a settings file. Please go to ", 0), 0u);
   EXPECT_NE(notices[0].find(" for assistance."), std::string::npos);
+  // Help is where it really is: the README inside the bundle (this build sets no address).
+  EXPECT_NE(notices[0].find("README.md in \"" + gAppName + "/Contents/Resources/\""), std::string::npos)
+      << notices[0];
+  EXPECT_EQ(notices[0].find("http"), std::string::npos);
 }
 
 TEST_F(StartUp, SaveLocationFromTheEngineFile) {

@@ -2,3 +2,8 @@
 add_test(NAME startup_first_run
   COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/startup/first_run.sh $<TARGET_FILE:Corvane>)
 set_tests_properties(startup_first_run PROPERTIES LABELS headless)
+# Copies of the bundle with one of its own files missing: a named notice on standard error and
+# a non-zero status, with a real window under Xvfb.
+add_test(NAME startup_broken_bundle
+  COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/startup/broken_bundle.sh $<TARGET_FILE:Corvane>)
+set_tests_properties(startup_broken_bundle PROPERTIES LABELS window)

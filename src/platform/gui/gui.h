@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/gui/gui_date.h"
 #include "platform/image.h"
 
 // ---- events ----
@@ -451,6 +452,9 @@ struct TComboItem {
   ImagePtr icon;
 };
 
+// The widest icon column a combo or search box takes; a layout asking for more gets this.
+constexpr int kMaxIconWidth = 4096;
+
 class TComboBox : public TGadget {
  public:
   TComboBox(const std::string& name, const std::string& text, float x, float y, float w, float h,
@@ -481,16 +485,6 @@ class TComboBox : public TGadget {
 };
 
 // ---- dates and search boxes ----
-class GuiDate {
- public:
-  int julian = 0;
-  void SetDate(int day, int month, int year);
-  void GetDate(int& day, int& month, int& year) const;
-  void ChangeDate(int days, int months, int years);
-  int GetWeekday() const { return ((julian % 7) + 7) % 7; }   // 0 Monday
-  int GetJulian() const { return julian; }
-};
-
 class TDate : public TGadget {
  public:
   TDate(const std::string& name, float x, float y, float w, float h, TGadget* parent);
@@ -601,6 +595,8 @@ extern std::vector<TGadgetType> gTypeList;
 void RegisterLayoutElements();
 // False when an image of the skin is missing or too small (named in the log).
 bool LoadSkin(const std::string& folder);
+// The path of the first skin image the last LoadSkin could not use; empty when it had them all.
+const std::string& SkinFailure();
 void LoadLayouts();
 void ParseFontsFile(const std::string& path);
 void ParseLayoutDir(const std::string& folder);

@@ -117,12 +117,19 @@ ImagePtr Piece(const PixmapPtr& pix, int x, int y, int w, int h) {
 }
 
 // The decoded pixels of a skin image as loaded with the default flags (mask applied).
+std::string gSkinFailure;   // the first skin image LoadSkin could not use
+
+void SkinFailed(const std::string& path, bool& ok) {
+  AppLog("ERROR! >>>>>>>>>>>>>> Skin image missing or too small: " + path);
+  if (ok) gSkinFailure = path;
+  ok = false;
+}
+
 PixmapPtr SkinPixels(const std::string& file, int minW, int minH, bool& ok) {
   std::string path = GuiSkin + "/graphics/" + file;
   ImagePtr img = LoadImage(path);
   if (!img || img->frames.empty() || ImageWidth(img) < minW || ImageHeight(img) < minH) {
-    AppLog("ERROR! >>>>>>>>>>>>>> Skin image missing or too small: " + path);
-    ok = false;
+    SkinFailed(path, ok);
     return nullptr;
   }
   PixmapPtr pix = LockImage(img, 0, 1, 0);
@@ -133,10 +140,7 @@ PixmapPtr SkinPixels(const std::string& file, int minW, int minH, bool& ok) {
 ImagePtr SkinImage(const std::string& file, bool& ok) {
   std::string path = GuiSkin + "/graphics/" + file;
   ImagePtr img = LoadImage(path);
-  if (!img) {
-    AppLog("ERROR! >>>>>>>>>>>>>> Skin image missing or too small: " + path);
-    ok = false;
-  }
+  if (!img) SkinFailed(path, ok);
   return img;
 }
 
@@ -555,8 +559,11 @@ void RegisterLayoutElements() {
   gTypeList.push_back({"group", Wrap<MakeGroup>()});
 }
 
+const std::string& SkinFailure() { return gSkinFailure; }
+
 bool LoadSkin(const std::string& folder) {
   GuiSkin = folder;
+  gSkinFailure.clear();
   bool ok = true;
   TGuiSkin& s = GuiSkinImages;
   if (PixmapPtr p = SkinPixels("panel.png", 30, 30, ok)) s.panel = CutNine(p, 10);

@@ -247,11 +247,13 @@ void TSlider::SetValue(int value) {
   TGuiEvent::Create(GadgetAction, this, gValue);
 }
 
+// Ranges may reach both ends of the int range: the arithmetic runs in 64 bits or double.
 int TSlider::ThumbPos() const {
   int len = static_cast<int>(gAlign ? gW : gH);
   int track = std::max(0, len - 14);
-  int span = gMaxValue - gMin;
-  int off = span > 0 ? static_cast<int>(static_cast<long long>(track) * (gValue - gMin) / span) : 0;
+  const long long span = static_cast<long long>(gMaxValue) - gMin;
+  const long long from = static_cast<long long>(gValue) - gMin;
+  int off = span > 0 ? static_cast<int>(track * from / span) : 0;   // track < 2^31: no overflow
   // A vertical slider has its largest value at the top.
   return gAlign ? 7 + off : 7 + (track - off);
 }
@@ -262,10 +264,10 @@ int TSlider::ValueAt(int mx, int my) const {
   int along = (gAlign ? mx - AbsoluteX() : my - AbsoluteY()) - 7;
   along = std::clamp(along, 0, track);
   if (!gAlign) along = track - along;
-  double v = gMin + static_cast<double>(along) * (gMaxValue - gMin) / track;
-  int value = static_cast<int>(std::lround(v));
-  if (gInc > 1) value = gMin + static_cast<int>(std::lround(static_cast<double>(value - gMin) / gInc)) * gInc;
-  return std::clamp(value, gMin, gMaxValue);
+  const double span = static_cast<double>(gMaxValue) - gMin;
+  double v = std::round(gMin + static_cast<double>(along) * span / track);
+  if (gInc > 1) v = gMin + std::round((v - gMin) / gInc) * gInc;
+  return static_cast<int>(std::clamp(v, static_cast<double>(gMin), static_cast<double>(gMaxValue)));
 }
 
 void TSlider::MouseDown(int mx, int my) {
@@ -283,8 +285,9 @@ void TSlider::MouseDrag(int mx, int my) {
 void TSlider::MouseUp(int, int, bool) { dragging = false; }
 
 bool TSlider::MouseWheel(int delta) {
-  int step = std::max(1, gInc);
-  int v = std::clamp(gValue + delta * step, gMin, gMaxValue);
+  const double step = std::max(1, gInc);
+  int v = static_cast<int>(std::clamp(static_cast<double>(gValue) + delta * step,
+                                      static_cast<double>(gMin), static_cast<double>(gMaxValue)));
   if (v != gValue) SetValue(v);
   return true;
 }
@@ -727,7 +730,7 @@ std::string TComboBox::GetText(int index) const {
 std::string TComboBox::SelectedText() const { return GetText(gSelected); }
 
 void TComboBox::SetIconWidth(int w) {
-  if (w >= 0) gIconWidth = w;
+  if (w >= 0) gIconWidth = std::min(w, kMaxIconWidth);
 }
 
 bool TComboBox::IsOpen() const { return gMenu && !gMenu->gHidden; }
@@ -926,7 +929,7 @@ int TSearchBox::AddItem(const std::string& text, int data, void* extra, const Im
 }
 
 void TSearchBox::SetIconWidth(int w) {
-  if (w >= 0) gIconWidth = w;
+  if (w >= 0) gIconWidth = std::min(w, kMaxIconWidth);
 }
 
 void TSearchBox::Choose(int index) {

@@ -1,0 +1,3 @@
+#include "core/game_clock.h"
+
+int gGameTime = 0;
