@@ -61,6 +61,8 @@ struct TGraphicsState {
   int driverFlags = GRAPHICS_BACKBUFFER;
   TDrawState state;
   std::vector<TDrawCall> recorded;
+  bool recording = false;
+  TFrameDigest current, last;
 };
 
 TGraphicsState& G() {
@@ -80,6 +82,32 @@ TGraphicsBackend& Backend() {
   return *G().backend;
 }
 
+// FNV-1a over the bytes of a value.
+template <typename T>
+void Mix(uint64_t& hash, const T& value) {
+  unsigned char bytes[sizeof(T)];
+  std::memcpy(bytes, &value, sizeof(T));
+  for (unsigned char byte : bytes) {
+    hash ^= byte;
+    hash *= 1099511628211ull;
+  }
+}
+
+void AddToDigest(TFrameDigest& d, const TDrawCall& c) {
+  if (d.draws == 0) d.hash = 14695981039346656037ull;
+  ++d.draws;
+  Mix(d.hash, static_cast<int>(c.op));
+  if (c.image) {
+    Mix(d.hash, c.image->width);
+    Mix(d.hash, c.image->height);
+    Mix(d.hash, c.image->frames.size());
+  }
+  for (float v : {c.x, c.y, c.w, c.h, c.x2, c.y2, c.srcW, c.srcH, c.alpha, c.sx, c.sy,
+                  c.rotation, c.originX, c.originY, c.handleX, c.handleY})
+    Mix(d.hash, v);
+  for (int v : {c.frame, c.r, c.g, c.b, c.blend, c.vpX, c.vpY, c.vpW, c.vpH}) Mix(d.hash, v);
+}
+
 void Record(TDrawCall call) {
   TGraphicsState& g = G();
   if (!g.headless) return;
@@ -94,6 +122,20 @@ void Record(TDrawCall call) {
   call.blend = s.blend;
   call.originX = s.originX;
   call.originY = s.originY;
+  // An image is placed by its own handle; rectangles and lines by the drawing handle.
+  call.handleX = call.image ? call.image->handleX : s.handleX;
+  call.handleY = call.image ? call.image->handleY : s.handleY;
+  call.vpX = s.vpX;
+  call.vpY = s.vpY;
+  call.vpW = s.vpW;
+  call.vpH = s.vpH;
+  if (call.op == DrawOp::Flip) {
+    g.last = g.current;
+    g.current = TFrameDigest{};
+  } else {
+    AddToDigest(g.current, call);
+  }
+  if (!g.recording) return;
   // A long headless run keeps only its recent calls.
   if (g.recorded.size() >= kMaxRecorded) {
     g.recorded.erase(g.recorded.begin(), g.recorded.begin() + kMaxRecorded / 2);
@@ -212,7 +254,7 @@ void SetHeadlessGraphicsModes(const std::vector<TGraphicsMode>& modes) {
 }
 
 void Cls() {
-  Record({.op = "cls"});
+  Record({.op = DrawOp::Cls});
   Backend().Clear(G().state);
 }
 
@@ -224,7 +266,7 @@ void SetClsColor(int r, int g, int b) {
 }
 
 void Flip(int sync) {
-  Record({.op = "flip", .frame = sync});
+  Record({.op = DrawOp::Flip, .frame = sync});
   Backend().Flip(sync);
 }
 
@@ -299,11 +341,12 @@ void ResetDrawingStateForTests() {
   g.state.vpW = w;
   g.state.vpH = h;
   g.recorded.clear();
+  g.current = g.last = TFrameDigest{};
 }
 
 void DrawImage(const ImagePtr& image, float x, float y, int frame) {
   if (!ValidFrame(image, frame)) return;
-  Record({.op = "image", .image = image.get(), .frame = frame, .x = x, .y = y,
+  Record({.op = DrawOp::Image, .image = image.get(), .frame = frame, .x = x, .y = y,
           .w = float(image->width), .h = float(image->height)});
   DrawImagePart(image, frame, x, y, image->width, image->height, 0, 0, image->width,
                 image->height, image->handleX, image->handleY);
@@ -311,7 +354,7 @@ void DrawImage(const ImagePtr& image, float x, float y, int frame) {
 
 void DrawImageRect(const ImagePtr& image, float x, float y, float w, float h, int frame) {
   if (!ValidFrame(image, frame)) return;
-  Record({.op = "imagerect", .image = image.get(), .frame = frame, .x = x, .y = y, .w = w, .h = h});
+  Record({.op = DrawOp::ImageRect, .image = image.get(), .frame = frame, .x = x, .y = y, .w = w, .h = h});
   double hx = image->width ? double(image->handleX) * w / image->width : 0;
   double hy = image->height ? double(image->handleY) * h / image->height : 0;
   DrawImagePart(image, frame, x, y, w, h, 0, 0, image->width, image->height, hx, hy);
@@ -320,7 +363,7 @@ void DrawImageRect(const ImagePtr& image, float x, float y, float w, float h, in
 void DrawSubImageRect(const ImagePtr& image, float x, float y, float w, float h, float sx,
                       float sy, float sw, float sh, int frame) {
   if (!ValidFrame(image, frame) || sw == 0 || sh == 0) return;
-  Record({.op = "subimagerect", .image = image.get(), .frame = frame, .x = x, .y = y, .w = w,
+  Record({.op = DrawOp::SubImageRect, .image = image.get(), .frame = frame, .x = x, .y = y, .w = w,
           .h = h, .x2 = sx, .y2 = sy, .srcW = sw, .srcH = sh});
   double hx = double(image->handleX) * w / sw;
   double hy = double(image->handleY) * h / sh;
@@ -329,7 +372,7 @@ void DrawSubImageRect(const ImagePtr& image, float x, float y, float w, float h,
 
 void DrawRect(float x, float y, float w, float h) {
   const TDrawState& s = G().state;
-  Record({.op = "rect", .x = x, .y = y, .w = w, .h = h});
+  Record({.op = DrawOp::Rect, .x = x, .y = y, .w = w, .h = h});
   TVertex v[4];
   QuadVertices(StateMatrix(), -s.handleX, -s.handleY, w - double(s.handleX),
                h - double(s.handleY), x + double(s.originX), y + double(s.originY), 0, 0, 0, 0,
@@ -339,7 +382,7 @@ void DrawRect(float x, float y, float w, float h) {
 
 void DrawLine(float x1, float y1, float x2, float y2, int drawLastPixel) {
   const TDrawState& s = G().state;
-  Record({.op = "line", .x = x1, .y = y1, .x2 = x2, .y2 = y2});
+  Record({.op = DrawOp::Line, .x = x1, .y = y1, .x2 = x2, .y2 = y2});
   TMatrix m = StateMatrix();
   // The line runs from the handle's negative to the far end, through the state's matrix.
   double ax = -double(s.handleX), ay = -double(s.handleY);
@@ -369,7 +412,7 @@ void DrawLine(float x1, float y1, float x2, float y2, int drawLastPixel) {
 
 void DrawOval(float x, float y, float w, float h) {
   const TDrawState& s = G().state;
-  Record({.op = "oval", .x = x, .y = y, .w = w, .h = h});
+  Record({.op = DrawOp::Oval, .x = x, .y = y, .w = w, .h = h});
   TMatrix m = StateMatrix();
   double rx = w * 0.5, ry = h * 0.5;
   double cx = rx - s.handleX, cy = ry - s.handleY;
@@ -393,7 +436,7 @@ void DrawOval(float x, float y, float w, float h) {
 void TileImage(const ImagePtr& image, float x, float y, int frame) {
   if (!ValidFrame(image, frame)) return;
   const TDrawState& s = G().state;
-  Record({.op = "tile", .image = image.get(), .frame = frame, .x = x, .y = y,
+  Record({.op = DrawOp::Tile, .image = image.get(), .frame = frame, .x = x, .y = y,
           .w = float(image->width), .h = float(image->height)});
   int iw = image->width, ih = image->height;
   if (iw <= 0 || ih <= 0 || s.vpW <= 0 || s.vpH <= 0) return;
@@ -420,5 +463,26 @@ PixmapPtr GrabPixmap(int x, int y, int w, int h) {
   return Backend().Grab(x, y, w, h);
 }
 
+const char* DrawOpName(DrawOp op) {
+  switch (op) {
+    case DrawOp::Image: return "image";
+    case DrawOp::ImageRect: return "imagerect";
+    case DrawOp::SubImageRect: return "subimagerect";
+    case DrawOp::Rect: return "rect";
+    case DrawOp::Line: return "line";
+    case DrawOp::Oval: return "oval";
+    case DrawOp::Tile: return "tile";
+    case DrawOp::Cls: return "cls";
+    case DrawOp::Flip: return "flip";
+  }
+  return "";
+}
+
+bool operator==(DrawOp op, std::string_view name) { return name == DrawOpName(op); }
+
+void SetDrawRecording(bool on) { G().recording = on; }
+bool DrawRecording() { return G().recording; }
+TFrameDigest CurrentFrameDigest() { return G().current; }
+TFrameDigest LastFrameDigest() { return G().last; }
 const std::vector<TDrawCall>& RecordedDrawCalls() { return G().recorded; }
 void ClearRecordedDrawCalls() { G().recorded.clear(); }

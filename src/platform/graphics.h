@@ -3,7 +3,9 @@
 // recorded so tests can assert it). UseHeadlessGraphics() picks the headless one; the
 // environment variable CORVANE_HEADLESS=1 does the same at start.
 #pragma once
+#include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/image.h"
@@ -85,20 +87,45 @@ bool AppTerminate();    // the window was asked to close
 bool AppSuspended();    // the application lost the focus or is minimised
 
 // ---- headless recording ----
-// Every draw call made while headless, with the state it was made in. A long run keeps only
-// its most recent calls (the oldest half goes once 200,000 are held).
+// The kind of a recorded draw call.
+enum class DrawOp { Image, ImageRect, SubImageRect, Rect, Line, Oval, Tile, Cls, Flip };
+// "image", "imagerect", "subimagerect", "rect", "line", "oval", "tile", "cls", "flip".
+const char* DrawOpName(DrawOp op);
+// Tests may name the kind by its text.
+bool operator==(DrawOp op, std::string_view name);
+
+// Every draw call made while headless and recording, with the state it was made in. Recording
+// is off until a test asks for it (the shared test main does), so a long headless run keeps
+// nothing; a recording run keeps only its most recent calls (the oldest half goes once 200,000
+// are held).
 struct TDrawCall {
-  // "image", "imagerect", "subimagerect", "rect", "line", "oval", "tile", "cls", "flip"
-  std::string op;
+  DrawOp op = DrawOp::Image;
   const TImage* image = nullptr;
-  int frame = 0;         // "flip": the sync argument
+  int frame = 0;         // Flip: the sync argument
   float x = 0, y = 0, w = 0, h = 0;
-  float x2 = 0, y2 = 0;  // "line": the far end; "subimagerect": the source corner
-  float srcW = 0, srcH = 0;   // "subimagerect": the source size
+  float x2 = 0, y2 = 0;  // Line: the far end; SubImageRect: the source corner
+  float srcW = 0, srcH = 0;   // SubImageRect: the source size
   int r = 255, g = 255, b = 255;
   float alpha = 1, sx = 1, sy = 1, rotation = 0;
   int blend = ALPHABLEND;
   float originX = 0, originY = 0;
+  float handleX = 0, handleY = 0;
+  int vpX = 0, vpY = 0, vpW = 0, vpH = 0;
 };
+void SetDrawRecording(bool on);
+bool DrawRecording();
 const std::vector<TDrawCall>& RecordedDrawCalls();
 void ClearRecordedDrawCalls();
+
+// A digest of the draws of one frame (from one Flip to the next), kept while headless whether
+// or not calls are recorded, so a test can compare frames without keeping them. The image is
+// taken by its size and frame count, not its address, so two runs give the same digest.
+struct TFrameDigest {
+  uint64_t hash = 0;
+  int draws = 0;
+  bool operator==(const TFrameDigest&) const = default;
+};
+// The draws since the last Flip.
+TFrameDigest CurrentFrameDigest();
+// The frame that the last Flip ended; empty before the first Flip.
+TFrameDigest LastFrameDigest();

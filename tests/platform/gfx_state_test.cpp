@@ -94,7 +94,7 @@ TEST_F(GfxState, DrawCallsAreRecordedWithTheirState) {
   DrawImage(image, 0, 0, -1);
   const auto& calls = RecordedDrawCalls();
   std::vector<std::string> ops;
-  for (const TDrawCall& c : calls) ops.push_back(c.op);
+  for (const TDrawCall& c : calls) ops.push_back(DrawOpName(c.op));
   EXPECT_EQ(ops, (std::vector<std::string>{"cls", "image", "imagerect", "subimagerect", "rect",
                                            "line", "oval", "tile", "flip"}));
   const TDrawCall& img = calls[1];

@@ -1,7 +1,7 @@
 // Shared main of every test executable: the program's end becomes an exception a test can
 // catch, the log writer starts off as it does in the game, drawing is headless (window tests
-// switch the real backend on in their fixtures) and every test starts with no input pending
-// and the default drawing state.
+// switch the real backend on in their fixtures) with its draw calls recorded, and every test
+// starts with no input pending and the default drawing state.
 #include <gtest/gtest.h>
 
 #include "platform/graphics.h"
@@ -23,6 +23,7 @@ int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);
   SetEndProgramThrows(true);
   UseHeadlessGraphics(true);
+  SetDrawRecording(true);
   testing::UnitTest::GetInstance()->listeners().Append(new TFreshState);
   return RUN_ALL_TESTS();
 }

@@ -11,7 +11,6 @@
 #include "launcher/launcher.h"
 #include "menus/menu_screens.h"
 #include "platform/audio.h"
-#include "platform/files.h"
 #include "platform/graphics.h"
 #include "platform/gui/gui.h"
 #include "platform/image.h"
@@ -21,6 +20,7 @@
 #include "shell/shell.h"
 #include "shell/shell_internal.h"
 #include "shell/stub_calls.h"
+#include "platform/files.h"
 #include "startup/globals.h"
 #include "support/temp_dir.h"
 
@@ -41,10 +41,10 @@ TEST(MenuWindow, SplashThenTitleMenuWithCreditsThenCloseQuits) {
   UseHeadlessGraphics(false);
   ASSERT_TRUE(Graphics(gScreenW, gScreenH, 0, 60, 0)) << "no display: run under Xvfb";
   gAppLoc = kData;
-  // The options screen's set-up writes the options file into the user data folder.
+  // The options store writes its file into the user data folder during the set-up.
   TempDir save;
-  CreateDir(save / "Settings");
   gSaveLoc = save.path() + "/";
+  CreateDir(gSaveLoc + "Settings");
 
   imgBg_Main = LoadImage(kGenerated + "bg_main.png");
   imgTitle = LoadImage(kGenerated + "Title.png");
@@ -109,7 +109,6 @@ TEST(MenuWindow, SplashThenTitleMenuWithCreditsThenCloseQuits) {
   EndGraphics();
   UseHeadlessGraphics(true);
   ResetGui();
-  gSaveLoc.clear();
 }
 
 }  // namespace

@@ -1,0 +1,84 @@
+// Headless match runner: plays one computer-against-computer match without a window and prints
+// its state changes and a summary of "key: value" lines. The lines up to frame_digest depend
+// only on the options; realtime_ratio and peak_rss_mb measure this run.
+//
+//   match_sim [--seed N] [--minutes 3|5|7] [--home XXX] [--away YYY] [--difficulty 1|2|3]
+//             [--data DIR] [--no-render]
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <string>
+
+#include "match/headless_match.h"
+
+namespace {
+
+int Usage(const std::string& problem) {
+  std::fprintf(stderr, "match_sim: %s\n", problem.c_str());
+  std::fprintf(stderr,
+               "usage: match_sim [--seed N] [--minutes 3|5|7] [--home XXX] [--away YYY] "
+               "[--difficulty 1|2|3] [--data DIR] [--no-render]\n");
+  return 2;
+}
+
+bool ToInt(const char* text, int& value) {
+  char* end = nullptr;
+  const long v = std::strtol(text, &end, 10);
+  if (end == text || *end != 0 || v < -2147483647L || v > 2147483647L) return false;
+  value = static_cast<int>(v);
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  THeadlessMatchOptions o;
+  o.appLoc = CORVANE_MATCH_SIM_DATA;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg == "--no-render") {
+      o.render = false;
+      continue;
+    }
+    if (i + 1 >= argc) return Usage("missing value after " + arg);
+    const char* value = argv[++i];
+    bool ok = true;
+    if (arg == "--seed") ok = ToInt(value, o.seed);
+    else if (arg == "--minutes") ok = ToInt(value, o.minutes);
+    else if (arg == "--difficulty") ok = ToInt(value, o.difficulty);
+    else if (arg == "--home") o.home = value;
+    else if (arg == "--away") o.away = value;
+    else if (arg == "--data") o.appLoc = value;
+    else return Usage("unknown option " + arg);
+    if (!ok) return Usage("not a whole number: " + std::string(value));
+  }
+  if (!o.appLoc.empty() && o.appLoc.back() != '/') o.appLoc += '/';
+
+  // The match writes its options file at the end: into a folder of its own.
+  std::error_code ec;
+  const std::filesystem::path save =
+      std::filesystem::temp_directory_path(ec) /
+      ("corvane_match_sim_" + std::to_string(static_cast<long>(getpid())));
+  std::filesystem::create_directories(save / "Settings", ec);
+  o.saveLoc = save.string() + "/";
+
+  const std::clock_t cpuStart = std::clock();
+  const THeadlessMatchResult r = RunHeadlessMatch(o);
+  const double cpuSeconds = static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
+  std::filesystem::remove_all(save, ec);
+  if (!r.error.empty()) {
+    std::fprintf(stderr, "match_sim: %s\n", r.error.c_str());
+    return 1;
+  }
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  std::fputs(r.Summary().c_str(), stdout);
+  const double ratio = cpuSeconds > 0 ? r.gameTimeMs / 1000.0 / cpuSeconds : 0;
+  std::printf("realtime_ratio: %.1f\n", ratio);
+  std::printf("peak_rss_mb: %.1f\n", usage.ru_maxrss / 1024.0);
+  return 0;
+}

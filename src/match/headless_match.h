@@ -1,0 +1,39 @@
+// A whole match run without a window: computer against computer on the headless drawing
+// backend, silent audio and the fake clock, the kick key pressed for the user whenever the
+// match waits for it. Same options, same match, bit for bit. bench/match_sim prints its
+// summary; the tests call it directly.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct THeadlessMatchOptions {
+  int seed = 1;
+  int minutes = 3;          // real minutes that 90 match minutes last: 3, 5 or 7
+  std::string home;         // nation codes; empty: the first two nations of the table
+  std::string away;
+  int difficulty = 2;       // 1..3
+  std::string appLoc;       // the application data folder, ending in a slash
+  std::string saveLoc;      // a user data folder the run may write into, ending in a slash
+  bool render = true;       // draw every frame (screen messages leave the queue when drawn)
+};
+
+struct THeadlessMatchResult {
+  std::string error;                  // empty when the match ran
+  std::vector<std::string> changes;   // "minute M: State", in order
+  std::string home, away;             // the sides' codes
+  int score1 = 0, score2 = 0;
+  int penscore1 = 0, penscore2 = 0;
+  int finalState = 0;
+  int half = 0;
+  int matchmin = 0;
+  int updates = 0;
+  int gameTimeMs = 0;                 // game time the match took
+  uint64_t frameDigest = 0;           // of every drawn frame, in order
+  bool ended = false;                 // the match reached its end (not the time limit)
+
+  // The state changes, then "key: value" lines; the same for the same options.
+  std::string Summary() const;
+};
+
+THeadlessMatchResult RunHeadlessMatch(const THeadlessMatchOptions& options);

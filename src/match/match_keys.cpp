@@ -1,0 +1,64 @@
+// The keys that act on the match as a whole: zoom, replay, skip, and the debug keys.
+#include "core/maths.h"
+#include "core/screen_message.h"
+#include "launcher/launcher.h"
+#include "match/engine_match.h"
+#include "menus/options_store.h"
+#include "platform/input.h"
+#include "platform/system.h"
+#include "presentation/pitch.h"
+#include "shell/shell.h"
+
+namespace {
+
+void Zoom(float step) {
+  TEngine_Match::scl = static_cast<float>(static_cast<double>(TEngine_Match::scl) + step);
+  ValidateMinMaxFloat(TEngine_Match::scl, 0.75f, 3.0f);
+  TEngine_Match::UpdateOffset(1.0f);
+  TScreen_Options::matchscale = TEngine_Match::scl;
+}
+
+// The first human's control: its key, or its joypad button when the key gave nothing.
+int Pressed(const int* binding) {
+  int pressed = KeyHit(binding[0]);
+  if (pressed == 0 && gJoyCount != 0) pressed = JoyHit(binding[1], 0);
+  return pressed;
+}
+
+int SkipAllowed() {
+  const bool quiet = TScreenMessage::Count() == 0;
+  switch (TEngine_Match::state) {
+    case kStateTunnel:
+    case kStateMatchOver: return quiet ? 1 : 0;
+    case kStateCentre: return quiet && TEngine_Match::setpieceready == 0 ? 1 : 0;
+    case kStateCorner: return TEngine_Match::setpieceready == 0 ? 1 : 0;
+    default: return 0;
+  }
+}
+
+void DebugKeys() {
+  if (KeyHit(9)) EndProgram();
+  if (KeyHit(84)) TEngine_Match::matchmin += 5;
+  if (KeyHit(82)) TEngine_Match::SetUp();
+  if (KeyHit(57) && ++TPitch::pitchtype > 2) TPitch::pitchtype = 0;
+  if (KeyHit(48) && ++TPitch::mowtype > 4) TPitch::mowtype = 0;
+}
+
+}  // namespace
+
+int TEngine_Match::CheckInput() {
+  if (KeyHit(189)) Zoom(-0.25f);
+  if (KeyHit(187)) Zoom(0.25f);
+  if (Pressed(TScreen_Options::j_Replay) != 0) StartReplay();
+  if (gEngineMode == 3) {
+    CheckReplayInput();
+    return 0;
+  }
+  canskip = SkipAllowed();
+  if (canskip == 1 && Pressed(TScreen_Options::j_Button) != 0) {
+    SkipTime();
+    return 0;
+  }
+  if (gDebugMode != 0) DebugKeys();
+  return 0;
+}

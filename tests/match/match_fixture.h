@@ -1,0 +1,87 @@
+// Common ground of the match engine's tests: headless drawing, silent audio, a fake clock, the
+// default bindings, a standard pitch, no sides, balls or players, and the engine's trace of
+// its steps switched on.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ball/ball.h"
+#include "core/screen_message.h"
+#include "launcher/launcher.h"
+#include "match/engine_match.h"
+#include "menus/options_store.h"
+#include "platform/audio.h"
+#include "platform/graphics.h"
+#include "platform/input.h"
+#include "platform/system.h"
+#include "players/player.h"
+#include "presentation/draw_list.h"
+#include "presentation/pitch.h"
+#include "presentation/pitch_mark.h"
+#include "presentation/weather.h"
+#include "shell/shell.h"
+#include "shell/stub_calls.h"
+#include "startup/globals.h"
+#include "team/club.h"
+
+class MatchTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    UseHeadlessGraphics(true);
+    UseSilentAudio(true);
+    UseFakeClock(true, 100000);
+    ResetDrawingStateForTests();
+    ResetInput();
+    ResetShellGlobals();
+    ResetStartupGlobals();
+    TScreenMessage::ResetForTests();
+    TScreen_Options::ResetForTests();
+    TEngine_Match::ResetForTests();
+    TPitch::ResetForTests();
+    TBall::ResetForTests();
+    TPlayer::ResetForTests();
+    TDrawOb::ResetForTests();
+    TWeather::ResetForTests();
+    TPitchMark::ResetForTests();
+    gLowDetail = 0;
+    gDebugMode = 0;
+    gJoyCount = 0;
+    gScreenW = 800;
+    gScreenH = 600;
+    gUpdateTime = 16;
+    StandardPitch();
+    ClearStubCalls();
+    SetStubHook(nullptr);
+  }
+  void TearDown() override {
+    SetMatchTraceLevel(0);
+    SetStubHook(nullptr);
+    TEngine_Match::ResetForTests();
+    SetMatchTraceLevel(0);
+    TBall::ResetForTests();
+    TPlayer::ResetForTests();
+    TScreenMessage::ResetForTests();
+    UseFakeClock(false);
+  }
+
+  static void StandardPitch() {
+    TPitch::pitchscale = 7.5f;
+    TPitch::sideline = 340;
+    TPitch::goalline = 525;
+    TPitch::goalpost = 30;
+    TPitch::penboxside = 165;
+    TPitch::penboxd = 390;
+    TPitch::penspoty = 435;
+    TPitch::sixyardside = 75;
+  }
+
+  // The calls recorded since the last clear, without the given entry call.
+  static std::vector<std::string> Steps(const std::string& entry) {
+    std::vector<std::string> out;
+    for (const std::string& s : StubCalls())
+      if (s != entry) out.push_back(s);
+    return out;
+  }
+};
