@@ -40,7 +40,7 @@ TFixture* TEngine_Match::fixture = nullptr;
 int TEngine_Match::scoreteam1 = 0, TEngine_Match::scoreteam2 = 0;
 int TEngine_Match::penscore1 = 0, TEngine_Match::penscore2 = 0;
 int TEngine_Match::penshootoutnumber = 0;
-int TEngine_Match::penshootoutrecord[99] = {};
+std::vector<int> TEngine_Match::penshootoutrecord(99, 0);
 int TEngine_Match::penshootouttimer = 0;
 TPlayer* TEngine_Match::lastgoalscorer = nullptr;
 int TEngine_Match::lastteamtoscore = 0;
@@ -246,7 +246,7 @@ void TEngine_Match::ResetForTests() {
   kitchoice1 = kitchoice2 = 0;
   fixture = nullptr;
   scoreteam1 = scoreteam2 = penscore1 = penscore2 = penshootoutnumber = 0;
-  for (int& kick : penshootoutrecord) kick = 0;
+  penshootoutrecord.assign(99, 0);
   penshootouttimer = 0;
   lastgoalscorer = nullptr;
   lastteamtoscore = lastteamtoscoreid = celebratestarttime = 0;

@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "match/replay_frame.h"
 #include "platform/audio.h"
@@ -65,7 +66,9 @@ struct TEngine_Match {
   static int scoreteam1, scoreteam2;
   static int penscore1, penscore2;
   static int penshootoutnumber;
-  static int penshootoutrecord[99];  // entry n: 1 when shoot-out kick n was scored
+  // Entry n: 1 when shoot-out kick n was scored. 99 entries at start; a sudden death that
+  // outlasts them grows it.
+  static std::vector<int> penshootoutrecord;
   static int penshootouttimer;
   static TPlayer* lastgoalscorer;
   static int lastteamtoscore;        // side 1 or 2

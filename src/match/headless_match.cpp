@@ -143,6 +143,9 @@ THeadlessMatchResult RunHeadlessMatch(const THeadlessMatchOptions& o) {
       gGameTime = MilliSecs() - gStartTime;
       gLastFrameTime = MilliSecs();
       TEngine_Match::Update();
+      // Screen messages leave their queue only when drawn, and the tunnel and the end of the
+      // match wait for an empty queue: the queue is drained as a drawn frame would.
+      TScreenMessage::DrawAll();
     }
     r.updates += TEngine_Match::replayframetime - before;
     ClearStubCalls();

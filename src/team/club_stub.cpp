@@ -1,7 +1,8 @@
 // Stand-in for the sides until they are built: a side has its nation's id, a squad of players
-// and a fixed shooting direction by half; it sets no destinations and picks no takers.
+// and a fixed shooting direction by half; it sets no destinations and names one taker.
 #include "team/club.h"
 
+#include "ball/ball.h"
 #include "match/engine_match.h"
 #include "players/player.h"
 #include "tournament/nation.h"
@@ -36,7 +37,19 @@ int TClub::LoadTactics(int index, int) {
 }
 int TClub::Update() { return 0; }
 int TClub::ForcePositionReset() { return 0; }
-int TClub::GetSetPieceTakers(int, TBall*) { return 0; }
+// Until the sides choose properly, the highest selection number still on the pitch takes
+// every restart, so a restart always has a taker.
+int TClub::GetSetPieceTakers(int, TBall* ball) {
+  if (!ball) return 0;
+  ball->setpiecetaker = nullptr;
+  ball->setpiecebuddy = nullptr;
+  for (TPlayer* p : squad) {
+    const TPlayer* best = ball->setpiecetaker;
+    if (p->selectionno >= 11) continue;
+    if (!best || p->selectionno > best->selectionno) ball->setpiecetaker = p;
+  }
+  return 0;
+}
 
 int TClub::GetShootingDirection() {
   const int half = TEngine_Match::half;
