@@ -12,3 +12,5 @@ include(${CMAKE_CURRENT_LIST_DIR}/art.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/sprites.cmake)
 # The nations' flags.
 include(${CMAKE_CURRENT_LIST_DIR}/flags.cmake)
+# The radar's dots.
+include(${CMAKE_CURRENT_LIST_DIR}/radar.cmake)
