@@ -89,9 +89,6 @@ void DrawPitchPlan(const TRadarGeometry& g) {
   DrawLine(bl, B, bl, B - bd);
   DrawLine(br, B, br, B - bd);
   DrawLine(bl, B - bd, br, B - bd);
-  SetAlpha(1);
-  const float dot = TScreen_Options::radar == 2 ? 1.0f : 0.5f;
-  SetScale(dot, dot);
 }
 
 void DrawDot(const TRadarGeometry& g, float x, float y, int frame) {
@@ -123,6 +120,10 @@ TBall* ReplayBall() {
 void DrawRadar(TBall* ball) {
   const TRadarGeometry g = RadarGeometry(TScreen_Options::radar);
   DrawPitchPlan(g);
+  // Dots of 4 or 8 pixels, centred on their points.
+  SetAlpha(1);
+  const float dot = TScreen_Options::radar == 2 ? 1.0f : 0.5f;
+  SetScale(dot, dot);
   DrawPlayerDots(g);
   // The ball last, over the players.
   SetColor(255, 255, 255);
