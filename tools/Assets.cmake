@@ -15,3 +15,5 @@ include(${CMAKE_CURRENT_LIST_DIR}/flags.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/ball.cmake)
 # The pitch, stadium and crowd.
 include(${CMAKE_CURRENT_LIST_DIR}/pitch.cmake)
+# The radar's dots.
+include(${CMAKE_CURRENT_LIST_DIR}/radar.cmake)

@@ -8,6 +8,8 @@
 #include "core/loaders.h"
 #include "core/settings.h"
 #include "launcher/launcher.h"
+#include "match/match_sounds.h"
+#include "match/scoreboard.h"
 #include "platform/image.h"
 #include "platform/log.h"
 #include "platform/system.h"
@@ -265,5 +267,7 @@ void TEngine_Match::ResetForTests() {
                           &sndCrowdGoal, &sndCrowdOh, &sndCrowdBoo})
     sound->reset();
   for (SoundPtr& sound : sndCrowdChants) sound.reset();
+  match_sounds::ResetForTests();
+  scoreboard::ResetForTests();
   SetMatchTraceLevel(1);
 }

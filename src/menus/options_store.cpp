@@ -8,6 +8,7 @@
 #include "core/formatting.h"
 #include "core/settings.h"
 #include "launcher/launcher.h"
+#include "match/engine_match.h"
 #include "menus/options_store.h"
 #include "platform/audio.h"
 #include "platform/files.h"
@@ -180,6 +181,9 @@ int TScreen_Options::UpdateChannels() {
   const float volume = static_cast<float>(static_cast<double>(vol_SoundFX) / 100);
   SetChannelVolume(chn_Interface, volume);
   SetChannelVolume(chn_FX, volume);
+  // Over a paused match the match's channels take the new bound at once; in the menus this
+  // does nothing.
+  TEngine_Match::UpdateSounds();
   return 0;
 }
 

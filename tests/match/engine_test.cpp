@@ -237,6 +237,7 @@ TEST_F(EngineTest, RenderDrawsInOrderWithTheTweenedCamera) {
   TEngine_Match::offsety = 60;
   TEngine_Match::scl = 1.5f;
   const ImagePtr dot = CreateImage(2, 2);
+  TScreen_Options::radar = 0;   // only the draw-list entry is drawn
   struct Case { float tween, x, y; } cases[] = {{0, 0, 40}, {0.5f, -50, -10}, {1, -100, -60}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.tween);

@@ -11,7 +11,6 @@
 #include "launcher/launcher.h"
 #include "menus/menu_screens.h"
 #include "platform/audio.h"
-#include "platform/files.h"
 #include "platform/graphics.h"
 #include "platform/gui/gui.h"
 #include "platform/image.h"
@@ -110,7 +109,6 @@ TEST(MenuWindow, SplashThenTitleMenuWithCreditsThenCloseQuits) {
   EndGraphics();
   UseHeadlessGraphics(true);
   ResetGui();
-  gSaveLoc.clear();
 }
 
 }  // namespace

@@ -1,0 +1,11 @@
+// The values the match sounds carry from one update to the next: the chant channel's volume and
+// the phase of the horns' pan sweep. Both start at 0 with the program and are never reset
+// between matches, so a match starts where the previous one left them.
+#pragma once
+
+namespace match_sounds {
+extern float chantvolume;   // 0 .. half the effects volume
+extern float hornphase;     // degrees
+// Tests: both back to 0.
+void ResetForTests();
+}  // namespace match_sounds

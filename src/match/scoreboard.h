@@ -1,0 +1,9 @@
+// The scoreboard's one value of its own: the alpha of the control hints and the skip prompt,
+// stepped once per drawn frame and carried from match to match for the whole run.
+#pragma once
+
+namespace scoreboard {
+extern float hintalpha;
+// Tests: back to 0.
+void ResetForTests();
+}  // namespace scoreboard

@@ -1,0 +1,279 @@
+// The scoreboard read back from the recorded draw calls through a font whose every glyph is its
+// own image: clock, flags, scores and names; the hints' fade per drawn frame; the prompt to skip
+// on; the labels of the first human's device; and the shoot-out record's columns and colours.
+#include <map>
+
+#include "keynames/keynames.h"
+#include "match/scoreboard.h"
+#include "match_fixture.h"
+#include "platform/bitmapfont.h"
+#include "platform/language.h"
+
+namespace {
+
+constexpr int kGlyph = 10;   // every glyph is 10 x 10 pixels
+
+// One line of text as drawn: its characters and the state of its first glyph.
+struct TDrawnText {
+  std::string text;
+  float x = 0, y = 0;   // the first glyph's top-left corner
+  float scale = 1, alpha = 1;
+  int r = 0, g = 0, b = 0;
+  // The point the text was centred on (alignment 1 on both axes).
+  float CentreX() const { return x + scale * (kGlyph * static_cast<int>(text.size()) / 2); }
+  float CentreY() const { return y + scale * (kGlyph / 2); }
+};
+
+class ScoreboardTest : public MatchTest {
+ protected:
+  void SetUp() override {
+    MatchTest::SetUp();
+    savedFont = fnt_Medium;
+    savedKeys = keystring;
+    fnt_Medium = std::make_shared<TBitmapFont>();
+    fnt_Medium->DrawShadow = fnt_Medium->DrawBorder = 0;
+    for (int c = 32; c < 127; ++c) {
+      auto glyph = std::make_shared<TBitMapChar>();
+      glyph->DrawWidth = glyph->Charwidth = glyph->DrawHeight = kGlyph;
+      glyph->Image = CreateImage(kGlyph, kGlyph, 1);
+      glyphs[glyph->Image.get()] = static_cast<char>(c);
+      fnt_Medium->Face[size_t(c)] = glyph;
+    }
+    fnt_Medium->FontLoaded = 1;
+    keystring.assign(300, "");
+    keystring[27] = "Esc";
+    keystring[112] = "F1";
+    ResetLocales();
+    LoadLocaleFile(CORVANE_SOURCE_DIR "/data/Languages/Languages.blf");
+    SetCurrentLocale("en");
+
+    TEngine_Match::club1 = std::make_unique<TClub>();
+    TEngine_Match::club1->name = "Home";
+    TEngine_Match::club1->imgFlag = flag1 = CreateImage(84, 60, 1);
+    TEngine_Match::club2 = std::make_unique<TClub>();
+    TEngine_Match::club2->name = "Away";
+    TEngine_Match::club2->imgFlag = flag2 = CreateImage(84, 60, 1);
+    TEngine_Match::state = kStateInPlay;
+    SetDrawRecording(true);
+    ClearRecordedDrawCalls();
+  }
+  void TearDown() override {
+    SetDrawRecording(false);
+    fnt_Medium = savedFont;
+    keystring = savedKeys;
+    ResetLocales();
+    MatchTest::TearDown();
+  }
+
+  // One drawn frame's texts: glyphs that follow each other along a line make one text.
+  std::vector<TDrawnText> Frame() {
+    ClearRecordedDrawCalls();
+    TEngine_Match::RenderScoreboard();
+    std::vector<TDrawnText> texts;
+    float nextX = 0, lineY = 0;
+    bool open = false;
+    for (const TDrawCall& c : RecordedDrawCalls()) {
+      auto glyph = glyphs.find(c.image);
+      if (c.op != DrawOp::Image || glyph == glyphs.end()) {
+        open = false;
+        continue;
+      }
+      if (!open || c.x != nextX || c.y != lineY) {
+        texts.push_back({"", c.x, c.y, c.sx, c.alpha, c.r, c.g, c.b});
+        lineY = c.y;
+      }
+      texts.back().text += glyph->second;
+      nextX = c.x + kGlyph * c.sx;
+      open = true;
+    }
+    return texts;
+  }
+  static const TDrawnText* Find(const std::vector<TDrawnText>& texts, const std::string& text) {
+    for (const TDrawnText& t : texts)
+      if (t.text == text) return &t;
+    return nullptr;
+  }
+  static std::vector<TDrawCall> Flags(const ImagePtr& flag) {
+    std::vector<TDrawCall> out;
+    for (const TDrawCall& c : RecordedDrawCalls())
+      if (c.image == flag.get()) out.push_back(c);
+    return out;
+  }
+
+  std::map<const TImage*, char> glyphs;
+  BitmapFontPtr savedFont;
+  std::vector<std::string> savedKeys;
+  ImagePtr flag1, flag2;
+};
+
+TEST_F(ScoreboardTest, ClockFlagsScoresAndNames) {
+  TEngine_Match::matchmin = 67;
+  TEngine_Match::scoreteam1 = 12;
+  TEngine_Match::scoreteam2 = 3;
+  const auto texts = Frame();
+  struct Want { const char* text; float x, y, scale; bool centred; } want[] = {
+      {"67 min", 400, 35, 1, true}, {"12", 70, 20, 0.5f, true}, {"3", 70, 50, 0.5f, true},
+      {"Home", 85, 20, 0.5f, false}, {"Away", 85, 50, 0.5f, false},
+  };
+  for (const Want& w : want) {
+    const TDrawnText* t = Find(texts, w.text);
+    ASSERT_NE(t, nullptr) << w.text;
+    EXPECT_EQ(w.centred ? t->CentreX() : t->x, w.x) << w.text;
+    EXPECT_EQ(t->CentreY(), w.y) << w.text;
+    EXPECT_EQ(t->scale, w.scale) << w.text;
+    EXPECT_EQ(t->alpha, 1.0f) << w.text;
+    EXPECT_EQ(t->r + t->g + t->b, 3 * 255) << w.text;
+  }
+  const auto f1 = Flags(flag1), f2 = Flags(flag2);
+  ASSERT_EQ(f1.size(), 1u);
+  ASSERT_EQ(f2.size(), 1u);
+  EXPECT_EQ(f1[0].x, 30);
+  EXPECT_EQ(f1[0].y, 20);
+  EXPECT_EQ(f2[0].y, 50);
+  EXPECT_EQ(f1[0].sx, 0.3f);
+  // In play, no hints, no prompt, no shoot-out.
+  EXPECT_EQ(texts.size(), 5u);
+}
+
+TEST_F(ScoreboardTest, HintsFadeInOverFortyDrawnFramesAndOutOverForty) {
+  TEngine_Match::state = kStateTunnel;
+  TScreenMessage::Create(0, 0, "X", 100000, nullptr, nullptr, 1);   // keeps the prompt away
+  float alpha = 0;
+  for (int frame = 1; frame <= 40; ++frame) {
+    const auto texts = Frame();
+    const TDrawnText* pause = Find(texts, "Pause: Esc");
+    ASSERT_NE(pause, nullptr) << frame;
+    EXPECT_GT(pause->alpha, alpha) << frame;
+    alpha = pause->alpha;
+  }
+  EXPECT_NEAR(alpha, 1.0f, 1e-5);
+  EXPECT_NEAR(scoreboard::hintalpha, 1.0f, 1e-5);
+  // At the top it stays within a step of 1, a step over it and back.
+  for (int frame = 0; frame < 4; ++frame) {
+    Frame();
+    EXPECT_NEAR(scoreboard::hintalpha, 1.0f, 0.0251f);
+  }
+  // Play starts: the hints fade out step by step and are gone after 40 frames.
+  EXPECT_NEAR(scoreboard::hintalpha, 1.0f, 1e-5);
+  TEngine_Match::state = kStateInPlay;
+  for (int frame = 1; frame <= 41; ++frame) {
+    const auto texts = Frame();
+    const TDrawnText* pause = Find(texts, "Pause: Esc");
+    if (frame < 40) {
+      ASSERT_NE(pause, nullptr) << frame;
+      EXPECT_NEAR(pause->alpha, 1 - 0.025 * frame, 1e-5) << frame;
+    } else if (pause) {
+      EXPECT_LT(pause->alpha, 1e-5) << frame;   // what float steps leave of it
+    }
+  }
+  EXPECT_LE(scoreboard::hintalpha, 0);
+  // A goal, a kick-off and the end bring them back; other stops do not.
+  struct Case { int state; bool up; } cases[] = {
+      {kStateGoal, true},     {kStateCentre, true},    {kStateMatchOver, true},
+      {kStateTunnel, true},   {kStateCorner, false},   {kStatePenalty, false},
+      {kStateShootOut, false}, {kStateFreeKick, false},
+  };
+  for (const Case& c : cases) {
+    scoreboard::hintalpha = 0.5f;
+    TEngine_Match::state = c.state;
+    Frame();
+    EXPECT_FLOAT_EQ(scoreboard::hintalpha, c.up ? 0.525f : 0.475f) << c.state;
+  }
+}
+
+TEST_F(ScoreboardTest, HintLabelsFollowTheFirstHumansDevice) {
+  TEngine_Match::state = kStateCentre;
+  scoreboard::hintalpha = 0.5f;
+  struct Case { int device; const char *pause, *replay; } cases[] = {
+      {0, "Pause: Esc", "Replay: F1"},
+      {1, "Pause: Button 4", "Replay: Button 5"},
+  };
+  for (const Case& c : cases) {
+    TScreen_Options::j_Control[0] = c.device;
+    const auto texts = Frame();
+    const TDrawnText* pause = Find(texts, c.pause);
+    const TDrawnText* replay = Find(texts, c.replay);
+    const TDrawnText* zoom = Find(texts, "Zoom: + -");
+    ASSERT_TRUE(pause && replay && zoom) << c.device;
+    EXPECT_EQ(pause->x, 10);
+    EXPECT_EQ(pause->CentreY(), 80);
+    EXPECT_EQ(replay->CentreY(), 100);
+    EXPECT_EQ(zoom->CentreY(), 120);
+    EXPECT_EQ(zoom->scale, 0.5f);
+  }
+  // A device number the options file should never hold indexes no binding past the tables.
+  TScreen_Options::j_Control[0] = 7;
+  const auto texts = Frame();
+  ASSERT_NE(Find(texts, "Zoom: + -"), nullptr);
+}
+
+TEST_F(ScoreboardTest, SkipPromptOnlyInTheTunnelAndAtTheEndWithNoMessageQueued) {
+  const std::string prompt = GetLocaleText("CMESSAGE_SKIPTOCONTINUE");
+  ASSERT_NE(prompt, "CMESSAGE_SKIPTOCONTINUE");
+  struct Case { int state; bool message; bool shown; } cases[] = {
+      {kStateTunnel, false, true},    {kStateMatchOver, false, true},
+      {kStateTunnel, true, false},    {kStateMatchOver, true, false},
+      {kStateCentre, false, false},   {kStateGoal, false, false},
+      {kStateInPlay, false, false},   {kStateShootOut, false, false},
+  };
+  for (const Case& c : cases) {
+    TScreenMessage::ClearAll();
+    if (c.message) TScreenMessage::Create(0, 0, "X", 100000, nullptr, nullptr, 1);
+    TEngine_Match::state = c.state;
+    scoreboard::hintalpha = 0;   // the prompt does not wait for the hints
+    const auto texts = Frame();
+    const TDrawnText* t = Find(texts, prompt);
+    ASSERT_EQ(t != nullptr, c.shown) << c.state << " " << c.message;
+    if (!t) continue;
+    EXPECT_EQ(t->CentreX(), 400);
+    EXPECT_EQ(t->CentreY(), 300);
+    EXPECT_EQ(t->scale, 1.0f);
+    EXPECT_FLOAT_EQ(t->alpha, 0.025f);   // the hints' alpha after this frame's step
+  }
+}
+
+TEST_F(ScoreboardTest, ShootOutRecordInColumnsOfPairs) {
+  using E = TEngine_Match;
+  // Before the first kick: the heading and both flags, no marks.
+  E::penshootoutnumber = 1;
+  auto texts = Frame();
+  const TDrawnText* heading = Find(texts, "PENALTIES");
+  ASSERT_NE(heading, nullptr);
+  EXPECT_EQ(heading->x, 10);
+  EXPECT_EQ(heading->y, 500);
+  EXPECT_EQ(Flags(flag1).size(), 2u);
+  EXPECT_EQ(Flags(flag1)[1].y, 540);
+  EXPECT_EQ(Flags(flag2)[1].y, 570);
+  EXPECT_EQ(texts.size(), 6u);   // the five of the top left and the heading
+
+  // Kicks 1..5 taken (2 and 5 missed), kick 6 waiting.
+  E::penshootoutnumber = 6;
+  for (int i : {1, 3, 4}) E::penshootoutrecord[size_t(i)] = 1;
+  texts = Frame();
+  struct Want { const char* mark; float x, y; int r, g; } want[] = {
+      {"1", 66, 540, 0, 255}, {"0", 66, 570, 255, 0}, {"1", 92, 540, 0, 255},
+      {"1", 92, 570, 0, 255}, {"0", 118, 540, 255, 0},
+  };
+  std::vector<TDrawnText> marks;
+  for (const TDrawnText& t : texts)
+    if (t.y > 500 && (t.text == "0" || t.text == "1")) marks.push_back(t);
+  ASSERT_EQ(marks.size(), 5u);
+  for (size_t i = 0; i < 5; ++i) {
+    EXPECT_EQ(marks[i].text, want[i].mark) << "kick " << i + 1;
+    EXPECT_EQ(marks[i].CentreX(), want[i].x) << "kick " << i + 1;
+    EXPECT_EQ(marks[i].CentreY(), want[i].y) << "kick " << i + 1;
+    EXPECT_EQ(marks[i].r, want[i].r) << "kick " << i + 1;
+    EXPECT_EQ(marks[i].g, want[i].g) << "kick " << i + 1;
+    EXPECT_EQ(marks[i].b, 0) << "kick " << i + 1;
+    EXPECT_EQ(marks[i].scale, 0.5f) << "kick " << i + 1;
+  }
+
+  // A sudden death longer than the record reads the kicks past it as missed.
+  E::penshootoutnumber = 120;
+  texts = Frame();
+  int shown = 0;
+  for (const TDrawnText& t : texts) shown += t.y > 500 && (t.text == "0" || t.text == "1");
+  EXPECT_EQ(shown, 119);
+}
+
+}  // namespace
