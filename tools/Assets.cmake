@@ -12,3 +12,4 @@ include(${CMAKE_CURRENT_LIST_DIR}/art.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/sprites.cmake)
 # The nations' flags.
 include(${CMAKE_CURRENT_LIST_DIR}/flags.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/ball.cmake)
