@@ -170,17 +170,45 @@ void QuadVertices(const TMatrix& m, double x0, double y0, double x1, double y1, 
 
 bool ValidFrame(const ImagePtr& image, int frame) {
   return image && frame >= 0 && frame < static_cast<int>(image->frames.size()) &&
-         image->frames[frame];
+         (image->packed || image->frames[frame]);
+}
+
+// The source rectangle cut down to a packed frame's box, with the local rectangle it is drawn
+// into cut alike; false when nothing of the frame is visible there.
+bool ClipToBox(const TImage& image, int frame, double& srcX, double& srcY, double& srcW,
+               double& srcH, double& lx0, double& ly0, double& lx1, double& ly1) {
+  if (!image.packed) return true;
+  const TImage::TBox& b = image.boxes[size_t(frame)];
+  double x0 = std::max(srcX, double(b.x)), x1 = std::min(srcX + srcW, double(b.x + b.w));
+  double y0 = std::max(srcY, double(b.y)), y1 = std::min(srcY + srcH, double(b.y + b.h));
+  if (b.w <= 0 || b.h <= 0 || x0 >= x1 || y0 >= y1) return false;
+  double kx = (lx1 - lx0) / srcW, ky = (ly1 - ly0) / srcH;
+  double nx0 = lx0 + (x0 - srcX) * kx, nx1 = lx0 + (x1 - srcX) * kx;
+  double ny0 = ly0 + (y0 - srcY) * ky, ny1 = ly0 + (y1 - srcY) * ky;
+  lx0 = nx0;
+  lx1 = nx1;
+  ly0 = ny0;
+  ly1 = ny1;
+  srcX = x0;
+  srcY = y0;
+  srcW = x1 - x0;
+  srcH = y1 - y0;
+  return true;
 }
 
 void DrawImagePart(const ImagePtr& image, int frame, double x, double y, double w, double h,
                    double srcX, double srcY, double srcW, double srcH, double hx, double hy) {
   const TDrawState& s = G().state;
-  const TPixmap& p = *image->frames[frame];
+  double fw = image->width, fh = image->height;
+  if (!image->packed) {
+    fw = image->frames[frame]->width;
+    fh = image->frames[frame]->height;
+  }
+  double lx0 = -hx, ly0 = -hy, lx1 = w - hx, ly1 = h - hy;
+  if (!ClipToBox(*image, frame, srcX, srcY, srcW, srcH, lx0, ly0, lx1, ly1)) return;
   TVertex v[4];
-  QuadVertices(StateMatrix(), -hx, -hy, w - hx, h - hy, x + s.originX, y + s.originY,
-               srcX / p.width, srcY / p.height, (srcX + srcW) / p.width, (srcY + srcH) / p.height,
-               v);
+  QuadVertices(StateMatrix(), lx0, ly0, lx1, ly1, x + s.originX, y + s.originY, srcX / fw,
+               srcY / fh, (srcX + srcW) / fw, (srcY + srcH) / fh, v);
   Backend().DrawQuads(image.get(), frame, v, 1, s);
 }
 
@@ -450,8 +478,11 @@ void TileImage(const ImagePtr& image, float x, float y, int frame) {
   std::vector<TVertex> v;
   for (double ty = startY; ty < s.vpY + s.vpH; ty += ih) {
     for (double tx = startX; tx < s.vpX + s.vpW; tx += iw) {
+      double sx = 0, sy = 0, sw = iw, sh = ih, lx0 = 0, ly0 = 0, lx1 = iw, ly1 = ih;
+      if (!ClipToBox(*image, frame, sx, sy, sw, sh, lx0, ly0, lx1, ly1)) continue;
       TVertex q[4];
-      QuadVertices(m, 0, 0, iw, ih, tx, ty, 0, 0, 1, 1, q);
+      QuadVertices(m, lx0, ly0, lx1, ly1, tx, ty, sx / iw, sy / ih, (sx + sw) / iw,
+                   (sy + sh) / ih, q);
       v.insert(v.end(), q, q + 4);
     }
   }

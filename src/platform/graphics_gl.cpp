@@ -298,9 +298,16 @@ class TGLBackend : public TGraphicsBackend {
     }
     uint8_t a = uint8_t(std::lround(std::clamp(s.alpha, 0.0f, 1.0f) * 255.0f));
     if (s.blend == SOLIDBLEND) a = 255;
-    // Frame f sits in its cell of the atlas, one pixel in from the cell's padded border.
+    // Frame f sits in its cell of the atlas, one pixel in from the cell's padded border; a
+    // packed frame's box sits in the image's own atlas (the drawing stays inside the box).
     float u0 = 0, v0 = 0, du = 1, dv = 1;
-    if (gi) {
+    if (gi && image->packed) {
+      const TImage::TBox& b = image->boxes[size_t(frame)];
+      u0 = float(b.ax + 1 - b.x) / gi->texW;
+      v0 = float(b.ay + 1 - b.y) / gi->texH;
+      du = float(image->width) / gi->texW;
+      dv = float(image->height) / gi->texH;
+    } else if (gi) {
       int cellW = image->width + 2, cellH = image->height + 2;
       int cx = frame % gi->columns, cy = frame / gi->columns;
       u0 = float(cx * cellW + 1) / gi->texW;
@@ -490,6 +497,7 @@ class TGLBackend : public TGraphicsBackend {
 
   // The image's texture, made or brought up to date with its frames' pixels.
   const TGLImage* Texture(const TImage& image) {
+    if (image.packed) return AtlasTexture(image);
     auto* gi = static_cast<TGLImage*>(image.backendData.get());
     int frames = int(image.frames.size());
     if (!gi || gi->generation != gContextGeneration || int(gi->uploaded.size()) != frames) {
@@ -526,6 +534,42 @@ class TGLBackend : public TGraphicsBackend {
       Upload(*gi, image, f);
       gi->uploaded[size_t(f)] = image.version[size_t(f)];
     }
+    return gi;
+  }
+
+  // A packed image's texture: its atlas as it is, uploaded whole when the image changed.
+  const TGLImage* AtlasTexture(const TImage& image) {
+    if (!image.atlas) return nullptr;
+    auto* gi = static_cast<TGLImage*>(image.backendData.get());
+    const TAtlas& a = *image.atlas;
+    if (!gi || gi->generation != gContextGeneration || gi->texW != a.width || gi->texH != a.height ||
+        gi->columns != -1) {
+      GLint maxSize = 4096;
+      glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSize);
+      if (a.width > maxSize || a.height > maxSize) return nullptr;
+      auto fresh = std::make_shared<TGLImage>();
+      fresh->generation = gContextGeneration;
+      fresh->columns = -1;   // marks an atlas texture
+      fresh->texW = a.width;
+      fresh->texH = a.height;
+      glGenTextures(1, &fresh->texture);
+      glBindTexture(GL_TEXTURE_2D, fresh->texture);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+      Flush();
+      batchTex_ = 0;
+      image.backendData = fresh;
+      gi = fresh.get();
+    }
+    if (gi->revision == image.revision) return gi;
+    if (batchTex_ == gi->texture) Flush();
+    gi->revision = image.revision;
+    glBindTexture(GL_TEXTURE_2D, gi->texture);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    std::vector<uint32_t> argb = a.Argb();
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, a.width, a.height, 0, GL_BGRA, GL_UNSIGNED_BYTE,
+                 argb.data());
+    glBindTexture(GL_TEXTURE_2D, batchTex_);
     return gi;
   }
 

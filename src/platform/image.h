@@ -21,6 +21,23 @@ constexpr int DEFAULT_IMAGE_FLAGS = -1;   // masked and filtered
 // The flags an image is made with: -1 stands for masked plus filtered.
 int ResolveImageFlags(int flags);
 
+// The pixels of a packed image's frames: a palette and a byte per pixel when they have at most
+// 256 colours, else ARGB words.
+class TAtlas {
+ public:
+  TAtlas(int width, int height, std::vector<uint32_t> argb);
+  int width = 0, height = 0;
+  std::vector<uint32_t> palette;
+  std::vector<uint8_t> index;
+  std::vector<uint32_t> pixels;
+  uint32_t At(int x, int y) const {
+    size_t i = size_t(y) * size_t(width) + size_t(x);
+    return index.empty() ? pixels[i] : palette[index[i]];
+  }
+  std::vector<uint32_t> Argb() const;   // every pixel, row by row
+  size_t Bytes() const { return index.size() + (palette.size() + pixels.size()) * 4; }
+};
+
 class TImage {
  public:
   int width = 0;
@@ -28,7 +45,23 @@ class TImage {
   float handleX = 0;
   float handleY = 0;
   int flags = 0;
+  // A frame's pixels, or null while the image is packed (below).
   std::vector<PixmapPtr> frames;
+  // Anim images are kept packed: each frame trimmed to the box of its visible pixels, the boxes
+  // side by side in one atlas (one texture on the GPU) with a one-bit mask each, frames with
+  // equal pixels sharing a box. Drawing and collision read them as if the frames were whole;
+  // LockImage and GrabImage unpack the image first.
+  struct TBox {
+    int x = 0, y = 0, w = 0, h = 0;   // the box within the frame; w or h 0: nothing visible
+    int ax = 0, ay = 0;               // the box's top-left in the atlas
+    size_t mask = 0;                  // first word of its mask rows (64-bit words, row-padded)
+  };
+  bool packed = false;
+  std::shared_ptr<TAtlas> atlas;
+  std::vector<TBox> boxes;
+  std::vector<uint64_t> masks;
+  // Whether the frame's pixel x, y (frame coordinates) is solid, for a packed image.
+  bool PackedSolid(int frame, int x, int y) const;
   // Bumped whenever a frame's pixels change, so the drawing backend uploads them again.
   std::vector<int> version;
   int revision = 0;   // bumped with any frame's version, so a backend checks one number
@@ -62,6 +95,8 @@ int ImageHeight(const ImagePtr& image);
 int ImageFrameCount(const ImagePtr& image);
 void MidHandleImage(const ImagePtr& image);
 void SetImageHandle(const ImagePtr& image, float x, float y);
+// Turns a packed image back into whole frames (LockImage and GrabImage do it themselves).
+void UnpackImage(const ImagePtr& image);
 // Marks a frame's pixels changed (after writing into image->frames directly).
 void TouchImageFrame(const ImagePtr& image, int frame = 0);
 

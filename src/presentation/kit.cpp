@@ -68,7 +68,7 @@ struct TRefLookup {
 
 // Runs of painted pixels, in walk order, with the reference colour of each.
 struct TPaintPlan {
-  const TPixmap* source = nullptr;
+  PixmapPtr source;   // held, so a new template can never take its address
   int width = 0, height = 0;
   std::array<int, TKit::kReferenceColours> basecolint{};
   std::vector<uint32_t> start;
@@ -80,9 +80,10 @@ namespace {
 
 // The player painter's row walk over the template: every run of pixels of one reference colour
 // from 1 to 25 that the walk examines, skipping what the markers tell it to.
-std::shared_ptr<TPaintPlan> PlanRows(const TPixmap& t) {
+std::shared_ptr<TPaintPlan> PlanRows(const PixmapPtr& source) {
+  const TPixmap& t = *source;
   auto plan = std::make_shared<TPaintPlan>();
-  plan->source = &t;
+  plan->source = source;
   plan->width = t.width;
   plan->height = t.height;
   plan->basecolint = TKit::basecolint;
@@ -211,9 +212,9 @@ PixmapPtr TKit::GetPaintedPlayer(const std::string& boot, int skin, int hair,
   with[24] = PaintRGB(gloves[0]);
   with[25] = PaintRGB(gloves[1]);
   // The walk depends only on the template and the reference colours, so it is made once.
-  if (!plan_ || plan_->source != pixmap.get() || plan_->width != pixmap->width ||
+  if (!plan_ || plan_->source != pixmap || plan_->width != pixmap->width ||
       plan_->height != pixmap->height || plan_->basecolint != basecolint) {
-    plan_ = PlanRows(*pixmap);
+    plan_ = PlanRows(pixmap);
   }
   PixmapPtr out = CopyPixmap(pixmap);
   ApplyPlan(*plan_, with, *out);

@@ -93,7 +93,7 @@ TEST_F(GfxImage, AnimFramesAreCellsLeftToRightThenDown) {
     EXPECT_EQ(ImageHeight(image), 2);
     ASSERT_EQ(ImageFrameCount(image), c.count);
     for (int f = 0; f < c.count; ++f) {
-      for (uint32_t px : image->frames[size_t(f)]->pixels) {
+      for (uint32_t px : LockImage(image, f, 1, 0)->pixels) {
         EXPECT_EQ(px & 0xffu, uint32_t(c.first + f));
       }
     }

@@ -167,15 +167,15 @@ std::vector<Prim> Dress(const Skeleton& k, const Pose& pose, const Outfit& outfi
   const Frame& p = k.pelvis;
   // Body: the shirt from the waist to the chest, a bar across the shoulders, the shorts' hips.
   V3 waist = k.hip + p.u * 0.5f;
-  add(Part::Torso, waist, k.chestTop - c.u * 2.5f, 7.6f, 9.0f, c, c.f, 1.5f);
-  add(Part::Shoulders, k.shoulder[0] + c.u * 0.6f, k.shoulder[1] + c.u * 0.6f, 4.3f, 4.3f, c, c.f, 1.3f);
-  add(Part::Pelvis, k.hip + p.l * 3.2f - p.u * 1.6f, k.hip - p.l * 3.2f - p.u * 1.6f, 6.6f, 6.6f, p, p.f, 1.3f);
+  add(Part::Torso, waist - p.u * 1.0f, k.chestTop - c.u * 2.5f, 7.8f, 9.4f, c, c.f, 1.22f);
+  add(Part::Shoulders, k.shoulder[0] + c.u * 0.6f, k.shoulder[1] + c.u * 0.6f, 4.4f, 4.4f, c, c.f, 1.1f);
+  add(Part::Pelvis, k.hip + p.l * 3.2f - p.u * 2.4f, k.hip - p.l * 3.2f - p.u * 2.4f, 6.7f, 6.7f, p, p.f, 1.15f);
   add(Part::Neck, k.chestTop, k.neckTop, 2.9f, 2.6f, c, c.f, 1);
   add(Part::Head, k.headCentre - k.head.u * 1.6f, k.headCentre + k.head.u * 0.9f, 5.9f, k.head.u.z * 0 + 6.0f,
       k.head, k.head.l, 1.08f);
   for (int e = 0; e < 2; ++e) {
-    V3 ear = k.headCentre + k.head.l * ((e ? -1.f : 1.f) * 5.8f) - k.head.u * 0.6f - k.head.f * 0.6f;
-    add(Part::Ear, ear, ear, 1.4f, 1.4f, k.head, k.head.l, 1);
+    V3 ear = k.headCentre + k.head.l * ((e ? -1.f : 1.f) * 5.5f) - k.head.u * 1.6f - k.head.f * 0.4f;
+    add(Part::Ear, ear, ear, 1.2f, 1.2f, k.head, k.head.l, 1);
   }
   for (int i = 0; i < 2; ++i) {
     add(Part::UpperArm, k.shoulder[i], k.elbow[i], 3.4f, 2.7f, c, c.f, 1);
@@ -281,9 +281,11 @@ Mat Material(const Prim& q, V3 p, const Outfit& outfit, float scale) {
   float h = Along(q, p);
   switch (q.part) {
     case Part::Torso: {
-      // A collar in the second shirt colour round the neck, and side panels down the flanks.
+      // A collar in the second shirt colour round the neck, and side panels down the flanks;
+      // below the hem, straight across the body, the shorts.
       float lat = std::fabs(Dot(p - q.a, q.frame.l)) / scale;
       float fwd = Dot(p - q.a, q.frame.f) / scale;
+      if (Dot(p - q.a, q.frame.u) / scale < 3.0f) return Mat::Shorts;
       if (h > 0.9f && std::fabs(fwd) < 4.5f && lat < 4.5f) return Mat::Trim;
       if (lat > 7.2f && h > 0.1f && h < 0.85f && std::fabs(fwd) < 2.2f) return Mat::Trim;
       return Mat::Shirt;
@@ -298,7 +300,7 @@ Mat Material(const Prim& q, V3 p, const Outfit& outfit, float scale) {
       V3 d = p - (q.a + q.b) * 0.5f;
       float r = std::max(1e-3f, Len(d));
       float f = Dot(d, q.frame.f) / r, l = Dot(d, q.frame.l) / r, u = Dot(d, q.frame.u) / r;
-      float line = 0.32f * std::max(0.f, f) - (outfit.longHair ? 0.75f : 0.55f) * std::max(0.f, -f);
+      float line = 0.26f * std::max(0.f, f) - 0.08f - (outfit.longHair ? 0.7f : 0.5f) * std::max(0.f, -f);
       if (u > line + 0.04f) return Mat::Hair;
       if (f > 0.55f && std::fabs(std::fabs(l) - 0.36f) < 0.13f && std::fabs(u + 0.02f) < 0.12f) return Mat::Eye;
       return Mat::Skin;
@@ -324,9 +326,13 @@ float Folds(const Prim& q, V3 p, float scale) {
   V3 d = (p - q.a) * (1 / scale);
   float a = Dot(d, q.frame.u), l = Dot(d, q.frame.l), f = Dot(d, q.frame.f);
   if (q.part == Part::Torso) {
-    // Two or three soft creases running from the waist toward the armpits.
-    float w = std::sin(std::fabs(l) * 0.42f - a * 0.33f + 0.8f) * (a < 15 ? 1.f : 0.f);
-    return w > 0.93f ? -0.45f : (w > 0.75f ? 0.1f : 0.f);
+    // Creases running up from the waist toward the armpits, a little different front and
+    // back, and the cloth bunching where it meets the shorts.
+    float side = f > 0 ? 0.8f : 2.1f;
+    float w = std::sin(std::fabs(l) * 0.55f - a * 0.3f + side) * (a > 3 && a < 24 ? 1.f : 0.f);
+    float waist = a < 5.5f ? std::sin(l * 1.15f + side) : -1.f;
+    if (w > 0.9f || waist > 0.75f) return -0.5f;
+    return w > 0.7f ? 0.12f : 0.f;
   }
   if (q.part == Part::Pelvis || q.part == Part::Thigh) {
     float w = std::sin(l * 0.9f - a * 0.5f);
@@ -461,7 +467,8 @@ bool RenderFigure(TPixmap& pix, const Cell& cell, const Pose& pose, Facing facin
       tx.t = h.t;
       tx.prim = h.prim;
       tx.mat = Material(q, h.p, outfit, scale);
-      float v = Dot(h.n, light) + Folds(q, h.p, scale);
+      bool cloth = tx.mat == Mat::Shirt || tx.mat == Mat::Shorts;
+      float v = Dot(h.n, light) + (cloth ? Folds(q, h.p, scale) : 0.f);
       if (tx.mat == Mat::Ball) {
         tx.colour = BallColour(q, h.p, h.n, v);
         continue;

@@ -86,12 +86,12 @@ PixmapPtr Template(bool keeper, const Palette& palette, int& clipped) {
 
 // The kit screen's picture: a player facing the viewer, at twice the match size.
 PixmapPtr KitPicture(const Palette& palette) {
-  PixmapPtr p = CreatePixmap(128, 200);
+  PixmapPtr p = CreatePixmap(128, 212);
   p->hasAlpha = false;
   for (uint32_t& px : p->pixels) px = palette[0];
   sprites::Pose pose = sprites::FramePose(0, Facing::Down);
   pose.armL.abd = pose.armR.abd = 14;
-  sprites::RenderFigure(*p, {0, 0, 128, 200, 64, 192}, pose, Facing::Down, {}, palette, 2.05f);
+  sprites::RenderFigure(*p, {0, 0, 128, 212, 64, 202}, pose, Facing::Down, {}, palette, 2.0f);
   return p;
 }
 

@@ -34,8 +34,8 @@ Pose Run(float k, float amount = 1, float lean = 13) {
   };
   p.legL = leg(ph);
   p.legR = leg(ph + kPi);
-  p.armL = L(-34 * std::sin(ph) * amount, 10, 88);
-  p.armR = L(34 * std::sin(ph) * amount, 10, 88);
+  p.armL = L(-6 - 32 * std::sin(ph) * amount, 10, 78);
+  p.armR = L(-6 + 32 * std::sin(ph) * amount, 10, 78);
   p.lean = lean * amount;
   p.twist = 8 * std::sin(ph) * amount;
   p.headPitch = -lean * amount * 0.8f;
@@ -50,7 +50,7 @@ Pose Slide(int k) {
   p.pitch = pitch[k];
   p.roll = k * 8.f;
   p.legR = L(90 + p.pitch - 4 + k * 2.f, 4, 6, -20);    // the tackling leg, along the ground
-  p.legL = L(40 + p.pitch * 0.3f, 12, 100, 10);         // folded under
+  p.legL = L(90 + p.pitch + 38, 14, 112, 10);           // knee raised, foot back under
   p.armL = L(-20 - k * 12.f, 40, 10);                   // down behind, taking the weight
   p.armR = L(70, 40, 35);
   p.lean = 14 + k * 4.f;
@@ -205,7 +205,7 @@ Pose KeeperReady(int k) {
 }
 
 Pose HoldBall(Pose p) {
-  p.armL = p.armR = L(48, -14, 78);
+  p.armL = p.armR = L(62, -16, 84);
   p.ball = Ball::Chest;
   return p;
 }
