@@ -11,6 +11,7 @@
 #include "menus/options_store.h"
 #include "platform/image.h"
 #include "platform/pixmap.h"
+#include "platform/text.h"
 #include "player_fixture.h"
 #include "players/player.h"
 #include "presentation/pitch.h"
@@ -426,6 +427,135 @@ TEST_F(BallContact, BlockSaveAndBlockTackleKicks) {
   EXPECT_EQ(ball->controlledby, nullptr);
   EXPECT_NE(ball->lastkickedby, p);
   EXPECT_EQ(opp->currentanim, TPlayer::animFall);
+}
+
+// Which row of the dispatch a player's table takes him through, by distance and height.
+TEST_F(BallContact, DispatchRowsByDistanceAndHeight) {
+  TPlayer::height = 10;
+  TPlayer::touchdist_ball = 10;
+  struct Case {
+    const char* name;
+    TAnimTable* anim;
+    int selectionno;
+    float dist, bz, z;
+    const char* line;   // null: no touch
+  } cases[] = {
+      {"header in reach", &TPlayer::animHeader, 1, 9.9f, 11, 0, "HeadBall"},
+      {"header too high", &TPlayer::animHeader, 1, 9.9f, 11.1f, 0, nullptr},
+      {"header too far", &TPlayer::animHeader, 1, 10, 0, 0, nullptr},
+      {"diving header", &TPlayer::animDive, 1, 50, 0, 1.1f, "DiveHeadBall"},
+      {"diving header on the ground", &TPlayer::animDive, 1, 0, 0, 1, nullptr},
+      {"keeper jumping", &TPlayer::animJumpGK, 0, 14.9f, 13, 0, "CheckKeeperSave"},
+      {"keeper jumping too far", &TPlayer::animJumpGK, 0, 15, 0, 0, nullptr},
+      {"keeper diving too far", &TPlayer::animDiveGK, 0, 10, 0, 0, nullptr},
+      {"keeper standing, ball too high", &TPlayer::animStandGK, 0, 0, 10, 0, nullptr},
+      {"keeper standing", &TPlayer::animStandGK, 0, 0, 9.9f, 0, "CheckKeeperSave"},
+      {"running, too far", &TPlayer::animRun, 1, 10, 0, 0, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ball->controlledby = nullptr;
+    ball->lasttouchedby = nullptr;
+    ball->kicktime = 0;
+    ball->x = 0;
+    ball->y = 0;
+    ball->z = c.bz;
+    ball->velocity = 0;
+    p->selectionno = c.selectionno;
+    p->currentanim = *c.anim;
+    p->distancetoball = c.dist;
+    p->z = c.z;
+    // Sprites overlap wherever the heights put them: a tall player mask.
+    p->imgPlayer = Mask(std::vector<std::string>(40, "###"), 1, 20);
+    LogRecorder log;
+    p->CheckBallContact();
+    if (c.line) {
+      EXPECT_TRUE(Logged(log, c.line));
+    } else {
+      EXPECT_TRUE(log.lines.empty());
+    }
+  }
+  // Heading and diving wait while a keeper holds the ball.
+  TPlayer* keeper = Join(2, 0);
+  keeper->currentanim = TPlayer::animStandWithBallGK;
+  ball->controlledby = keeper;
+  p->selectionno = 1;
+  p->currentanim = TPlayer::animHeader;
+  p->distancetoball = 1;
+  ball->z = 0;
+  LogRecorder log;
+  p->CheckBallContact();
+  EXPECT_TRUE(log.lines.empty());
+}
+
+// Each touch's kick: power (from the ball's log line), direction, kind and receiver.
+TEST_F(BallContact, TouchKicks) {
+  TPlayer* mate = Join(1, 2);
+  p->direction = 10;
+  p->joy.direction = 0;   // 10 degrees to the right of the run: bent by 10
+  p->directiontoball = 200;
+  p->teammateid = mate->id;
+  p->directiontoteammate = 45;
+  p->distancetoteammate = 400;
+  p->distancetogoal_own = 1000;
+  p->distancetogoal_opp = 1000;
+  p->controller = 1;
+  struct Case {
+    const char* name;
+    int op;   // 0 slide, 1 diving header, 2 block tackle, 3 header
+    float power;
+    float direction;
+    int kind, receiver;
+  } cases[] = {
+      {"slide", 0, 15, 0, 1, -1},
+      {"diving header", 1, 17.5f, 0, 1, -1},
+      {"block tackle", 2, 5, 200, 1, -1},
+      {"header to the target", 3, 30, 45, 4, mate->id},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ball->controlledby = nullptr;
+    p->currentanim = TPlayer::animStand;
+    LogRecorder log;
+    if (c.op == 0) p->SlideBall();
+    if (c.op == 1) p->DiveHeadBall();
+    if (c.op == 2) p->BlockTackle();
+    if (c.op == 3) p->HeadBall();
+    EXPECT_TRUE(Logged(log, "Kick:" + FloatToText(c.power)));
+    EXPECT_NEAR(ball->direction, c.direction, 1e-4);
+    EXPECT_EQ(ball->lastkicktype, c.kind);
+    EXPECT_EQ(ball->passtoid, c.receiver);
+    EXPECT_EQ(ball->lastkickedby, p);
+  }
+}
+
+// A computer side's keeper reaches farther the harder the game; a human side's always 2.
+TEST_F(BallContact, KeeperReachByDifficulty) {
+  TPlayer* keeper = Join(2, 0);   // side 2 is the computer's
+  keeper->activeball = ball;
+  keeper->currentanim = TPlayer::animStandGK;
+  keeper->imgPlayer = Mask({"#"}, 0, 0);
+  TBall::imgBall = Mask({"#"}, 0, 0);
+  // At sprite scale 2 the ball's pixel spans 2 x reach units and the keeper's spans 3..5:
+  // reach 1.75 ends at 3.5, before the first shared pixel centre; 2.0 and 2.25 cover it.
+  TPlayer::spritescale = 2;
+  struct Case {
+    int difficulty, controller;
+    bool saves;
+  } cases[] = {{1, 0, false}, {3, 0, true}, {1, 1, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.difficulty);
+    TScreen_Options::difficulty = c.difficulty;
+    TEngine_Match::club2->controller = c.controller;
+    ball->controlledby = nullptr;
+    ball->x = 0;
+    ball->y = -4;
+    keeper->x = 3;
+    keeper->y = 0;
+    LogRecorder log;
+    keeper->CheckBallContact();
+    EXPECT_EQ(Logged(log, "CheckKeeperSave"), c.saves);
+  }
 }
 
 }  // namespace
