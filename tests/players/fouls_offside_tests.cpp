@@ -69,7 +69,9 @@ TEST_F(PlayerFouls, CardTable) {
     LogRecorder log;
     EXPECT_EQ(tackler->CheckFoul(victim), 1);
     EXPECT_EQ(victim->currentanim, TPlayer::animFall);
-    if (c.line) EXPECT_TRUE(Logged(log, c.line));
+    if (c.line) {
+      EXPECT_TRUE(Logged(log, c.line));
+    }
     EXPECT_EQ(tackler->yellows, c.yellows);
     EXPECT_EQ(tackler->reds, c.reds);
     EXPECT_EQ(tackler->selectionno, c.reds ? 50 : 4);
