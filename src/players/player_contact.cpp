@@ -200,7 +200,10 @@ int TPlayer::CheckBallContact() {
   if (CheckOffside() != 0) return 0;
   if (selectionno == 0) return CheckKeeperSave();
   if (ball->controlledby && ball->teaminpossession != teamid) return BlockTackle();
-  if (bz > 0.25 * h && ball->velocity > 5.5f) return ball->Deflect(this), 0;
+  if (bz > 0.25 * h && ball->velocity > 5.5f) {
+    ball->Deflect(this);   // a fast high ball bounces off him
+    return 0;
+  }
   if (joy.kickbuttonhits > 0 && joy.kickbuttondown == 0) return QuickPass();
   ball->NewController(this);
   return 0;
@@ -216,13 +219,17 @@ int TPlayer::CheckKeeperSave() {
     PlaySound(TEngine_Match::sndCrowdOh, TEngine_Match::chnCrowdCheers);
   }
   if (ball->controlledby) return BlockSave();
-  if (Is(currentanim, animCatchLowGK)) return ball->NewController(this), 0;
-  if (ball->velocity > 5.75f) return ball->Parry(this), 0;
-  if (kicker &&
-      GetDistance(x, y, static_cast<float>(kicker->posxwhenkicked),
-                  static_cast<float>(kicker->posywhenkicked)) < TPitch::Yards(5) &&
-      ball->velocity > 2.5f) {
-    return ball->Parry(this), 0;
+  if (Is(currentanim, animCatchLowGK)) {
+    ball->NewController(this);
+    return 0;
+  }
+  // Fast shots, and shots from close range, are parried.
+  const bool close = kicker && GetDistance(x, y, static_cast<float>(kicker->posxwhenkicked),
+                                           static_cast<float>(kicker->posywhenkicked)) <
+                                   TPitch::Yards(5);
+  if (ball->velocity > 5.75f || (close && ball->velocity > 2.5f)) {
+    ball->Parry(this);
+    return 0;
   }
   ball->NewController(this);
   return 0;
