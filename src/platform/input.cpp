@@ -29,6 +29,14 @@ struct TInput {
   std::array<TJoy, kJoyPorts> joys{};
   bool terminate = false;
   bool suspended = false;
+  // The input frame: its number (0 outside a frame) and, per key and joypad button, the frame
+  // whose answer is kept and that answer.
+  int frame = 0;
+  int lastFrame = 0;
+  std::array<int, KEY_COUNT> keyFrame{};
+  std::array<int, KEY_COUNT> keyAnswer{};
+  std::array<std::array<int, kJoyButtons>, kJoyPorts> joyFrame{};
+  std::array<std::array<int, kJoyButtons>, kJoyPorts> joyAnswer{};
 };
 
 TInput& In() {
@@ -48,6 +56,17 @@ int TakeHits(int& counter) {
   int n = counter;
   counter = 0;
   return n;
+}
+
+// Takes the presses once per input frame and repeats that answer within it.
+int TakeHitsInFrame(int& counter, int& frame, int& answer) {
+  int now = In().frame;
+  if (now == 0) return TakeHits(counter);
+  if (frame != now) {
+    frame = now;
+    answer = TakeHits(counter);
+  }
+  return answer;
 }
 
 float Axis(float v) {
@@ -106,7 +125,12 @@ void PollSystem() {
   if (SDLVideoStarted() || SDLEventsStarted()) PumpSDLEvents();
 }
 
-int KeyHit(int key) { return KeyOk(key) ? TakeHits(In().keyHits[size_t(key)]) : 0; }
+int KeyHit(int key) {
+  if (!KeyOk(key)) return 0;
+  TInput& in = In();
+  return TakeHitsInFrame(in.keyHits[size_t(key)], in.keyFrame[size_t(key)],
+                         in.keyAnswer[size_t(key)]);
+}
 int KeyDown(int key) { return KeyOk(key) && In().keyDown[size_t(key)] ? 1 : 0; }
 int GetChar() {
   TInput& in = In();
@@ -138,8 +162,25 @@ void FlushMouse() {
 
 int JoyCount() { return In().joyCount; }
 int JoyHit(int button, int port) {
-  return JoyOk(port, button) ? TakeHits(In().joys[size_t(port)].hits[size_t(button)]) : 0;
+  if (!JoyOk(port, button)) return 0;
+  TInput& in = In();
+  return TakeHitsInFrame(in.joys[size_t(port)].hits[size_t(button)],
+                         in.joyFrame[size_t(port)][size_t(button)],
+                         in.joyAnswer[size_t(port)][size_t(button)]);
 }
+
+void BeginInputFrame() {
+  TInput& in = In();
+  // Frame numbers are never reused, so an answer kept from an earlier frame never counts.
+  in.lastFrame = in.lastFrame == 2147483647 ? 1 : in.lastFrame + 1;
+  if (in.lastFrame == 1) {
+    for (auto& f : in.joyFrame) f.fill(0);
+    in.keyFrame.fill(0);
+  }
+  in.frame = in.lastFrame;
+}
+
+void EndInputFrame() { In().frame = 0; }
 int JoyDown(int button, int port) {
   return JoyOk(port, button) && In().joys[size_t(port)].down[size_t(button)] ? 1 : 0;
 }

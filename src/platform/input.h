@@ -42,6 +42,13 @@ float JoyX(int port = 0);     // -1..1
 float JoyY(int port = 0);
 void FlushJoy();
 
+// An input frame: between BeginInputFrame and EndInputFrame, KeyHit and JoyHit answer the same
+// for a key or button however often they are asked (the first ask takes the presses, later ones
+// repeat its answer), so a second read of the controls in one update swallows no press. Outside
+// a frame every ask takes the presses, as before.
+void BeginInputFrame();
+void EndInputFrame();
+
 // ---- headless scripting (tests) ----
 void ScriptKeyDown(int key);
 void ScriptKeyUp(int key);

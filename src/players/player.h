@@ -24,9 +24,6 @@ struct TInterceptPoint;
 struct TPlayer;
 
 using TPlayerList = std::vector<std::unique_ptr<TPlayer>>;
-// An animation table: sheet frames, -1 ends a table that does not loop. A player's state is the
-// table he plays, compared by identity.
-using TAnimTable = std::shared_ptr<const std::vector<int>>;
 
 // One animation table or frame list. Tables are shared, never copied: two tables with equal
 // entries are still two states, told apart by the pointer. A null table is the empty array.

@@ -8,6 +8,7 @@
 #include "match/replay_frame.h"
 #include "platform/log.h"
 #include "platform/system.h"
+#include "platform/input.h"
 #include "players/player.h"
 #include "presentation/kit.h"
 #include "tournament/nation.h"
@@ -74,10 +75,14 @@ int TPlayer::PaintPlayer(TKit* kit) {
 }
 
 int TPlayer::UpdateAll() {
+  // One input frame per update: every read of the sticks in it (the per-update read and the
+  // re-read when a player gets the ball) sees the same presses, so none is swallowed.
+  BeginInputFrame();
   CheckPlayerContactAll();
   // By index: a restart inside an update may not add players, but it must never invalidate.
   for (size_t i = 0; i < ListSize(); ++i) ListAt(i)->Update();
   UpdatePassPotentialAll();
+  EndInputFrame();
   return 0;
 }
 

@@ -1,19 +1,10 @@
-// Operations of TPlayer that later player work fills in: pass targets, contact, computer play,
-// the goalkeeper, the kick button, fouls and cards, offside, movement targets, set positions,
-// set-piece aiming, celebrations and replay frames. Until then they do nothing and answer 0
-// (the readiness checks answer 1, so restarts are never held up by them); the held kick
-// button is swallowed and positions are recorded into the replay buffer, as the match's own
-// stand-ins did.
+// Operations of TPlayer that later player work fills in: computer play, the goalkeeper,
+// movement targets, set positions, set-piece aiming, celebrations and replay frames. Until then
+// they do nothing and answer 0 (the readiness checks answer 1, so restarts are never held up by
+// them); positions are recorded into the replay buffer, as the match's own stand-ins did.
 #include "match/engine_match.h"
 #include "players/player.h"
 #include "shell/shell.h"
-
-// Pass targets.
-int TPlayer::UpdateTeamMateId() { return 0; }
-int TPlayer::UpdateTeamMateId_Human() { return 0; }
-int TPlayer::UpdateTeamMateId_CPU() { return 0; }
-int TPlayer::UpdatePassPotentialAll() { return 0; }
-int TPlayer::UpdatePassPotential() { return 0; }
 
 // Outfield computer decisions.
 int TPlayer::UpdateJoyAI() { return 0; }
@@ -32,32 +23,6 @@ int TPlayer::KeeperCatchLow() { return 0; }
 int TPlayer::KeeperCatchHigh() { return 0; }
 int TPlayer::KeeperJump() { return 0; }
 int TPlayer::BackPass() { return 0; }
-
-// Player contact, collisions, fouls and cards.
-int TPlayer::CheckPlayerContactAll() { return 0; }
-int TPlayer::DoCollision(TPlayer* /*a*/, TPlayer* /*b*/) { return 0; }
-int TPlayer::CheckFoul(TPlayer* /*victim*/) { return 0; }
-int TPlayer::YellowCard() { return 0; }
-int TPlayer::RedCard() { return 0; }
-int TPlayer::CleanThrough() { return 0; }
-
-// Ball contact, the kick button and the kicks.
-int TPlayer::CheckBallContact() { return 0; }
-int TPlayer::CheckKeeperSave() { return 0; }
-int TPlayer::CheckHoldingKick() {
-  if (joy.kickbuttondown) joy.kickenabled = 0;
-  ResetKick();
-  joy.Update(0);
-  return 0;
-}
-int TPlayer::CheckKick() { return 0; }
-int TPlayer::QuickPass() { return 0; }
-int TPlayer::Shoot() { return 0; }
-int TPlayer::SlideBall() { return 0; }
-int TPlayer::DiveHeadBall() { return 0; }
-int TPlayer::BlockTackle() { return 0; }
-int TPlayer::BlockSave() { return 0; }
-int TPlayer::HeadBall() { return 0; }
 
 // Computer movement targets.
 int TPlayer::InterceptBall(TBall* /*ball*/) { return 0; }
@@ -114,9 +79,3 @@ int TPlayer::RenderReplayAll(float /*tween*/) { return 0; }
 int TPlayer::RenderReplay(float /*tween*/) { return 0; }
 int TPlayer::RenderReplayTextAll() { return 0; }
 int TPlayer::RenderReplayText() { return 0; }
-
-// Offside.
-int TPlayer::UpdateOffside() { return 0; }
-int TPlayer::UpdatePositionWhenKickedAll(int /*kickingteamid*/) { return 0; }
-int TPlayer::ResetOffsideAll() { return 0; }
-int TPlayer::CheckOffside() { return 0; }

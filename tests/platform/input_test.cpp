@@ -156,3 +156,33 @@ TEST(InputWindow, ANewWindowForgetsTheCloseRequest) {
 }
 
 }  // namespace
+
+// Within an input frame a key or button answers the same however often it is read; a press
+// arriving during the frame counts in the next one, and outside frames every read takes.
+TEST(InputFrames, HitsRepeatWithinAFrame) {
+  ResetInput();
+  ScriptJoyCount(1);
+  ScriptKeyPress(KEY_SPACE);
+  ScriptJoyButton(0, 2, true);
+  ScriptJoyButton(0, 2, false);
+  BeginInputFrame();
+  EXPECT_EQ(KeyHit(KEY_SPACE), 1);
+  EXPECT_EQ(KeyHit(KEY_SPACE), 1);
+  EXPECT_EQ(JoyHit(2, 0), 1);
+  EXPECT_EQ(JoyHit(2, 0), 1);
+  ScriptKeyPress(KEY_SPACE);   // arrives mid-frame
+  EXPECT_EQ(KeyHit(KEY_SPACE), 1);
+  EndInputFrame();
+  BeginInputFrame();
+  EXPECT_EQ(KeyHit(KEY_SPACE), 1);
+  EXPECT_EQ(JoyHit(2, 0), 0);
+  EndInputFrame();
+  BeginInputFrame();
+  EXPECT_EQ(KeyHit(KEY_SPACE), 0);
+  EndInputFrame();
+  // A key first read in a frame without presses still sees a later frame's press.
+  ScriptKeyPress(KEY_ENTER);
+  EXPECT_EQ(KeyHit(KEY_ENTER), 1);
+  EXPECT_EQ(KeyHit(KEY_ENTER), 0);
+  ResetInput();
+}
