@@ -2,8 +2,8 @@
 // the goalkeeper, the kick button, fouls and cards, offside, movement targets, set positions,
 // set-piece aiming, celebrations and replay frames. Until then they do nothing and answer 0
 // (the readiness checks answer 1, so restarts are never held up by them); the held kick
-// button is swallowed, positions are recorded into the replay buffer and the computer's taker
-// takes a ready set piece, as the match's own stand-ins did.
+// button is swallowed, positions are recorded into the replay buffer, the computer's taker
+// takes a ready set piece and the clean-through test is made, as the match's own stand-ins did.
 #include <algorithm>
 
 #include "ball/ball.h"
@@ -90,7 +90,20 @@ int TPlayer::DoCollision(TPlayer* /*a*/, TPlayer* /*b*/) { return 0; }
 int TPlayer::CheckFoul(TPlayer* /*victim*/) { return 0; }
 int TPlayer::YellowCard() { return 0; }
 int TPlayer::RedCard() { return 0; }
-int TPlayer::CleanThrough() { return 0; }
+// Clean through: no opponent but the keeper (one sent off still counts) is more than two yards
+// nearer the goal this player attacks than he is. The match clock reads it at a half's end.
+int TPlayer::CleanThrough() {
+  const float margin = TPitch::Yards(2);
+  for (size_t i = 0; i < ListSize(); ++i) {
+    const TPlayer* q = ListAt(i);
+    if (q->teamid == teamid || q->selectionno == 0) continue;
+    if (static_cast<float>(q->distancetogoal_own) <
+        static_cast<float>(distancetogoal_opp) - margin) {
+      return 0;
+    }
+  }
+  return 1;
+}
 
 // Ball contact, the kick button and the kicks.
 int TPlayer::CheckBallContact() { return 0; }
