@@ -105,6 +105,8 @@ TEST_F(MatchClockTest, AHalfEndsOnlyAtAQuietMoment) {
     ball->kicktime = kStart + 2001 - c.kickedAgo;
     ball->controlledby = c.holder == kNobody ? nullptr : attacker;
     Player(2, 4)->y = c.holder == kCovered ? -450.0f : 0.0f;
+    // The players' update, which runs before the clock's, measures their distances to goal.
+    for (size_t i = 0; i < TPlayer::ListSize(); ++i) TPlayer::ListAt(i)->UpdateFundamentals();
     ClockAt(kStart + 2001);
     EXPECT_EQ(TEngine_Match::half, c.ends ? 2 : 1);
     EXPECT_EQ(TEngine_Match::matchmin, c.ends ? 45 : 46);
