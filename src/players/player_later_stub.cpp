@@ -16,9 +16,6 @@ int TPlayer::UpdatePassPotentialAll() { return 0; }
 int TPlayer::UpdatePassPotential() { return 0; }
 
 // Outfield computer decisions.
-int TPlayer::UpdateJoyAI() { return 0; }
-int TPlayer::ApplyCurlAI() { return 0; }
-int TPlayer::DoHeadingAI() { return 0; }
 int TPlayer::DoKickingAI() { return 0; }
 int TPlayer::ShootAI() { return 0; }
 int TPlayer::PassAI() { return 0; }
@@ -59,36 +56,8 @@ int TPlayer::BlockTackle() { return 0; }
 int TPlayer::BlockSave() { return 0; }
 int TPlayer::HeadBall() { return 0; }
 
-// Computer movement targets.
-int TPlayer::InterceptBall(TBall* /*ball*/) { return 0; }
-int TPlayer::ChaseBall(float /*bx*/, float /*by*/, TPlayer* /*carrier*/) { return 0; }
-int TPlayer::GetCoveringLocation(float /*bx*/, float /*by*/) { return 0; }
-int TPlayer::DoDribbling() { return 0; }
-int TPlayer::DoRepulsion(float /*px*/, float /*py*/, float& /*dx*/, float& /*dy*/,
-                         double /*strength*/) {
-  return 0;
-}
-int TPlayer::pow(int /*base*/, int /*exponent*/) { return 0; }
-int TPlayer::MoveYardsClear(float /*yards*/, int /*px*/, int /*py*/) { return 0; }
-
-// Set positions.
-int TPlayer::SetTunnelPositionAll() { return 0; }
-int TPlayer::GetTunnelPosition(int /*place*/) { return 0; }
-int TPlayer::GetHuddlePosition(int& /*hx*/, int& /*hy*/) { return 0; }
-int TPlayer::GetShootOutPosition() { return 0; }
-int TPlayer::GetMatchOverPosition() { return 0; }
-int TPlayer::AllPlayersReady() { return 1; }
-int TPlayer::PlayerReady() { return 1; }
-
 // Set-piece aiming.
 int TPlayer::CheckJoyAngle() { return 0; }
-
-// Celebrations.
-int TPlayer::DoCelebrations() { return 0; }
-int TPlayer::PlayerCelebrating() const { return 0; }
-int TPlayer::DoAnimCelebrate(int /*kind*/) { return 0; }
-int TPlayer::DoAnimCommiserate(int /*kind*/) { return 0; }
-int TPlayer::ResetAnimationsAll() { return 0; }
 
 // Replay frames.
 int TPlayer::RecordReplayFramesAll(int frametime) {
