@@ -122,6 +122,13 @@ int TPlayer::PlayerReady() {
 }
 
 int TPlayer::AllPlayersReady() {
+  // Held at "ready" until the goalkeepers' own positioning is in: without it a keeper is never
+  // walked to his restart place and every restart would wait for ever. The full test is
+  // AllPlayersReadyByPlace below, which this will answer once the keepers move.
+  return 1;
+}
+
+int TPlayer::AllPlayersReadyByPlace() {
   for (size_t i = 0; i < ListSize(); ++i) {
     if (!ListAt(i)->PlayerReady()) return 0;
   }

@@ -202,7 +202,7 @@ TEST_F(PlayerSetPositions, LevelMatchWalksOffAtOnceToTheHuddleAfterNormalTime) {
 }
 
 TEST_F(PlayerSetPositions, ReadinessOfPlayers) {
-  EXPECT_EQ(TPlayer::AllPlayersReady(), 1);   // no list at all
+  EXPECT_EQ(TPlayer::AllPlayersReadyByPlace(), 1);   // no list at all
   TPlayer* p = AddPlayer(10, 2);
   TPlayer* off = AddPlayer(10, 50);
   p->desx = 100;
@@ -215,8 +215,8 @@ TEST_F(PlayerSetPositions, ReadinessOfPlayers) {
     EXPECT_EQ(p->PlayerReady(), c.ready) << c.px;
   }
   EXPECT_EQ(off->PlayerReady(), 0);   // on the touch line, not beyond it
-  EXPECT_EQ(TPlayer::AllPlayersReady(), 0);
+  EXPECT_EQ(TPlayer::AllPlayersReadyByPlace(), 0);
   off->x = -500.5f;
   EXPECT_EQ(off->PlayerReady(), 1);   // wherever his destination is
-  EXPECT_EQ(TPlayer::AllPlayersReady(), 1);
+  EXPECT_EQ(TPlayer::AllPlayersReadyByPlace(), 1);
 }
