@@ -35,6 +35,16 @@ const std::set<std::pair<std::string, std::string>> kEntries = {
     {"shell", "menus/menu_screens.h"},    {"shell", "menus/options_store.h"},
     {"shell", "tournament/tournament_screens.h"},
     {"menus", "keynames/keynames.h"},     // the options store labels its key bindings
+    {"menus", "launcher/launcher.h"},     // the options store counts the joypads
+};
+
+// The match floor reads the launcher's settings (detail, debug, joypads), the options, the
+// nations and the fixture it plays, and at its end hands over to the next screen. These values
+// still live with their owners; each may move down into a header of its own.
+const std::set<std::string> kMatchFolders = {"presentation", "match", "ball", "players", "team"};
+const std::set<std::string> kMatchEntries = {
+    "launcher/launcher.h",   "menus/options_store.h",         "menus/menu_screens.h",
+    "tournament/nation.h",   "tournament/fixture.h",          "tournament/tournament_screens.h",
 };
 
 std::string FolderOf(const std::string& path) { return path.substr(0, path.find('/')); }
@@ -51,6 +61,7 @@ std::string Violation(const std::string& file, const std::string& header) {
   if (toFloor == kFloor.end()) return "";   // not a game folder (generated files, tests)
   if (toFloor->second <= fromFloor->second) return "";
   if (kEntries.count({from, header}) != 0) return "";
+  if (kMatchFolders.count(from) != 0 && kMatchEntries.count(header) != 0) return "";
   return from + " (floor " + std::to_string(fromFloor->second) + ") includes " + header +
          " (floor " + std::to_string(toFloor->second) + ")";
 }
@@ -96,7 +107,7 @@ TEST(IncludeOrder, CheckerJudgesEachKindOfInclude) {
       {"platform/gui/gui.h", "core/maths.h", false},
       {"match/engine.cpp", "ball/ball.h", true},               // the match floor
       {"ball/ball.cpp", "presentation/pitch.h", true},
-      {"presentation/kit.cpp", "tournament/nation.h", false},
+      {"presentation/kit.cpp", "tournament/profile.h", false},
       {"shell/main_loop.cpp", "match/engine_match.h", true},   // a driver's entry header
       {"shell/main_loop.cpp", "match/joy.h", false},           // but no other header there
       {"core/drawing.cpp", "menus/options_store.h", false},    // entries are per folder
