@@ -111,6 +111,9 @@ TEST_F(PlayerFouls, KeeperHoldingTheBall) {
                {true, true, true, false},
                {false, true, false, false}};
   for (const Case& c : cases) {
+    // Each foul restarts play with a new ball; the next case is judged on that one.
+    TBall* ball = TBall::GetActiveBall();
+    keeper->activeball = ball;
     keeper->currentanim = TPlayer::animStandWithBallGK;
     ball->controlledby = keeper;
     ball->lasttouchedby = c.touchedlast ? tackler : keeper;

@@ -107,6 +107,17 @@ TEST(MatchFrameWindow, RadarAndScoreboardStandOutOverThePitch) {
   ASSERT_TRUE(TEngine_Match::imgRadarPlayer) << "RadarPlayer.png";
   EXPECT_EQ(ImageWidth(TEngine_Match::imgRadarPlayer), 8);
   EXPECT_EQ(ImageFrameCount(TEngine_Match::imgRadarPlayer), 2);
+  // Plain grass behind the overlays, so what they draw can be told from the pitch's own
+  // lines, goals and stands: the pitch draws nothing it has no picture for.
+  for (ImagePtr* img : {&TPitch::imgGrass, &TPitch::imgMows, &TPitch::imgMow0, &TPitch::imgPitch1,
+                        &TPitch::imgPitch2, &TPitch::imgPitch1b, &TPitch::imgPitch2b,
+                        &TPitch::imgPitch3, &TPitch::imgPitch4, &TPitch::imgTessaly,
+                        &TPitch::imgGoal1, &TPitch::imgGoal1_Net, &TPitch::imgGoal1_Shadow,
+                        &TPitch::imgGoal2, &TPitch::imgGoal2_Shadow, &TPitch::imgFlag}) {
+    img->reset();
+  }
+  for (ImagePtr& img : TPitch::imgStad) img.reset();
+  for (ImagePtr& img : TPitch::imgFans) img.reset();
 
   TEngine_Match::club1 = Side(1, "Brazil", "BRA", "FFDC00");
   TEngine_Match::club2 = Side(2, "England", "ENG", "F0F0F0");
