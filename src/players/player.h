@@ -243,6 +243,8 @@ struct TPlayer {
   int GetShootOutPosition();
   int GetMatchOverPosition();
   static int AllPlayersReady();
+  // Every player at his place; AllPlayersReady answers this once the keepers walk to theirs.
+  static int AllPlayersReadyByPlace();
   int PlayerReady();
 
   // ---- Lookups ----
