@@ -193,7 +193,7 @@ TEST_F(Positioning, GoalKicksAndPenaltiesKeepEveryoneOutOfTheAreas) {
 TEST_F(Positioning, GoalGatheringAndTheScorersRun) {
   TEngine_Match::state = kStateGoal;
   TEngine_Match::matchmin = 13;   // 13 mod 4 = 1: the computer scorer runs to x = -sideline
-  TBall* ball = MakeBall(0, -880, 1);
+  MakeBall(0, -880, 1);
   TPlayer* scorer = BySelection(*side1, 9);
   scorer->x = 50, scorer->y = -700;
   scorer->distancetogoal_opp = 200, scorer->distancetogoal_own = 1600;
@@ -247,11 +247,16 @@ TEST_F(Positioning, SentOffPlayerWalksOffAndIsNotClamped) {
   side1->UpdatePlayerDestinations();
   EXPECT_FLOAT_EQ(p->desx, -610);
   EXPECT_FLOAT_EQ(p->desy, 0);
-  // Once over the line he is the line-up's, not the walk's.
+  // Once over the line he is the tunnel's, not the walk's.
   p->x = -600;
   p->desx = p->desy = 77;
   side1->UpdatePlayerDestinations();
-  EXPECT_FLOAT_EQ(p->desx, 77);
+  const float gotx = p->desx, goty = p->desy;
+  p->desx = p->desy = 77;
+  p->GetTunnelPosition(0);
+  EXPECT_FLOAT_EQ(gotx, p->desx);
+  EXPECT_FLOAT_EQ(goty, p->desy);
+  EXPECT_NE(gotx, -610);
 }
 
 TEST_F(Positioning, OnlyAComputerSidePressesAndItsSquadEndsSortedByDistance) {
@@ -283,12 +288,18 @@ TEST_F(Positioning, StatesHandedToTheSetPositionsAndNoBall) {
   Target(*side1, p, 0, 0, 0, 1, tx, ty);
   EXPECT_FLOAT_EQ(p->desx, tx);
   EXPECT_FLOAT_EQ(p->desy, ty);
-  // Tunnel, shoot-out and match over leave the formation alone.
+  // Tunnel, shoot-out and match over leave the formation alone: the set positions place him.
   for (int state : {kStateTunnel, kStateShootOut, kStateShootOutTaken, kStateMatchOver}) {
     TEngine_Match::state = state;
     p->desx = p->desy = 12345;
     side1->UpdatePlayerDestinations();
-    EXPECT_EQ(p->desx, 12345) << state;
+    const float gotx = p->desx, goty = p->desy;
+    p->desx = p->desy = 12345;
+    if (state == kStateTunnel) side1->GetTunnelPositions(0);
+    else if (state == kStateMatchOver) side1->GetMatchOverPositions();
+    else side1->GetShootoutPositions();
+    EXPECT_EQ(gotx, p->desx) << state;
+    EXPECT_EQ(goty, p->desy) << state;
   }
   // A corner squeezes the shape round x = 0.
   TEngine_Match::state = kStateCorner;
