@@ -1,9 +1,8 @@
 // Operations of TPlayer that later player work fills in: pass targets, contact, computer play,
 // the goalkeeper, the kick button, fouls and cards, offside, movement targets, set positions,
-// set-piece aiming, celebrations and replay frames. Until then they do nothing and answer 0
+// set-piece aiming, and celebrations. Until then they do nothing and answer 0
 // (the readiness checks answer 1, so restarts are never held up by them); the held kick
-// button is swallowed and positions are recorded into the replay buffer, as the match's own
-// stand-ins did.
+// button is swallowed, as the match's own stand-ins did.
 #include "match/engine_match.h"
 #include "players/player.h"
 #include "shell/shell.h"
@@ -89,31 +88,6 @@ int TPlayer::PlayerCelebrating() const { return 0; }
 int TPlayer::DoAnimCelebrate(int /*kind*/) { return 0; }
 int TPlayer::DoAnimCommiserate(int /*kind*/) { return 0; }
 int TPlayer::ResetAnimationsAll() { return 0; }
-
-// Replay frames.
-int TPlayer::RecordReplayFramesAll(int frametime) {
-  for (size_t i = 0; i < ListSize(); ++i) {
-    TPlayer* p = ListAt(i);
-    TReplayFrame frame;
-    frame.frametime = frametime;
-    frame.obtype = 2;
-    frame.id = p->id;
-    frame.clubid = p->teamid;
-    frame.x = p->x;
-    frame.y = p->y;
-    frame.z = p->z;
-    p->replayframes.push_back(frame);
-    TrimReplayFrames(p->replayframes, frametime, TEngine_Match::replaylength, gUpdateTime);
-  }
-  return 0;
-}
-int TPlayer::RecordReplayFrame(int /*frametime*/) { return 0; }
-int TPlayer::UpdateReplayAll(int /*frametime*/) { return 0; }
-int TPlayer::UpdateReplay(int /*frametime*/) { return 0; }
-int TPlayer::RenderReplayAll(float /*tween*/) { return 0; }
-int TPlayer::RenderReplay(float /*tween*/) { return 0; }
-int TPlayer::RenderReplayTextAll() { return 0; }
-int TPlayer::RenderReplayText() { return 0; }
 
 // Offside.
 int TPlayer::UpdateOffside() { return 0; }
