@@ -2,6 +2,8 @@
 // replay length, the players set from their frames during playback, and their drawing then
 // (body and shadow only: no pass highlight, power arrow or offside flag).
 #include "match/engine_match.h"
+#include <cmath>
+
 #include "core/drawing.h"
 #include "players/player.h"
 #include "presentation/draw_list.h"
@@ -84,7 +86,9 @@ int TPlayer::RenderReplay(float tween) {
   float pz = Tween(z, oldz, tween);
   float sx = spritescale;
   if ((KeeperDiving() && xvel < 0) || facing == CLEFT) sx = -sx;
-  int rotation = static_cast<int>(spriterotation);
+  // Whole degrees; a file's rotation may be any finite number, so it is taken modulo 360
+  // before it becomes an int (the same angle for every value the game records).
+  int rotation = static_cast<int>(std::fmod(spriterotation, 360.0f));
   TDrawOb::AddDrawOb(imgPlayer, px, py, pz, imageframenumber, 2, 1.0f, rotation, "FFFFFF", sx,
                      spritescale, kBlendAlpha, 0);
   int offset = -2;

@@ -113,6 +113,14 @@ TEST_F(PlayerReplayFrames, ReplayDrawingTweensMirrorsAndSkipsCellsOutsideTheShee
     EXPECT_FLOAT_EQ(e[1].x, c.px + 1);
     EXPECT_EQ(e[1].col, "000000");
   }
+  // A rotation far outside whole degrees from a file still draws, at the same angle mod 360.
+  p->imageframenumber = 4;
+  p->spriterotation = 1e30f;
+  ClearDrawList();
+  p->RenderReplay(1);
+  ASSERT_EQ(DrawListEntries().size(), 2u);
+  EXPECT_GT(DrawListEntries()[0].rot, -360);
+  EXPECT_LT(DrawListEntries()[0].rot, 360);
 }
 
 TEST_F(PlayerReplayFrames, DivingKeeperIsMirroredWhenMovingLeftInAnyFacing) {
