@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "match/replay_frame.h"
 #include "platform/files.h"
@@ -33,10 +34,36 @@ struct TReplay {
                                   int score1, int score2, int pitchtype, int mowtype,
                                   int doingweather);
   // Reads a file of the replays folder; null when it cannot be read.
+  // Null when it cannot be read or cannot be trusted (see ReadReplay), or names an unknown
+  // nation.
   static std::unique_ptr<TReplay> LoadReplayFile(const std::string& name);
+  // The header and frames of a replay from a stream: null when the header is cut short or
+  // out of range, or a record holds a non-finite number or a frame time out of range. A last
+  // record cut short is dropped; frames of balls and players the set-up could not build
+  // (ids not rising, more than kReplayMaxBalls balls or eleven players a side, a player of
+  // neither side) are left out.
+  static std::unique_ptr<TReplay> ReadReplay(const StreamPtr& stream, const std::string& name);
   int WriteHeader(const StreamPtr& stream);
+  // 0, or -1 when the header is cut short or a pitch, mowing or kit index is out of range.
   int ReadHeader(const StreamPtr& stream);
 };
+
+inline constexpr size_t kReplayLineMax = 256;          // longer text lines are cut
+inline constexpr int kReplayMaxBalls = 8;
+inline constexpr int kReplayMaxPlayersPerSide = 11;
+inline constexpr int kReplayMaxFrameTime = 1 << 28;    // updates; far below the int limit
+
+// The outcome of reading one frame record.
+enum { kFrameOk = 0, kFrameEnd = 1, kFrameTruncated = 2, kFrameBad = 3 };
+int ReadFrameRecord(TStream& stream, TReplayFrame& frame);
+
+// The file name for the sides' codes and a number: ABCvXYZ_01.rep. Only letters and digits
+// of a code are kept ("XXX" when none is left), so the name stays inside the folder.
+std::string ReplayFileName(const std::string& tla1, const std::string& tla2, int n);
+
+// Streams over bytes in memory (the writer builds a file in memory before it is stored).
+StreamPtr OpenMemoryStream(std::vector<uint8_t> bytes = {});
+std::vector<uint8_t> MemoryStreamBytes(const StreamPtr& stream);
 
 // One frame record of a replay file.
 int SaveFrame(const TReplayFrame& frame, const StreamPtr& stream);
