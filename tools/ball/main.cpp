@@ -116,13 +116,13 @@ Canvas BallStrip() {
       const double diffuse = std::max(0.0, Dot(n, light));
       const double shade = 0.62 + 0.45 * diffuse;
       const V3 h = Norm({light.x, light.y, light.z + 1});
-      const double spec = std::pow(std::max(0.0, Dot(n, h)), 24) * (darkness > 0.5 ? 0.35 : 0.55);
+      const double specular = std::pow(std::max(0.0, Dot(n, h)), 24) * (darkness > 0.5 ? 0.35 : 0.55);
       Col base = darkness > 0.5 ? draw::Rgb(34, 36, 44) : draw::Rgb(246, 246, 240);
       base = draw::Mix(base, draw::Rgb(120, 122, 130), static_cast<float>(seam * (darkness > 0.5 ? 0.2 : 0.55)));
       Col c = draw::Scale(base, static_cast<float>(shade));
-      c.r = draw::Clamp01(static_cast<float>(c.r + spec));
-      c.g = draw::Clamp01(static_cast<float>(c.g + spec));
-      c.b = draw::Clamp01(static_cast<float>(c.b + spec));
+      c.r = draw::Clamp01(static_cast<float>(c.r + specular));
+      c.g = draw::Clamp01(static_cast<float>(c.g + specular));
+      c.b = draw::Clamp01(static_cast<float>(c.b + specular));
       // A softer rim so the outline does not cut hard into the white.
       const float edge = draw::Smooth(static_cast<float>(inner - 1.2 * SS), static_cast<float>(inner), static_cast<float>(d));
       out = draw::Mix(c, draw::Rgb(60, 62, 70), edge * 0.45f);
