@@ -6,12 +6,6 @@
 #include "presentation/pitch.h"
 #include "shell/shell.h"
 
-// Outfield computer decisions.
-int TPlayer::DoKickingAI() { return 0; }
-int TPlayer::ShootAI() { return 0; }
-int TPlayer::PassAI() { return 0; }
-int TPlayer::DoTacklingAI() { return 0; }
-
 // Goalkeeper.
 int TPlayer::UpdateKeeperPosition() { return 0; }
 int TPlayer::DoKeeperDiveAI() { return 0; }
@@ -20,7 +14,4 @@ int TPlayer::KeeperCatchLow() { return 0; }
 int TPlayer::KeeperCatchHigh() { return 0; }
 int TPlayer::KeeperJump() { return 0; }
 int TPlayer::BackPass() { return 0; }
-
-// Set-piece aiming.
-int TPlayer::CheckJoyAngle() { return 0; }
 
