@@ -12,15 +12,6 @@ int TPlayer::ShootAI() { return 0; }
 int TPlayer::PassAI() { return 0; }
 int TPlayer::DoTacklingAI() { return 0; }
 
-// Goalkeeper.
-int TPlayer::UpdateKeeperPosition() { return 0; }
-int TPlayer::DoKeeperDiveAI() { return 0; }
-int TPlayer::KeeperDive(const TInterceptPoint& /*crossing*/, int /*kind*/) { return 0; }
-int TPlayer::KeeperCatchLow() { return 0; }
-int TPlayer::KeeperCatchHigh() { return 0; }
-int TPlayer::KeeperJump() { return 0; }
-int TPlayer::BackPass() { return 0; }
-
 // Set-piece aiming.
 int TPlayer::CheckJoyAngle() { return 0; }
 
