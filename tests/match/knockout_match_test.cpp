@@ -86,6 +86,10 @@ TEST_F(KnockOutMatchTest, FromTheTunnelThroughExtraTimeAndPenaltiesToTheFixture)
     const int s = TEngine_Match::state;
     if ((s == 0 || s == 11) && TScreenMessage::Count() == 0) {
       TEngine_Match::SkipTime();   // player 1 presses the kick key once nothing is shown
+    } else if (TEngine_Match::WaitForSetpiece() == 1 && TEngine_Match::setpieceready == 0) {
+      // The stand-in players never walk: the press skips their walk to a kick-off or a
+      // shoot-out kick, putting each at his place.
+      TEngine_Match::SkipTime();
     } else if (s == 1 && TEngine_Match::matchmin == 20 && !scored20) {
       Score(1);
       scored20 = true;
