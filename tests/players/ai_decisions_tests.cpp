@@ -185,6 +185,36 @@ TEST_F(PlayerAiDecisions, DecisionRulesTakeTheFirstThatApplies) {
   EXPECT_EQ(p->joy.kickbuttonhits, 0);
 }
 
+TEST_F(PlayerAiDecisions, KeeperPlaysLikeAnOutfielderOnlyOutOfHisBoxOrOnABackPass) {
+  TPlayer* keeper = Add(20, 0);
+  TPlayer* near = Add(10, 8);
+  const struct {
+    const char* name;
+    float y;
+    TPlayer* kicker;
+    int backpass;
+    bool heads;
+  } cases[] = {
+      {"in his box", -700, opp, 1, false},
+      {"in his box, back pass", -700, mate, 1, true},
+      {"in his box, own side's touch that is no back pass", -700, mate, 0, false},
+      {"out of his box", -600, opp, 1, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    keeper->currentanim = TPlayer::animStandGK;
+    Put(near, 20, c.y);
+    Put(keeper, 0, c.y);
+    ball->controlledby = nullptr;
+    ball->lastkickedby = c.kicker;
+    ball->backpass = c.backpass;
+    keeper->jumpspotgood = 1;
+    Fresh(keeper);
+    keeper->UpdateJoyAI();
+    EXPECT_EQ(PressedWithoutBall(keeper), c.heads);
+  }
+}
+
 TEST_F(PlayerAiDecisions, KeeperKeepsTheBallFor2500MsAfterTheCatch) {
   TPlayer* keeper = Add(20, 0);
   Put(keeper, 0, -750);
