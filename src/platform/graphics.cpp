@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/fnv_runs.h"
 #include "platform/graphics_backend.h"
 #include "platform/input_state.h"
 
@@ -82,30 +83,50 @@ TGraphicsBackend& Backend() {
   return *G().backend;
 }
 
-// FNV-1a over the bytes of a value.
+// The frame digest is FNV-1a over the bytes of each call's fields, in this order: the op, the
+// image's width, height and frame count (when it has an image), the sixteen floats from x to
+// handleY, then the nine ints from frame to vpH. The runs that rarely change between draws go
+// through run caches; the position and the frame, which do change, are hashed byte by byte.
+struct TDigestCaches {
+  TFnvRunCache head, shape, colour;
+};
+
+TDigestCaches& DigestCaches() {
+  static TDigestCaches caches;
+  return caches;
+}
+
 template <typename T>
-void Mix(uint64_t& hash, const T& value) {
-  unsigned char bytes[sizeof(T)];
-  std::memcpy(bytes, &value, sizeof(T));
-  for (unsigned char byte : bytes) {
-    hash ^= byte;
-    hash *= 1099511628211ull;
-  }
+size_t Put(unsigned char* at, const T& value) {
+  std::memcpy(at, &value, sizeof(T));
+  return sizeof(T);
 }
 
 void AddToDigest(TFrameDigest& d, const TDrawCall& c) {
-  if (d.draws == 0) d.hash = 14695981039346656037ull;
+  if (d.draws == 0) d.hash = kFnvOffsetBasis;
   ++d.draws;
-  Mix(d.hash, static_cast<int>(c.op));
+  TDigestCaches& caches = DigestCaches();
+  unsigned char head[20], place[8], shape[56], frame[4], colour[32];
+  size_t n = Put(head, static_cast<int>(c.op));
   if (c.image) {
-    Mix(d.hash, c.image->width);
-    Mix(d.hash, c.image->height);
-    Mix(d.hash, c.image->frames.size());
+    n += Put(head + n, c.image->width);
+    n += Put(head + n, c.image->height);
+    n += Put(head + n, c.image->frames.size());
   }
-  for (float v : {c.x, c.y, c.w, c.h, c.x2, c.y2, c.srcW, c.srcH, c.alpha, c.sx, c.sy,
-                  c.rotation, c.originX, c.originY, c.handleX, c.handleY})
-    Mix(d.hash, v);
-  for (int v : {c.frame, c.r, c.g, c.b, c.blend, c.vpX, c.vpY, c.vpW, c.vpH}) Mix(d.hash, v);
+  Put(place, c.x);
+  Put(place + 4, c.y);
+  size_t k = 0;
+  for (float v : {c.w, c.h, c.x2, c.y2, c.srcW, c.srcH, c.alpha, c.sx, c.sy, c.rotation,
+                  c.originX, c.originY, c.handleX, c.handleY})
+    k += Put(shape + k, v);
+  Put(frame, c.frame);
+  k = 0;
+  for (int v : {c.r, c.g, c.b, c.blend, c.vpX, c.vpY, c.vpW, c.vpH}) k += Put(colour + k, v);
+  uint64_t h = caches.head.Hash(d.hash, head, n);
+  h = FnvBytes(h, place, sizeof place);
+  h = caches.shape.Hash(h, shape, sizeof shape);
+  h = FnvBytes(h, frame, sizeof frame);
+  d.hash = caches.colour.Hash(h, colour, sizeof colour);
 }
 
 void Record(TDrawCall call) {
