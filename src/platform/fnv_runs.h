@@ -22,16 +22,18 @@ inline uint64_t FnvBytes(uint64_t h, const unsigned char* bytes, size_t len) {
 class TFnvRunCache {
  public:
   static constexpr size_t kMaxRun = 64;
-  explicit TFnvRunCache(size_t slots = 64);
+  explicit TFnvRunCache(size_t sets = 128);
   uint64_t Hash(uint64_t h, const unsigned char* bytes, size_t len);
 
  private:
   struct TEntry {
     size_t len = 0;   // 0: empty
+    uint64_t used = 0;   // when last used, by the cache's clock
     unsigned char key[kMaxRun] = {};
     uint64_t known[4] = {};   // a bit per low byte whose E is below
     uint64_t e[256] = {};
   };
-  std::vector<TEntry> entries;
+  std::vector<TEntry> entries;   // two ways per set
+  uint64_t clock = 0;
   uint64_t power[kMaxRun + 1];   // prime^len
 };

@@ -3,6 +3,7 @@
 #include "platform/graphics.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -85,10 +86,12 @@ TGraphicsBackend& Backend() {
 
 // The frame digest is FNV-1a over the bytes of each call's fields, in this order: the op, the
 // image's width, height and frame count (when it has an image), the sixteen floats from x to
-// handleY, then the nine ints from frame to vpH. The runs that rarely change between draws go
-// through run caches; the position and the frame, which do change, are hashed byte by byte.
+// handleY, then the nine ints from frame to vpH. Runs of fields that a frame repeats from draw
+// to draw and from frame to frame (the image; its size and alpha; the scale, rotation and
+// handles; the colour and viewport) go through run caches; the position and the frame, which
+// change with nearly every draw, are hashed byte by byte.
 struct TDigestCaches {
-  TFnvRunCache head, shape, colour;
+  TFnvRunCache head, size, pose, colour;
 };
 
 TDigestCaches& DigestCaches() {
@@ -102,29 +105,32 @@ size_t Put(unsigned char* at, const T& value) {
   return sizeof(T);
 }
 
+template <typename T, size_t N>
+void PutAll(unsigned char* at, const std::array<T, N>& values) {
+  for (size_t i = 0; i < N; ++i) Put(at + sizeof(T) * i, values[i]);
+}
+
 void AddToDigest(TFrameDigest& d, const TDrawCall& c) {
   if (d.draws == 0) d.hash = kFnvOffsetBasis;
   ++d.draws;
   TDigestCaches& caches = DigestCaches();
-  unsigned char head[20], place[8], shape[56], frame[4], colour[32];
+  unsigned char head[20], place[8], size[28], pose[28], frame[4], colour[32];
   size_t n = Put(head, static_cast<int>(c.op));
   if (c.image) {
     n += Put(head + n, c.image->width);
     n += Put(head + n, c.image->height);
     n += Put(head + n, c.image->frames.size());
   }
-  Put(place, c.x);
-  Put(place + 4, c.y);
-  size_t k = 0;
-  for (float v : {c.w, c.h, c.x2, c.y2, c.srcW, c.srcH, c.alpha, c.sx, c.sy, c.rotation,
-                  c.originX, c.originY, c.handleX, c.handleY})
-    k += Put(shape + k, v);
+  PutAll(place, std::array<float, 2>{c.x, c.y});
+  PutAll(size, std::array<float, 7>{c.w, c.h, c.x2, c.y2, c.srcW, c.srcH, c.alpha});
+  PutAll(pose, std::array<float, 7>{c.sx, c.sy, c.rotation, c.originX, c.originY, c.handleX,
+                                    c.handleY});
   Put(frame, c.frame);
-  k = 0;
-  for (int v : {c.r, c.g, c.b, c.blend, c.vpX, c.vpY, c.vpW, c.vpH}) k += Put(colour + k, v);
+  PutAll(colour, std::array<int, 8>{c.r, c.g, c.b, c.blend, c.vpX, c.vpY, c.vpW, c.vpH});
   uint64_t h = caches.head.Hash(d.hash, head, n);
   h = FnvBytes(h, place, sizeof place);
-  h = caches.shape.Hash(h, shape, sizeof shape);
+  h = caches.size.Hash(h, size, sizeof size);
+  h = caches.pose.Hash(h, pose, sizeof pose);
   h = FnvBytes(h, frame, sizeof frame);
   d.hash = caches.colour.Hash(h, colour, sizeof colour);
 }

@@ -1,5 +1,5 @@
 // The run cache gives the plain byte-by-byte FNV-1a whatever it holds: runs met again and again
-// from every low byte, runs that push each other out of a one-slot cache, runs of every length
+// from every low byte, runs that push each other out of a one-set cache, runs of every length
 // up to the most it keeps and beyond.
 #include <gtest/gtest.h>
 
@@ -24,11 +24,11 @@ TEST(FnvRunsTest, CachedRunsHashAsThePlainHash) {
     return state;
   };
   struct Case {
-    size_t slots;
+    size_t sets;
     size_t distinctRuns;
   };
   for (const Case& c : {Case{64, 5}, Case{1, 3}, Case{7, 40}}) {
-    TFnvRunCache cache(c.slots);
+    TFnvRunCache cache(c.sets);
     std::vector<std::vector<unsigned char>> runs;
     for (size_t r = 0; r < c.distinctRuns; ++r) {
       std::vector<unsigned char> run(r % (TFnvRunCache::kMaxRun + 3));   // 0 up to past the most
@@ -40,7 +40,7 @@ TEST(FnvRunsTest, CachedRunsHashAsThePlainHash) {
       const std::vector<unsigned char>& run = runs[next() % runs.size()];
       cached = cache.Hash(cached, run.data(), run.size());
       plain = FnvBytes(plain, run.data(), run.size());
-      ASSERT_EQ(cached, plain) << "slots " << c.slots << " step " << step;
+      ASSERT_EQ(cached, plain) << "sets " << c.sets << " step " << step;
       // A byte between runs moves the low byte on, so every entry of a run gets used.
       const unsigned char between = static_cast<unsigned char>(next());
       cached = FnvBytes(cached, &between, 1);
