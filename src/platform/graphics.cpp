@@ -178,7 +178,12 @@ struct TMatrix {
 TMatrix StateMatrix() {
   const TDrawState& s = G().state;
   double rad = double(s.rotation) * M_PI / 180.0;
-  double c = std::cos(rad), n = std::sin(rad);
+  // Most draws are unrotated: cos and sin of a zero (of either sign) need no call.
+  double c = 1, n = rad;
+  if (rad != 0) {
+    c = std::cos(rad);
+    n = std::sin(rad);
+  }
   return {c * s.sx, -n * s.sy, n * s.sx, c * s.sy};
 }
 
@@ -223,8 +228,13 @@ bool ClipToBox(const TImage& image, int frame, double& srcX, double& srcY, doubl
   return true;
 }
 
+// The headless backend keeps no pixels: the recording is all a draw leaves there, so the
+// corners are not worked out.
+bool Rasterising() { return !G().headless; }
+
 void DrawImagePart(const ImagePtr& image, int frame, double x, double y, double w, double h,
                    double srcX, double srcY, double srcW, double srcH, double hx, double hy) {
+  if (!Rasterising()) return;
   const TDrawState& s = G().state;
   double fw = image->width, fh = image->height;
   if (!image->packed) {
@@ -428,6 +438,7 @@ void DrawSubImageRect(const ImagePtr& image, float x, float y, float w, float h,
 void DrawRect(float x, float y, float w, float h) {
   const TDrawState& s = G().state;
   Record({.op = DrawOp::Rect, .x = x, .y = y, .w = w, .h = h});
+  if (!Rasterising()) return;
   TVertex v[4];
   QuadVertices(StateMatrix(), -s.handleX, -s.handleY, w - double(s.handleX),
                h - double(s.handleY), x + double(s.originX), y + double(s.originY), 0, 0, 0, 0,
@@ -438,6 +449,7 @@ void DrawRect(float x, float y, float w, float h) {
 void DrawLine(float x1, float y1, float x2, float y2, int drawLastPixel) {
   const TDrawState& s = G().state;
   Record({.op = DrawOp::Line, .x = x1, .y = y1, .x2 = x2, .y2 = y2});
+  if (!Rasterising()) return;
   TMatrix m = StateMatrix();
   // The line runs from the handle's negative to the far end, through the state's matrix.
   double ax = -double(s.handleX), ay = -double(s.handleY);
@@ -468,6 +480,7 @@ void DrawLine(float x1, float y1, float x2, float y2, int drawLastPixel) {
 void DrawOval(float x, float y, float w, float h) {
   const TDrawState& s = G().state;
   Record({.op = DrawOp::Oval, .x = x, .y = y, .w = w, .h = h});
+  if (!Rasterising()) return;
   TMatrix m = StateMatrix();
   double rx = w * 0.5, ry = h * 0.5;
   double cx = rx - s.handleX, cy = ry - s.handleY;
@@ -493,6 +506,7 @@ void TileImage(const ImagePtr& image, float x, float y, int frame) {
   const TDrawState& s = G().state;
   Record({.op = DrawOp::Tile, .image = image.get(), .frame = frame, .x = x, .y = y,
           .w = float(image->width), .h = float(image->height)});
+  if (!Rasterising()) return;
   int iw = image->width, ih = image->height;
   if (iw <= 0 || ih <= 0 || s.vpW <= 0 || s.vpH <= 0) return;
   // Tiles at scale 1, unrotated, on a grid through x,y (origin included), covering the viewport.
