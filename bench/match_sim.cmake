@@ -9,4 +9,15 @@ if(CORVANE_TESTS)
   add_test(NAME match_sim_repeatable
            COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/match_sim/repeatable.sh $<TARGET_FILE:match_sim>)
   set_tests_properties(match_sim_repeatable PROPERTIES LABELS headless TIMEOUT 600)
+  # Golden runs: one test per line of goldens.list, each compared with tests/goldens/.
+  file(STRINGS ${CMAKE_CURRENT_LIST_DIR}/match_sim/goldens.list golden_lines REGEX "^[a-z]")
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+               ${CMAKE_CURRENT_LIST_DIR}/match_sim/goldens.list)
+  foreach(line ${golden_lines})
+    string(REGEX MATCH "^[^ ]+" golden_name "${line}")
+    add_test(NAME golden_${golden_name}
+             COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/match_sim/golden.sh $<TARGET_FILE:match_sim>
+                     ${golden_name})
+    set_tests_properties(golden_${golden_name} PROPERTIES LABELS headless TIMEOUT 900)
+  endforeach()
 endif()
