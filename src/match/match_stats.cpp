@@ -84,10 +84,9 @@ void TMatchStats::CountGoal(int side, const TPlayer* scorer, int minute) {
 
 std::string TMatchStats::GoalText(const TMatchGoal& g, const std::string& home,
                                   const std::string& away) {
-  std::string s = std::to_string(g.minute) + "' ";
-  const int who = g.scorerSide != 0 ? g.scorerSide : g.side;
-  s += who == 1 ? home : away;
-  s += g.shirt > 0 ? " #" + std::to_string(g.shirt) : " (scorer unknown)";
-  if (g.ownGoal) s += " (own goal)";
-  return s;
+  auto code = [&](int side) { return side == 1 ? home : away; };
+  std::string s = std::to_string(g.minute) + "' " + code(g.side);
+  if (g.shirt == 0 || g.scorerSide == 0) return s + " (scorer unknown)";
+  const std::string scorer = code(g.scorerSide) + " #" + std::to_string(g.shirt);
+  return g.ownGoal ? s + ", own goal by " + scorer : s + " #" + std::to_string(g.shirt);
 }

@@ -48,7 +48,8 @@ struct TMatchStats {
   static void CountCorner(int side);
   static void CountGoal(int side, const TPlayer* scorer, int minute);
 
-  // "23' BRA #10", "67' GER #4 (own goal)": the scorer's side and number.
+  // "23' BRA #10", "67' BRA, own goal by GER #4": the minute, the side it counts for and
+  // the scorer's number (and side, for an own goal).
   static std::string GoalText(const TMatchGoal& goal, const std::string& home,
                               const std::string& away);
 
