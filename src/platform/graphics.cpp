@@ -91,7 +91,9 @@ TGraphicsBackend& Backend() {
 // handles; the colour and viewport) go through run caches; the position and the frame, which
 // change with nearly every draw, are hashed byte by byte.
 struct TDigestCaches {
-  TFnvRunCache head, size, pose, colour;
+  TFnvRunCache<20> image;
+  TFnvRunCache<28> size, pose;
+  TFnvRunCache<32> colour;
 };
 
 TDigestCaches& DigestCaches() {
@@ -114,12 +116,17 @@ void AddToDigest(TFrameDigest& d, const TDrawCall& c) {
   if (d.draws == 0) d.hash = kFnvOffsetBasis;
   ++d.draws;
   TDigestCaches& caches = DigestCaches();
-  unsigned char head[20], place[8], size[28], pose[28], frame[4], colour[32];
-  size_t n = Put(head, static_cast<int>(c.op));
+  unsigned char op[4], image[20], place[8], size[28], pose[28], frame[4], colour[32];
+  uint64_t h = d.hash;
   if (c.image) {
-    n += Put(head + n, c.image->width);
-    n += Put(head + n, c.image->height);
-    n += Put(head + n, c.image->frames.size());
+    size_t n = Put(image, static_cast<int>(c.op));
+    n += Put(image + n, c.image->width);
+    n += Put(image + n, c.image->height);
+    Put(image + n, c.image->frames.size());
+    h = caches.image.Hash(h, image);
+  } else {
+    Put(op, static_cast<int>(c.op));
+    h = FnvBytes(h, op, sizeof op);
   }
   PutAll(place, std::array<float, 2>{c.x, c.y});
   PutAll(size, std::array<float, 7>{c.w, c.h, c.x2, c.y2, c.srcW, c.srcH, c.alpha});
@@ -127,12 +134,11 @@ void AddToDigest(TFrameDigest& d, const TDrawCall& c) {
                                     c.handleY});
   Put(frame, c.frame);
   PutAll(colour, std::array<int, 8>{c.r, c.g, c.b, c.blend, c.vpX, c.vpY, c.vpW, c.vpH});
-  uint64_t h = caches.head.Hash(d.hash, head, n);
   h = FnvBytes(h, place, sizeof place);
-  h = caches.size.Hash(h, size, sizeof size);
-  h = caches.pose.Hash(h, pose, sizeof pose);
+  h = caches.size.Hash(h, size);
+  h = caches.pose.Hash(h, pose);
   h = FnvBytes(h, frame, sizeof frame);
-  d.hash = caches.colour.Hash(h, colour, sizeof colour);
+  d.hash = caches.colour.Hash(h, colour);
 }
 
 void Record(TDrawCall call) {
