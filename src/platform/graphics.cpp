@@ -87,12 +87,13 @@ TGraphicsBackend& Backend() {
 // The frame digest is FNV-1a over the bytes of each call's fields, in this order: the op, the
 // image's width, height and frame count (when it has an image), the sixteen floats from x to
 // handleY, then the nine ints from frame to vpH. Runs of fields that a frame repeats from draw
-// to draw and from frame to frame (the image; its size and alpha; the scale, rotation and
-// handles; the colour and viewport) go through run caches; the position and the frame, which
-// change with nearly every draw, are hashed byte by byte.
+// to draw and from frame to frame (the image; the sizes and alpha; the origin and handles; the
+// colour and viewport) go through run caches. The position, scale, rotation and frame change
+// too often for a cache to pay and are hashed byte by byte.
 struct TDigestCaches {
   TFnvRunCache<20> image;
-  TFnvRunCache<28> size, pose;
+  TFnvRunCache<28> size;
+  TFnvRunCache<16> handle;
   TFnvRunCache<32> colour;
 };
 
@@ -116,7 +117,7 @@ void AddToDigest(TFrameDigest& d, const TDrawCall& c) {
   if (d.draws == 0) d.hash = kFnvOffsetBasis;
   ++d.draws;
   TDigestCaches& caches = DigestCaches();
-  unsigned char op[4], image[20], place[8], size[28], pose[28], frame[4], colour[32];
+  unsigned char op[4], image[20], place[8], size[28], turn[12], handle[16], frame[4], colour[32];
   uint64_t h = d.hash;
   if (c.image) {
     size_t n = Put(image, static_cast<int>(c.op));
@@ -130,13 +131,14 @@ void AddToDigest(TFrameDigest& d, const TDrawCall& c) {
   }
   PutAll(place, std::array<float, 2>{c.x, c.y});
   PutAll(size, std::array<float, 7>{c.w, c.h, c.x2, c.y2, c.srcW, c.srcH, c.alpha});
-  PutAll(pose, std::array<float, 7>{c.sx, c.sy, c.rotation, c.originX, c.originY, c.handleX,
-                                    c.handleY});
+  PutAll(turn, std::array<float, 3>{c.sx, c.sy, c.rotation});
+  PutAll(handle, std::array<float, 4>{c.originX, c.originY, c.handleX, c.handleY});
   Put(frame, c.frame);
   PutAll(colour, std::array<int, 8>{c.r, c.g, c.b, c.blend, c.vpX, c.vpY, c.vpW, c.vpH});
   h = FnvBytes(h, place, sizeof place);
   h = caches.size.Hash(h, size);
-  h = caches.pose.Hash(h, pose);
+  h = FnvBytes(h, turn, sizeof turn);
+  h = caches.handle.Hash(h, handle);
   h = FnvBytes(h, frame, sizeof frame);
   d.hash = caches.colour.Hash(h, colour);
 }
