@@ -13,6 +13,12 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export SDL_AUDIODRIVER=dummy
 export LIBGL_ALWAYS_SOFTWARE=1
 cd "$build"
+# The soak (label "soak", 100 sanitized matches) runs only when asked: CORVANE_SOAK=1.
+if [ "${CORVANE_SOAK:-0}" = 1 ]; then
+  set -- -L soak "$@"
+else
+  set -- -LE soak "$@"
+fi
 if [ -z "${DISPLAY:-}" ]; then
   exec xvfb-run -a -s "-screen 0 1920x1080x24" ctest --output-on-failure -j"$(nproc)" "$@"
 else

@@ -1,9 +1,10 @@
 // Headless match runner: plays one computer-against-computer match without a window and prints
-// its state changes and a summary of "key: value" lines. The lines up to frame_digest depend
-// only on the options; realtime_ratio and peak_rss_mb measure this run.
+// its summary: the score, scorers, counters and state changes, then "key: value" lines. The
+// lines up to position_digest depend only on the options; the three after it
+// (updates_per_cpu_second, realtime_ratio, peak_rss_mb) measure this run.
 //
 //   match_sim [--seed N] [--minutes 3|5|7] [--home XXX] [--away YYY] [--difficulty 1|2|3]
-//             [--data DIR] [--no-render]
+//             [--rain on|off] [--data DIR] [--no-render]
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -21,7 +22,7 @@ int Usage(const std::string& problem) {
   std::fprintf(stderr, "match_sim: %s\n", problem.c_str());
   std::fprintf(stderr,
                "usage: match_sim [--seed N] [--minutes 3|5|7] [--home XXX] [--away YYY] "
-               "[--difficulty 1|2|3] [--data DIR] [--no-render]\n");
+               "[--difficulty 1|2|3] [--rain on|off] [--data DIR] [--no-render]\n");
   return 2;
 }
 
@@ -53,6 +54,11 @@ int main(int argc, char** argv) {
     else if (arg == "--home") o.home = value;
     else if (arg == "--away") o.away = value;
     else if (arg == "--data") o.appLoc = value;
+    else if (arg == "--rain") {
+      const std::string v = value;
+      if (v != "on" && v != "off") return Usage("--rain takes on or off");
+      o.rain = v == "on" ? 1 : 0;
+    }
     else return Usage("unknown option " + arg);
     if (!ok) return Usage("not a whole number: " + std::string(value));
   }
@@ -78,6 +84,7 @@ int main(int argc, char** argv) {
   getrusage(RUSAGE_SELF, &usage);
   std::fputs(r.Summary().c_str(), stdout);
   const double ratio = cpuSeconds > 0 ? r.gameTimeMs / 1000.0 / cpuSeconds : 0;
+  std::printf("updates_per_cpu_second: %.0f\n", cpuSeconds > 0 ? r.updates / cpuSeconds : 0.0);
   std::printf("realtime_ratio: %.1f\n", ratio);
   std::printf("peak_rss_mb: %.1f\n", usage.ru_maxrss / 1024.0);
   return 0;

@@ -1,6 +1,7 @@
 // What happens to the ball at a player other than a kick: taking it, glancing off him, a
 // keeper's parry or tip, the placing of a set-piece ball, and the questions the players ask of
 // it (does a keeper hold it, is it a cross, is the line to a player clear).
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -150,20 +151,34 @@ int TBall::Crossing() const {
   return (heading > 155 && heading < 205) || heading > 335 || heading < 25 ? 1 : 0;
 }
 
+namespace {
+// Whether a circle of radius r round cx, cy lies wholly off the box of the segment from x1, y1
+// to x2, y2 grown by r: then LineToCircle is 0 for certain, as the nearest point of the segment
+// is in the box. The unit to spare covers the rounding of that point (pitch positions are far
+// too small for it to reach a unit). Most players are nowhere near a pass line.
+bool OffTheLine(float x1, float y1, float x2, float y2, float cx, float cy, float r) {
+  const double m = double(r) + 1;
+  return cx < std::min(x1, x2) - m || cx > std::max(x1, x2) + m ||
+         cy < std::min(y1, y2) - m || cy > std::max(y1, y2) + m;
+}
+}  // namespace
+
 int TBall::CanSeePlayer(const TPlayer* player) const {
   if (controlledby == player) return 1;
   const float reach = TPitch::Yards(4);
   const float atBall = TPitch::Yards(2);
+  const float metaReach = static_cast<float>(reach * 0.5);
   if (!TPlayer::list) return 1;
+  const float px = player->x, py = player->y;
   for (const auto& entry : *TPlayer::list) {
     const TPlayer* q = entry.get();
     if (q == player || q == controlledby) continue;
+    const bool offLine = OffTheLine(x, y, px, py, q->x, q->y, reach);
+    const bool metaOffLine = OffTheLine(x, y, px, py, q->metax, q->metay, metaReach);
+    if (offLine && metaOffLine) continue;
     if (GetDistance(x, y, q->x, q->y) <= atBall) continue;
-    if (LineToCircle(x, y, player->x, player->y, q->x, q->y, reach) == 1) return 0;
-    if (LineToCircle(x, y, player->x, player->y, q->metax, q->metay,
-                     static_cast<float>(reach * 0.5)) != 0) {
-      return 0;
-    }
+    if (!offLine && LineToCircle(x, y, px, py, q->x, q->y, reach) == 1) return 0;
+    if (!metaOffLine && LineToCircle(x, y, px, py, q->metax, q->metay, metaReach) != 0) return 0;
   }
   return 1;
 }

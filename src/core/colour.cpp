@@ -29,6 +29,17 @@ const char* const kRandomColours[9] = {"000000", "FFFFFF", "FF0000", "00FF00", "
 }  // namespace
 
 void HexColour(const std::string& colour, int& r, int& g, int& b) {
+  // Plain ASCII (every colour the game makes) is its own characters: no decoding, no copy.
+  // The radar and kits read colours many times a frame.
+  bool ascii = colour.size() >= 6;
+  for (char c : colour) ascii = ascii && static_cast<unsigned char>(c) < 0x80;
+  if (ascii) {
+    const char* cs = colour.data() + colour.size() - 6;
+    r = ReadPair(static_cast<unsigned char>(cs[0]), static_cast<unsigned char>(cs[1]));
+    g = ReadPair(static_cast<unsigned char>(cs[2]), static_cast<unsigned char>(cs[3]));
+    b = ReadPair(static_cast<unsigned char>(cs[4]), static_cast<unsigned char>(cs[5]));
+    return;
+  }
   std::u32string cs = Utf8Decode(colour);
   if (cs.size() < 6) return;
   cs = cs.substr(cs.size() - 6);

@@ -4,6 +4,7 @@
 
 #include "ball/ball.h"
 #include "match/engine_match.h"
+#include "match/match_stats.h"
 #include "match/rules_common.h"
 #include "platform/audio.h"
 #include "platform/language.h"
@@ -59,6 +60,7 @@ int TEngine_Match::GoalScored(TBall* ball) {
     lastteamtoscore = 2;
     lastteamtoscoreid = club2 ? club2->id : 0;
   }
+  TMatchStats::CountGoal(side, ball->lasttouchedby ? lastgoalscorer : nullptr, matchmin);
   return 0;
 }
 

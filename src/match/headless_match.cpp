@@ -2,10 +2,12 @@
 #include "match/headless_match.h"
 
 #include <cstdio>
+#include <cstring>
 
 #include "ball/ball.h"
 #include "core/screen_message.h"
 #include "match/engine_match.h"
+#include "match/match_stats.h"
 #include "menus/options_store.h"
 #include "platform/audio.h"
 #include "platform/graphics.h"
@@ -39,6 +41,7 @@ void ResetMatchWorld() {
   TWeather::ResetForTests();
   TPitchMark::ResetForTests();
   TScreenMessage::ResetForTests();
+  TMatchStats::Reset();
   ResetShellGlobals();
   ResetInput();
   ClearStubCalls();
@@ -82,10 +85,48 @@ void Mix(uint64_t& hash, uint64_t value) {
   hash ^= value + 0x9e3779b97f4a7c15ull + (hash << 6) + (hash >> 2);
 }
 
+// A float by its bits: -0 and 0 differ, and a NaN changes the digest like any other value.
+uint64_t Bits(float f) {
+  uint32_t u = 0;
+  std::memcpy(&u, &f, sizeof u);
+  return u;
+}
+
+std::string RainText(int rain) {
+  return rain < 0 ? "as drawn" : rain == 0 ? "off" : "on";
+}
+
 }  // namespace
+
+uint64_t MixPositionDigest(uint64_t digest) {
+  if (TPlayer::list) {
+    for (const auto& p : *TPlayer::list) {
+      Mix(digest, Bits(p->x));
+      Mix(digest, Bits(p->y));
+      Mix(digest, Bits(p->z));
+    }
+  }
+  if (TBall::list) {
+    for (const auto& b : *TBall::list) {
+      Mix(digest, Bits(b->x));
+      Mix(digest, Bits(b->y));
+      Mix(digest, Bits(b->z));
+    }
+  }
+  Mix(digest, static_cast<uint64_t>(TEngine_Match::state));
+  Mix(digest, static_cast<uint64_t>(TEngine_Match::half));
+  Mix(digest, static_cast<uint64_t>(TEngine_Match::matchmin));
+  Mix(digest, static_cast<uint64_t>(TEngine_Match::scoreteam1) << 32 |
+                  static_cast<uint32_t>(TEngine_Match::scoreteam2));
+  return digest;
+}
 
 THeadlessMatchResult RunHeadlessMatch(const THeadlessMatchOptions& o) {
   THeadlessMatchResult r;
+  r.seed = o.seed;
+  r.difficulty = o.difficulty;
+  r.minutes = o.minutes;
+  r.rain = o.rain < 0 ? -1 : o.rain > 0 ? 1 : 0;
   if (o.minutes != 3 && o.minutes != 5 && o.minutes != 7) {
     r.error = "the match length must be 3, 5 or 7 minutes";
     return r;
@@ -122,11 +163,16 @@ THeadlessMatchResult RunHeadlessMatch(const THeadlessMatchOptions& o) {
   TEngine_Match::SetUp();
   gStartTime = MilliSecs();
   TEngine_Match::SetUpMatch(&fixture, 0, 1, 0, 0, 0, 0);
+  // After the match's own draw, so the generator runs on as in any match of this seed.
+  if (r.rain == 1) TWeather::SetWeatherTimes(-1, 1000);
+  if (r.rain == 0) TWeather::SetWeatherTimes(250, 250);
 
   // Long enough for normal and extra time, the breaks and a shoot-out.
-  const int limitMs = o.minutes * 60000 * 3 / 2 + 5 * 60000;
+  int limitMs = o.minutes * 60000 * 3 / 2 + 5 * 60000;
+  if (o.stopAfterMs > 0 && o.stopAfterMs < limitMs) limitMs = o.stopAfterMs;
   int lastState = -1;
   uint64_t digest = 0;
+  uint64_t positions = 0;
   while (gEngineMode == 2 && gGameTime < limitMs) {
     const int step = gUpdateTime > 0 ? gUpdateTime : 16;
     // The user presses on whenever the match waits for him.
@@ -147,7 +193,13 @@ THeadlessMatchResult RunHeadlessMatch(const THeadlessMatchOptions& o) {
       // match wait for an empty queue: the queue is drained as a drawn frame would.
       TScreenMessage::DrawAll();
     }
-    r.updates += TEngine_Match::replayframetime - before;
+    const int ran = TEngine_Match::replayframetime - before;
+    r.updates += ran;
+    // One update per step: the state after it is the state of that update.
+    if (ran > 0) {
+      positions = MixPositionDigest(positions);
+      if (o.onUpdate) o.onUpdate();
+    }
     ClearStubCalls();
     if (TEngine_Match::state != lastState) {
       lastState = TEngine_Match::state;
@@ -165,6 +217,10 @@ THeadlessMatchResult RunHeadlessMatch(const THeadlessMatchOptions& o) {
   r.matchmin = TEngine_Match::matchmin;
   r.gameTimeMs = gGameTime;
   r.frameDigest = digest;
+  r.positionDigest = positions;
+  r.stats[0] = TMatchStats::sides[0];
+  r.stats[1] = TMatchStats::sides[1];
+  r.goals = TMatchStats::goals;
   // Let go of the match before the nations it points at.
   if (gEngineMode == 2) TEngine_Match::EndMatch(0);
   ResetMatchWorld();
@@ -174,19 +230,36 @@ THeadlessMatchResult RunHeadlessMatch(const THeadlessMatchOptions& o) {
 }
 
 std::string THeadlessMatchResult::Summary() const {
+  auto hex = [](uint64_t v) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(v));
+    return std::string(text);
+  };
+  auto pair = [](int a, int b) { return std::to_string(a) + "-" + std::to_string(b); };
+  const TMatchSideStats& h = stats[0];
+  const TMatchSideStats& a = stats[1];
   std::string s;
-  for (const std::string& change : changes) s += change + "\n";
-  char digest[32];
-  std::snprintf(digest, sizeof digest, "%016llx", static_cast<unsigned long long>(frameDigest));
+  s += "match: " + home + " v " + away + ", seed " + std::to_string(seed) + ", difficulty " +
+       std::to_string(difficulty) + ", " + std::to_string(minutes) + " minutes, rain " +
+       RainText(rain) + "\n";
   s += "result: " + home + " " + std::to_string(score1) + "-" + std::to_string(score2) + " " +
        away + "\n";
-  s += "penalties: " + std::to_string(penscore1) + "-" + std::to_string(penscore2) + "\n";
+  s += "penalties: " + pair(penscore1, penscore2) + "\n";
+  for (const TMatchGoal& g : goals) s += "goal: " + TMatchStats::GoalText(g, home, away) + "\n";
+  s += "shots: " + pair(h.shots, a.shots) + "\n";
+  s += "saves: " + pair(h.saves, a.saves) + "\n";
+  s += "fouls: " + pair(h.fouls, a.fouls) + "\n";
+  s += "cards: yellow " + pair(h.yellows, a.yellows) + ", red " + pair(h.reds, a.reds) + "\n";
+  s += "offsides: " + pair(h.offsides, a.offsides) + "\n";
+  s += "corners: " + pair(h.corners, a.corners) + "\n";
+  for (const std::string& change : changes) s += change + "\n";
   s += "final_state: " + std::to_string(finalState) + "\n";
   s += "half: " + std::to_string(half) + "\n";
   s += "minute: " + std::to_string(matchmin) + "\n";
   s += "ended: " + std::string(ended ? "yes" : "no") + "\n";
   s += "updates: " + std::to_string(updates) + "\n";
   s += "match_time_ms: " + std::to_string(gameTimeMs) + "\n";
-  s += "frame_digest: " + std::string(digest) + "\n";
+  s += "frame_digest: " + hex(frameDigest) + "\n";
+  s += "position_digest: " + hex(positionDigest) + "\n";
   return s;
 }

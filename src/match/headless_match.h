@@ -4,8 +4,11 @@
 // summary; the tests call it directly.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
+
+#include "match/match_stats.h"
 
 struct THeadlessMatchOptions {
   int seed = 1;
@@ -16,6 +19,10 @@ struct THeadlessMatchOptions {
   std::string appLoc;       // the application data folder, ending in a slash
   std::string saveLoc;      // a user data folder the run may write into, ending in a slash
   bool render = true;       // draw every frame (screen messages leave the queue when drawn)
+  int rain = -1;            // -1 as the match draws it, 0 dry, 1 raining from kick-off to the end
+  int stopAfterMs = 0;      // > 0: stop after this much game time, ended or not (short tests)
+  // Called after every update with the match's globals current (tests check invariants).
+  std::function<void()> onUpdate;
 };
 
 struct THeadlessMatchResult {
@@ -30,10 +37,20 @@ struct THeadlessMatchResult {
   int updates = 0;
   int gameTimeMs = 0;                 // game time the match took
   uint64_t frameDigest = 0;           // of every drawn frame, in order
+  uint64_t positionDigest = 0;        // of every player's and ball's x, y, z and the match
+                                      // state, half, minute and score after every update
   bool ended = false;                 // the match reached its end (not the time limit)
+  int seed = 0, difficulty = 0, minutes = 0, rain = -1;   // the options it ran with
+  TMatchSideStats stats[2];           // home, away
+  std::vector<TMatchGoal> goals;      // in the order scored (the shoot-out's kicks aside)
 
-  // The state changes, then "key: value" lines; the same for the same options.
+  // The run's options, score, scorers and counters, the state changes, then the final
+  // "key: value" lines; the same for the same options.
   std::string Summary() const;
 };
 
 THeadlessMatchResult RunHeadlessMatch(const THeadlessMatchOptions& options);
+
+// The digest of one update's positions mixed into a running digest: every player's and
+// ball's x, y and z (list order) and the match's state, half, minute and score.
+uint64_t MixPositionDigest(uint64_t digest);

@@ -3,6 +3,7 @@
 
 #include "ball/ball.h"
 #include "match/engine_match.h"
+#include "match/match_stats.h"
 #include "menus/options_store.h"
 #include "platform/log.h"
 #include "platform/system.h"
@@ -33,6 +34,7 @@ int TEngine_Match::SetUpMatch(TFixture* newFixture, int kit1, int kit2, int cont
   fixture = newFixture;
   // Nothing of a previous match is read in this one.
   lastgoalscorer = nullptr;
+  TMatchStats::Reset();
   AppLog("FixtureType:" + std::to_string(fixture ? fixture->matchtype : 0));
   TNation* nation1 = fixture ? TNation::GetNationById(fixture->hometeam) : nullptr;
   TNation* nation2 = fixture ? TNation::GetNationById(fixture->awayteam) : nullptr;

@@ -6,6 +6,7 @@
 
 #include "ball/ball.h"
 #include "match/engine_match.h"
+#include "match/match_stats.h"
 #include "match/rules_common.h"
 #include "platform/audio.h"
 #include "platform/language.h"
@@ -82,6 +83,7 @@ int TEngine_Match::SetUpSetPiece(int kind, int side, int x, int y) {
         break;
       case 5:
         ShowMatchMessage(GetLocaleText("Corner"), 2000);
+        TMatchStats::CountCorner(side);
         x = ball->x >= 0 ? sideline + 6 : -(sideline + 6);
         y = (goalline - 3) * dir;
         break;

@@ -16,6 +16,10 @@
 
 #include "platform/files.h"
 
+namespace {
+struct TOggSource;
+}
+
 class TSound {
  public:
   int rate = 44100;
@@ -24,15 +28,15 @@ class TSound {
   bool loop = false;
   std::vector<float> samples;   // interleaved, -1..1; with frames, complete once Ready returns
 
-  ~TSound() {
-    cancel = true;
-    if (worker.joinable()) worker.join();
-  }
-  // Waits for a decode still running on the worker; every reader of frames or samples calls it.
-  void Ready() const {
+  ~TSound();
+  // Waits for a decode still running on the worker; every reader of frames calls it.
+  void WorkerDone() const {
     std::unique_lock<std::mutex> hold(state);
     decoded.wait(hold, [this] { return done; });
   }
+  // As WorkerDone, and finishes a decode put off while silent: every reader of the samples
+  // calls it.
+  void Ready();
 
   // A long sound decodes on a worker so that loading it costs no start-up time.
   std::thread worker;
@@ -40,6 +44,9 @@ class TSound {
   mutable std::mutex state;
   mutable std::condition_variable decoded;
   bool done = true;
+  // Loaded while audio is silent: nothing mixes the samples, so they decode only when read;
+  // frames holds the stream's stated length meanwhile. Finished under the channel lock.
+  std::unique_ptr<TOggSource> pending;
 };
 
 class TChannel {
@@ -107,6 +114,11 @@ void MixChannel(TChannel& c, float* out, int frames) {
   const TSound& s = *c.sound;
   if (s.frames == 0) {
     c.active = false;
+    return;
+  }
+  // Started while silent and not decoded yet: it plays on unheard until its samples are read.
+  if (s.pending) {
+    Advance(c, frames, gDeviceRate);
     return;
   }
   double vol = std::isfinite(c.volume) ? std::clamp(double(c.volume), 0.0, 1.0) : 0.0;
@@ -275,6 +287,26 @@ struct TOggSource {
   }
 };
 
+// Decodes one block of the stream onto the end of the sound's samples; false at the end of
+// the stream, on an error, or when the stream changes its format.
+bool DecodeBlock(TSound& sound, TOggSource& src) {
+  char buffer[16384];
+  int section = 0;
+  long got = OV_HOLE;
+  while (got == OV_HOLE) got = ov_read(&src.vf, buffer, sizeof buffer, 0, 2, 1, &section);
+  if (got <= 0) return false;
+  vorbis_info* now = ov_info(&src.vf, section);
+  if (!now || now->channels != sound.channels || now->rate != sound.rate) return false;
+  const int16_t* pcm = reinterpret_cast<const int16_t*>(buffer);
+  const size_t count = size_t(got) / sizeof(int16_t);
+  std::vector<float>& out = sound.samples;
+  const size_t at = out.size();
+  out.resize(at + count);
+  for (size_t i = 0; i < count; ++i) out[at + i] = float(pcm[i]) / 32768.0f;
+  sound.frames = out.size() / size_t(sound.channels);
+  return true;
+}
+
 // Decodes the rest of the stream into the sound; stops early when the sound is let go.
 void DecodeInto(TSound& sound, TOggSource& src) {
   // A stated length is only a hint: a cut-off file keeps what decoded.
@@ -283,24 +315,30 @@ void DecodeInto(TSound& sound, TOggSource& src) {
   const size_t channels = size_t(sound.channels);
   std::vector<float>& out = sound.samples;
   if (total > 0) out.reserve(size_t(std::min<ogg_int64_t>(total, ogg_int64_t(maxFrames))) * channels);
-  char buffer[16384];
-  float converted[sizeof buffer / sizeof(int16_t)];
-  int section = 0;
-  while (!sound.cancel) {
-    long got = ov_read(&src.vf, buffer, sizeof buffer, 0, 2, 1, &section);
-    if (got == OV_HOLE) continue;
-    if (got <= 0) break;
-    vorbis_info* now = ov_info(&src.vf, section);
-    if (!now || now->channels != sound.channels || now->rate != sound.rate) break;
-    const int16_t* pcm = reinterpret_cast<const int16_t*>(buffer);
-    const size_t count = size_t(got) / sizeof(int16_t);
-    for (size_t i = 0; i < count; ++i) converted[i] = float(pcm[i]) / 32768.0f;
-    out.insert(out.end(), converted, converted + count);
+  while (!sound.cancel && DecodeBlock(sound, src)) {
     if (out.size() / channels >= maxFrames) break;
   }
   out.resize(out.size() / channels * channels);
   sound.frames = out.size() / channels;
 }
+
+}  // namespace
+
+TSound::~TSound() {
+  cancel = true;
+  if (worker.joinable()) worker.join();
+}
+
+void TSound::Ready() {
+  WorkerDone();
+  // The channel lock keeps the mixer off the samples while they grow.
+  std::lock_guard<std::mutex> hold(Lock());
+  if (!pending) return;
+  DecodeInto(*this, *pending);
+  pending.reset();
+}
+
+namespace {
 
 // Sounds longer than this decode on a worker thread (the menu music); shorter ones at once.
 constexpr double kBackgroundSeconds = 20.0;
@@ -323,6 +361,14 @@ SoundPtr LoadSound(const std::string& path, int flags) {
   sound->channels = info->channels;
   sound->loop = (flags & SOUND_LOOP) != 0;
   const ogg_int64_t total = ov_pcm_total(&src->vf, -1);
+  if (gSilentForced && total > 0) {
+    // Silent playback needs only the length. The first block decodes now, so a stream that
+    // cannot be decoded at all still fails here as it would when decoded whole.
+    if (!DecodeBlock(*sound, *src)) return nullptr;
+    sound->frames = std::max(sound->frames, size_t(total));
+    sound->pending = std::move(src);
+    return sound;
+  }
   if (total > 0 && double(total) / sound->rate > kBackgroundSeconds) {
     // The worker owns the stream; the sound outlives it (its destructor cancels and joins).
     sound->done = false;
@@ -385,7 +431,9 @@ ChannelPtr PlaySound(const SoundPtr& sound, const ChannelPtr& channel) {
   ChannelPtr c = channel ? channel : AllocChannel();
   EnsureDriver();
   if (!sound) return c;   // nothing to play; what the channel plays goes on
-  sound->Ready();         // the mixer reads only sounds that are whole
+  // The mixer reads only sounds that are whole; silent playback needs only their length.
+  if (gSilentForced) sound->WorkerDone();
+  else sound->Ready();
   std::unique_lock<std::mutex> hold(Lock());
   c->sound = sound;
   c->position = 0;

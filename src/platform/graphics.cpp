@@ -3,10 +3,12 @@
 #include "platform/graphics.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/fnv_runs.h"
 #include "platform/graphics_backend.h"
 #include "platform/input_state.h"
 
@@ -82,30 +84,63 @@ TGraphicsBackend& Backend() {
   return *G().backend;
 }
 
-// FNV-1a over the bytes of a value.
+// The frame digest is FNV-1a over the bytes of each call's fields, in this order: the op, the
+// image's width, height and frame count (when it has an image), the sixteen floats from x to
+// handleY, then the nine ints from frame to vpH. Runs of fields that a frame repeats from draw
+// to draw and from frame to frame (the image; the sizes and alpha; the origin and handles; the
+// colour and viewport) go through run caches. The position, scale, rotation and frame change
+// too often for a cache to pay and are hashed byte by byte.
+struct TDigestCaches {
+  TFnvRunCache<20> image;
+  TFnvRunCache<28> size;
+  TFnvRunCache<16> handle;
+  TFnvRunCache<32> colour;
+};
+
+TDigestCaches& DigestCaches() {
+  static TDigestCaches caches;
+  return caches;
+}
+
 template <typename T>
-void Mix(uint64_t& hash, const T& value) {
-  unsigned char bytes[sizeof(T)];
-  std::memcpy(bytes, &value, sizeof(T));
-  for (unsigned char byte : bytes) {
-    hash ^= byte;
-    hash *= 1099511628211ull;
-  }
+size_t Put(unsigned char* at, const T& value) {
+  std::memcpy(at, &value, sizeof(T));
+  return sizeof(T);
+}
+
+template <typename T, size_t N>
+void PutAll(unsigned char* at, const std::array<T, N>& values) {
+  for (size_t i = 0; i < N; ++i) Put(at + sizeof(T) * i, values[i]);
 }
 
 void AddToDigest(TFrameDigest& d, const TDrawCall& c) {
-  if (d.draws == 0) d.hash = 14695981039346656037ull;
+  if (d.draws == 0) d.hash = kFnvOffsetBasis;
   ++d.draws;
-  Mix(d.hash, static_cast<int>(c.op));
+  TDigestCaches& caches = DigestCaches();
+  unsigned char op[4], image[20], place[8], size[28], turn[12], handle[16], frame[4], colour[32];
+  uint64_t h = d.hash;
   if (c.image) {
-    Mix(d.hash, c.image->width);
-    Mix(d.hash, c.image->height);
-    Mix(d.hash, c.image->frames.size());
+    size_t n = Put(image, static_cast<int>(c.op));
+    n += Put(image + n, c.image->width);
+    n += Put(image + n, c.image->height);
+    Put(image + n, c.image->frames.size());
+    h = caches.image.Hash(h, image);
+  } else {
+    Put(op, static_cast<int>(c.op));
+    h = FnvBytes(h, op, sizeof op);
   }
-  for (float v : {c.x, c.y, c.w, c.h, c.x2, c.y2, c.srcW, c.srcH, c.alpha, c.sx, c.sy,
-                  c.rotation, c.originX, c.originY, c.handleX, c.handleY})
-    Mix(d.hash, v);
-  for (int v : {c.frame, c.r, c.g, c.b, c.blend, c.vpX, c.vpY, c.vpW, c.vpH}) Mix(d.hash, v);
+  PutAll(place, std::array<float, 2>{c.x, c.y});
+  PutAll(size, std::array<float, 7>{c.w, c.h, c.x2, c.y2, c.srcW, c.srcH, c.alpha});
+  PutAll(turn, std::array<float, 3>{c.sx, c.sy, c.rotation});
+  PutAll(handle, std::array<float, 4>{c.originX, c.originY, c.handleX, c.handleY});
+  Put(frame, c.frame);
+  PutAll(colour, std::array<int, 8>{c.r, c.g, c.b, c.blend, c.vpX, c.vpY, c.vpW, c.vpH});
+  h = FnvBytes(h, place, sizeof place);
+  h = caches.size.Hash(h, size);
+  h = FnvBytes(h, turn, sizeof turn);
+  h = caches.handle.Hash(h, handle);
+  h = FnvBytes(h, frame, sizeof frame);
+  d.hash = caches.colour.Hash(h, colour);
 }
 
 void Record(TDrawCall call) {
@@ -151,7 +186,12 @@ struct TMatrix {
 TMatrix StateMatrix() {
   const TDrawState& s = G().state;
   double rad = double(s.rotation) * M_PI / 180.0;
-  double c = std::cos(rad), n = std::sin(rad);
+  // Most draws are unrotated: cos and sin of a zero (of either sign) need no call.
+  double c = 1, n = rad;
+  if (rad != 0) {
+    c = std::cos(rad);
+    n = std::sin(rad);
+  }
   return {c * s.sx, -n * s.sy, n * s.sx, c * s.sy};
 }
 
@@ -196,8 +236,13 @@ bool ClipToBox(const TImage& image, int frame, double& srcX, double& srcY, doubl
   return true;
 }
 
+// The headless backend keeps no pixels: the recording is all a draw leaves there, so the
+// corners are not worked out.
+bool Rasterising() { return !G().headless; }
+
 void DrawImagePart(const ImagePtr& image, int frame, double x, double y, double w, double h,
                    double srcX, double srcY, double srcW, double srcH, double hx, double hy) {
+  if (!Rasterising()) return;
   const TDrawState& s = G().state;
   double fw = image->width, fh = image->height;
   if (!image->packed) {
@@ -401,6 +446,7 @@ void DrawSubImageRect(const ImagePtr& image, float x, float y, float w, float h,
 void DrawRect(float x, float y, float w, float h) {
   const TDrawState& s = G().state;
   Record({.op = DrawOp::Rect, .x = x, .y = y, .w = w, .h = h});
+  if (!Rasterising()) return;
   TVertex v[4];
   QuadVertices(StateMatrix(), -s.handleX, -s.handleY, w - double(s.handleX),
                h - double(s.handleY), x + double(s.originX), y + double(s.originY), 0, 0, 0, 0,
@@ -411,6 +457,7 @@ void DrawRect(float x, float y, float w, float h) {
 void DrawLine(float x1, float y1, float x2, float y2, int drawLastPixel) {
   const TDrawState& s = G().state;
   Record({.op = DrawOp::Line, .x = x1, .y = y1, .x2 = x2, .y2 = y2});
+  if (!Rasterising()) return;
   TMatrix m = StateMatrix();
   // The line runs from the handle's negative to the far end, through the state's matrix.
   double ax = -double(s.handleX), ay = -double(s.handleY);
@@ -441,6 +488,7 @@ void DrawLine(float x1, float y1, float x2, float y2, int drawLastPixel) {
 void DrawOval(float x, float y, float w, float h) {
   const TDrawState& s = G().state;
   Record({.op = DrawOp::Oval, .x = x, .y = y, .w = w, .h = h});
+  if (!Rasterising()) return;
   TMatrix m = StateMatrix();
   double rx = w * 0.5, ry = h * 0.5;
   double cx = rx - s.handleX, cy = ry - s.handleY;
@@ -466,6 +514,7 @@ void TileImage(const ImagePtr& image, float x, float y, int frame) {
   const TDrawState& s = G().state;
   Record({.op = DrawOp::Tile, .image = image.get(), .frame = frame, .x = x, .y = y,
           .w = float(image->width), .h = float(image->height)});
+  if (!Rasterising()) return;
   int iw = image->width, ih = image->height;
   if (iw <= 0 || ih <= 0 || s.vpW <= 0 || s.vpH <= 0) return;
   // Tiles at scale 1, unrotated, on a grid through x,y (origin included), covering the viewport.

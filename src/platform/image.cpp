@@ -13,9 +13,8 @@ namespace {
 int gMaskR = 0, gMaskG = 0, gMaskB = 0;
 
 // The pixels of a file without alpha: the mask colour (when the image is masked) transparent,
-// every other pixel opaque.
-PixmapPtr FramePixels(const PixmapPtr& source, int flags) {
-  PixmapPtr p = CopyPixmap(source);
+// every other pixel opaque. Changes the pixmap it is given.
+PixmapPtr MaskFramePixels(PixmapPtr p, int flags) {
   if (!p->hasAlpha && (flags & MASKEDIMAGE)) {
     uint32_t mask = (uint32_t(gMaskR) << 16) | (uint32_t(gMaskG) << 8) | uint32_t(gMaskB);
     for (uint32_t& px : p->pixels) {
@@ -24,6 +23,11 @@ PixmapPtr FramePixels(const PixmapPtr& source, int flags) {
   }
   p->hasAlpha = true;
   return p;
+}
+
+// A frame made from a caller's pixmap works on a copy of it.
+PixmapPtr FramePixels(const PixmapPtr& source, int flags) {
+  return MaskFramePixels(CopyPixmap(source), flags);
 }
 
 ImagePtr NewImage(int width, int height, int flags) {
@@ -246,7 +250,12 @@ void GetMaskColor(int& r, int& g, int& b) {
 }
 
 ImagePtr LoadImage(const std::string& path, int flags) {
-  return LoadImage(LoadPixmapPNG(path), flags);
+  // The decoded pixmap is ours alone: the frame takes it without a copy.
+  PixmapPtr pixmap = LoadPixmapPNG(path);
+  if (!pixmap || pixmap->width <= 0 || pixmap->height <= 0) return nullptr;
+  ImagePtr image = NewImage(pixmap->width, pixmap->height, flags);
+  AddFrame(image, MaskFramePixels(std::move(pixmap), image->flags));
+  return image;
 }
 
 ImagePtr LoadImage(const PixmapPtr& pixmap, int flags) {

@@ -7,6 +7,7 @@
 #include "ball/ball.h"
 #include "core/maths.h"
 #include "match/engine_match.h"
+#include "match/match_stats.h"
 #include "menus/options_store.h"
 #include "platform/audio.h"
 #include "platform/image.h"
@@ -218,6 +219,7 @@ int TPlayer::CheckKeeperSave() {
       (ball->velocity > 3.0f || ball->controlledby) && kicker && kicker->teamid != teamid) {
     PlaySound(TEngine_Match::sndCrowdOh, TEngine_Match::chnCrowdCheers);
   }
+  TMatchStats::CountSave(*this, *ball);
   if (ball->controlledby) return BlockSave();
   if (Is(currentanim, animCatchLowGK)) {
     ball->NewController(this);

@@ -8,6 +8,7 @@
 #include "core/maths.h"
 #include "core/screen_message.h"
 #include "match/engine_match.h"
+#include "match/match_stats.h"
 #include "platform/audio.h"
 #include "platform/language.h"
 #include "platform/log.h"
@@ -26,6 +27,7 @@ void CardMessage(const std::string& key, int duration, const ImagePtr& card) {
 // The fouled side's free kick where the tackler stands, with the crowd's boo.
 void GiveFreeKick(const TPlayer& tackler) {
   PlaySound(TEngine_Match::sndCrowdBoo, TEngine_Match::chnCrowdCheers);
+  TMatchStats::CountFoul(tackler);
   const TClub* c2 = TEngine_Match::club2.get();
   const int side = (c2 && tackler.teamid == c2->id) ? 1 : 2;
   TEngine_Match::SetUpSetPiece(kStateFreeKick, side, static_cast<int>(tackler.x),
@@ -102,9 +104,11 @@ int TPlayer::YellowCard() {
   AppLog("Yellows:" + std::to_string(yellows));
   if (yellows == 0) {
     yellows = 1;
+    TMatchStats::CountCard(*this, false);
     CardMessage("Yellow Card!", 2500, imgYellowCard);
   } else if (selectionno != 0) {
     ++yellows;
+    TMatchStats::CountCard(*this, true);
     CardMessage("Second Yellow!", 2500, imgSecondYellowCard);
     selectionno = 50;
   }
@@ -114,6 +118,7 @@ int TPlayer::YellowCard() {
 int TPlayer::RedCard() {
   if (selectionno == 0) return 0;
   ++reds;
+  TMatchStats::CountCard(*this, true);
   CardMessage("Red Card!", 1500, imgRedCard);
   selectionno = 50;
   return 0;

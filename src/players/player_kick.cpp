@@ -5,6 +5,7 @@
 #include "core/maths.h"
 #include "launcher/launcher.h"
 #include "match/engine_match.h"
+#include "match/match_stats.h"
 #include "menus/options_store.h"
 #include "platform/input.h"
 #include "platform/log.h"
@@ -149,6 +150,7 @@ int TPlayer::QuickPass() {
   }
   DoAnimKick(static_cast<int>(kickpower));
   ball->Kick(this, kickdirection, kickpower, kind, teammateid);
+  TMatchStats::CountShot(*this, state, kind, *ball);
   return 0;
 }
 
@@ -174,5 +176,6 @@ int TPlayer::Shoot() {
   }
   const int kind = static_cast<float>(distancetogoal_opp) <= TPitch::Yards(30) ? 2 : 3;
   ball->Kick(this, kickdirection, kickpower, kind, 0);
+  TMatchStats::CountShot(*this, state, kind, *ball);
   return 0;
 }

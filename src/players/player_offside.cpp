@@ -4,6 +4,7 @@
 #include "ball/ball.h"
 #include "core/screen_message.h"
 #include "match/engine_match.h"
+#include "match/match_stats.h"
 #include "platform/language.h"
 #include "platform/text.h"
 #include "players/player.h"
@@ -54,6 +55,7 @@ int TPlayer::ResetOffsideAll() {
 
 int TPlayer::CheckOffside() {
   if (offsidewhenkicked == 0) return 0;
+  TMatchStats::CountOffside(*this);
   TScreenMessage::Create(0, 0, Upper(GetLocaleText("Offside")), 1000, fnt_Large, nullptr, 1.0f);
   const TClub* c1 = TEngine_Match::club1.get();
   const int side = (c1 && teamid == c1->id) ? 2 : 1;

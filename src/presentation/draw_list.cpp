@@ -73,9 +73,16 @@ void DrawEntry(const TDrawOb& ob, float scl, float ox, float oy) {
 }  // namespace
 
 int TDrawOb::RenderAll(float scl, float ox, float oy) {
-  Sort();
   if (list) {
-    for (const TDrawOb& ob : *list) DrawEntry(ob, scl, ox, oy);
+    // The entries stay where they are and only pointers to them are sorted: an entry holds an
+    // image and a colour text, slow to move. The same stable sort by the same test gives the
+    // same order. The pointer list is kept from frame to frame.
+    static std::vector<const TDrawOb*> order;
+    order.clear();
+    for (const TDrawOb& ob : *list) order.push_back(&ob);
+    std::stable_sort(order.begin(), order.end(),
+                     [](const TDrawOb* a, const TDrawOb* b) { return a->Compare(*b) < 0; });
+    for (const TDrawOb* ob : order) DrawEntry(*ob, scl, ox, oy);
     list->clear();
   }
   SetScale(1, 1);

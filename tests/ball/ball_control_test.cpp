@@ -270,6 +270,10 @@ TEST_F(BallControl, LineToAPlayer) {
       {"projected just off the line", TEAM2, 100, 60, 100, 16, 1},
       {"at the ball", TEAM2, 10, 10, 10, 10, 1},
       {"beyond the player", TEAM2, 260, 0, 260, 0, 1},
+      {"just within reach beyond the player", TEAM2, 229, 0, 229, 0, 0},
+      {"just out of reach beyond the player", TEAM2, 230, 0, 230, 0, 1},
+      {"out of reach behind the ball", TEAM2, -31, 0, -31, 0, 1},
+      {"heading for the line from afar", TEAM2, 100, 500, 100, 14, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -14,7 +14,8 @@ TEST(ColourTest, HexColourReadsPairs) {
   for (const Case& c : {Case{"ff8000", 255, 128, 0}, Case{"FF8000", 255, 128, 0},
                         Case{"G08000", 0, 128, 0}, Case{"FG0000", 15, 0, 0},
                         Case{"00zz0a", 0, 0, 10}, Case{"#FF8000", 255, 128, 0},
-                        Case{"$0a0B0c", 10, 11, 12}}) {
+                        Case{"$0a0B0c", 10, 11, 12}, Case{"é0a0B0c", 10, 11, 12},
+                        Case{"0a0B0é", 10, 11, 0}}) {
     int r = -1, g = -1, b = -1;
     HexColour(c.text, r, g, b);
     EXPECT_EQ(r, c.r) << c.text;

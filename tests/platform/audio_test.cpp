@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "ogg_writer.h"
@@ -112,6 +113,38 @@ TEST_F(AudioTest, BrokenFilesGiveNullOrWhatDecoded) {
   ASSERT_NE(cut, nullptr);
   EXPECT_GT(SoundFrames(cut), 44100u);
   EXPECT_LT(SoundFrames(cut), 4u * 44100u);
+}
+
+// While silent, a loaded sound decodes its samples only when they are read; it still plays for
+// exactly as long as the same file decoded at once, short or long (a long one decodes on the
+// worker), and its samples are the same when read.
+TEST_F(AudioTest, SoundLoadedWhileSilentLastsAsLongAsOneDecodedAtOnce) {
+  TempDir dir;
+  const int rate = 8000;
+  for (int seconds : {1, 25}) {
+    const int frames = seconds * rate + 123;
+    const std::string name = "tone" + std::to_string(seconds) + ".ogg";
+    ASSERT_TRUE(WriteOggVorbis(dir / name, Sine(frames, 1, rate, 300, 0.5), 1, rate, 0.4f));
+    UseSilentAudio(false);   // no device opens: the driver was chosen while silent
+    SoundPtr whole = LoadSound(dir / name);
+    UseSilentAudio(true);
+    SoundPtr lazy = LoadSound(dir / name);
+    ASSERT_NE(whole, nullptr);
+    ASSERT_NE(lazy, nullptr);
+
+    ChannelPtr a = PlaySound(whole, AllocChannel());
+    ChannelPtr b = PlaySound(lazy, AllocChannel());
+    int endA = -1, endB = -1;
+    for (int ms = 1; ms <= seconds * 1000 + 100 && (endA < 0 || endB < 0); ++ms) {
+      AdvanceSilentAudio(1);
+      if (endA < 0 && !ChannelPlaying(a)) endA = ms;
+      if (endB < 0 && !ChannelPlaying(b)) endB = ms;
+    }
+    EXPECT_GT(endA, seconds * 1000) << seconds;
+    EXPECT_EQ(endB, endA) << seconds;
+    EXPECT_EQ(SoundFrames(lazy), SoundFrames(whole)) << seconds;
+    EXPECT_EQ(SoundSamples(lazy), SoundSamples(whole)) << seconds;
+  }
 }
 
 TEST_F(AudioTest, NewChannelIsIdleAtUnitVolumeCentredNormalRate) {

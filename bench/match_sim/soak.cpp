@@ -1,0 +1,95 @@
+// The soak: 100 headless matches in one process with varied seeds, nations, difficulties,
+// lengths, rain and drawing, built with the sanitizers by the test command. It fails when a
+// match fails to run or to end, or when resident memory after the last match is more than 10%
+// above what it was after the first.
+//
+//   match_soak [--matches N] [--data DIR]
+#include <malloc.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "match/headless_match.h"
+
+namespace {
+
+const char* const kNations[] = {"BRA", "CRO", "USA", "CMR", "ESP", "URU", "SEN", "AUS",
+                                "GER", "COL", "KOR", "NGA", "ARG", "SUI", "ECU", "SCO",
+                                "FRA", "MEX", "DEN", "GRE", "NED", "CHI", "SWE", "IRN",
+                                "POR", "ITA", "POL", "UKR", "BEL", "ENG", "JPN", "CIV"};
+constexpr int kNationCount = 32;
+
+// Resident memory now, in MB (the second field of /proc/self/statm, in pages). Free heap
+// pages go back to the system first: the C library's allocator raises its threshold for
+// mapping large blocks once one is freed, so from the second match on it keeps the freed
+// sprite sheets for reuse (some 50 MB), which would hide or fake growth of what is held.
+double ResidentMb() {
+  malloc_trim(0);
+  std::ifstream statm("/proc/self/statm");
+  long size = 0, resident = 0;
+  statm >> size >> resident;
+  return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) /
+         (1024.0 * 1024.0);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  int matches = 100;
+  std::string data = CORVANE_MATCH_SIM_DATA;
+  for (int i = 1; i + 1 < argc; i += 2) {
+    const std::string arg = argv[i];
+    if (arg == "--matches") matches = std::atoi(argv[i + 1]);
+    else if (arg == "--data") data = argv[i + 1];
+  }
+  if (matches < 1) matches = 1;
+  if (!data.empty() && data.back() != '/') data += '/';
+  std::error_code ec;
+  const std::filesystem::path save =
+      std::filesystem::temp_directory_path(ec) /
+      ("corvane_match_soak_" + std::to_string(static_cast<long>(getpid())));
+  std::filesystem::create_directories(save / "Settings", ec);
+
+  static const int kMinutes[] = {3, 5, 7};
+  double first = 0, last = 0;
+  int failures = 0;
+  for (int i = 0; i < matches; ++i) {
+    THeadlessMatchOptions o;
+    o.seed = 1000 + i * 7919;
+    o.home = kNations[i % kNationCount];
+    o.away = kNations[(i * 5 + 3) % kNationCount];
+    if (o.away == o.home) o.away = kNations[(i + 1) % kNationCount];
+    o.difficulty = i % 3 + 1;
+    o.minutes = kMinutes[(i / 3) % 3];
+    o.rain = i % 4 == 0 ? 1 : i % 4 == 2 ? 0 : -1;
+    o.render = i % 2 == 1;
+    o.appLoc = data;
+    o.saveLoc = save.string() + "/";
+    const THeadlessMatchResult r = RunHeadlessMatch(o);
+    std::string line = "match " + std::to_string(i + 1) + ": " + o.home + "-" + o.away +
+                       " seed " + std::to_string(o.seed) + " d" + std::to_string(o.difficulty) +
+                       " " + std::to_string(o.minutes) + "min: ";
+    if (!r.error.empty() || !r.ended) {
+      ++failures;
+      line += r.error.empty() ? "did not end" : r.error;
+    } else {
+      line += std::to_string(r.score1) + "-" + std::to_string(r.score2);
+    }
+    const double rss = ResidentMb();
+    if (i == 0) first = rss;
+    last = rss;
+    std::printf("%s, resident %.1f MB\n", line.c_str(), rss);
+    std::fflush(stdout);
+  }
+  std::filesystem::remove_all(save, ec);
+  std::printf("resident_after_first_mb: %.1f\n", first);
+  std::printf("resident_after_last_mb: %.1f\n", last);
+  std::printf("failed_matches: %d\n", failures);
+  const bool grew = last > first * 1.10;
+  if (grew) std::printf("resident memory grew by more than 10%%\n");
+  return failures == 0 && !grew ? 0 : 1;
+}
