@@ -24,6 +24,7 @@
 #include "core/game_clock.h"
 #include "core/screen.h"
 #include "core/screen_message.h"
+#include "keynames/keynames.h"
 #include "launcher/launcher.h"
 #include "match/engine_match.h"
 #include "menus/options_store.h"
@@ -127,10 +128,11 @@ struct TShots {
       if (nowMs - replaySince > 1500 && !Has("replay")) return "replay";
       return "";
     }
-    if (state == kStateInPlay && !Has("kickoff")) return "kickoff";
+    if (state == kStateCentre && inState > 1500 && !Has("kickoff")) return "kickoff";
     if (state == kStateGoal && inState > 1500 && !Has("goal")) return "goal";
     if (state == kStateCorner && inState > 1200 && !Has("corner")) return "corner";
-    if (TWeather::alphaRain >= 0.3f && state == kStateInPlay && !Has("rain")) return "rain";
+    if (TWeather::alphaRain >= 0.3f && state == kStateInPlay && inState > 5000 && !Has("rain"))
+      return "rain";
     return "";
   }
   void Save(const std::string& name, int w, int h) {
@@ -200,6 +202,7 @@ int main(int argc, char** argv) {
   gOffSetY = static_cast<float>((gScreenH - 600) / 2);
   ChooseLanguage();
   SetUpFonts();
+  SetUpKeyStrings();   // the scoreboard's hints name the keys
   SetUpGameClock();
 
   TFixture fixture;
@@ -229,10 +232,11 @@ int main(int argc, char** argv) {
         static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(t0 - start).count());
     if (nowWall >= o.seconds * 1000) break;
     PollSystem();
-    // Without a human the user still presses on when the match waits for him, after a look.
+    // Without a human the user still presses on when the match waits for him, after the
+    // time a walk out takes.
     if (!o.human && gEngineMode == 2 && TEngine_Match::canskip == 1) {
       if (skipWaitSince < 0) skipWaitSince = nowWall;
-      if (nowWall - skipWaitSince > 1500) {
+      if (nowWall - skipWaitSince > 10000) {
         ScriptKeyPress(TScreen_Options::j_Button[0]);
         skipWaitSince = -1;
       }
