@@ -128,7 +128,10 @@ struct TShots {
       if (nowMs - replaySince > 1500 && !Has("replay")) return "replay";
       return "";
     }
-    if (state == kStateCentre && inState > 1500 && !Has("kickoff")) return "kickoff";
+    // At the centre spot once it settles, or at the first moment of play when the kick-off
+    // was taken at once.
+    if ((state == kStateInPlay || (state == kStateCentre && inState > 700)) && !Has("kickoff"))
+      return "kickoff";
     if (state == kStateGoal && inState > 1500 && !Has("goal")) return "goal";
     if (state == kStateCorner && inState > 1200 && !Has("corner")) return "corner";
     if (TWeather::alphaRain >= 0.3f && state == kStateInPlay && inState > 5000 && !Has("rain"))
@@ -226,6 +229,7 @@ int main(int argc, char** argv) {
   const Clock::time_point start = Clock::now();
   const auto frameBudget = std::chrono::microseconds(16667);
   int skipWaitSince = -1;
+  int lastState = -1, lastMode = -1;
   while ((gEngineMode == 2 || gEngineMode == 3) && !AppTerminate()) {
     const Clock::time_point t0 = Clock::now();
     const int nowWall =
@@ -265,6 +269,13 @@ int main(int argc, char** argv) {
       gAccumulator -= step;
     }
     const float tween = static_cast<float>(static_cast<double>(gAccumulator) / step);
+    if (TEngine_Match::state != lastState || gEngineMode != lastMode) {
+      lastState = TEngine_Match::state;
+      lastMode = gEngineMode;
+      std::fprintf(stderr, "match_view: %.1f s, minute %d: %s%s\n", nowWall / 1000.0,
+                   TEngine_Match::matchmin, TEngine_Match::GetStringMatchState().c_str(),
+                   gEngineMode == 3 ? " (replay)" : "");
+    }
     Cls();
     if (gEngineMode == 2) TEngine_Match::Render(tween);
     else if (gEngineMode == 3) TEngine_Match::RenderReplay(tween);
