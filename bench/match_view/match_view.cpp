@@ -110,6 +110,7 @@ struct TShots {
   int lastState = -1;
   int replaySince = -1;      // real time the replay began
   bool replayAsked = false;
+  bool replayLeft = false;
 
   bool Has(const std::string& name) const {
     return std::find(taken.begin(), taken.end(), name) != taken.end();
@@ -133,7 +134,7 @@ struct TShots {
     if ((state == kStateInPlay || (state == kStateCentre && inState > 700)) && !Has("kickoff"))
       return "kickoff";
     if (state == kStateGoal && inState > 1500 && !Has("goal")) return "goal";
-    if (state == kStateCorner && inState > 1200 && !Has("corner")) return "corner";
+    if (state == kStateCorner && inState > 300 && !Has("corner")) return "corner";
     if (TWeather::alphaRain >= 0.3f && state == kStateInPlay && inState > 5000 && !Has("rain"))
       return "rain";
     return "";
@@ -254,6 +255,11 @@ int main(int argc, char** argv) {
       ScriptKeyPress(TScreen_Options::j_Replay[0]);
     }
 
+    // Its picture taken, the replay is left as the user leaves it: with the kick key.
+    if (gEngineMode == 3 && shots.Has("replay") && !shots.replayLeft) {
+      shots.replayLeft = true;
+      ScriptKeyPress(TScreen_Options::j_Button[0]);
+    }
     // The engine frame of the main loop, with the picture taken before the swap.
     const int now = MilliSecs();
     gGameTime = ClockDiff(now, gStartTime);
