@@ -4,12 +4,15 @@
 # compare summaries with tests/goldens/.
 add_executable(match_sim ${CMAKE_CURRENT_LIST_DIR}/match_sim/match_sim.cpp)
 target_link_libraries(match_sim PRIVATE corvane_game)
+# The embedded player and keeper templates: the painted sheets' pixels decide ball contact.
+corvane_embed_files(match_sim ${CORVANE_EMBEDDED_FILES})
 target_compile_definitions(match_sim PRIVATE CORVANE_MATCH_SIM_DATA="${CORVANE_DATA_DIR}/")
 add_dependencies(match_sim corvane_data corvane_assets)
 # The soak (match_soak): 100 matches in one process; ctest label "soak", which the test
 # command leaves out unless asked (CORVANE_SOAK=1 bash scripts/test.sh).
 add_executable(match_soak ${CMAKE_CURRENT_LIST_DIR}/match_sim/soak.cpp)
 target_link_libraries(match_soak PRIVATE corvane_game)
+corvane_embed_files(match_soak ${CORVANE_EMBEDDED_FILES})
 target_compile_definitions(match_soak PRIVATE CORVANE_MATCH_SIM_DATA="${CORVANE_DATA_DIR}/")
 add_dependencies(match_soak corvane_data corvane_assets)
 if(CORVANE_TESTS)

@@ -7,6 +7,7 @@
 #include <malloc.h>
 #include <unistd.h>
 
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -14,6 +15,12 @@
 #include <string>
 
 #include "match/headless_match.h"
+
+#ifdef __SANITIZE_ADDRESS__
+// The sanitizer runtime's count of live heap bytes (its public interface; Debian ships the
+// runtime without the header).
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+#endif
 
 namespace {
 
@@ -36,6 +43,17 @@ double ResidentMb() {
          (1024.0 * 1024.0);
 }
 
+// Under AddressSanitizer the blocks the game holds, in MB, beside the resident figure, which
+// also carries the sanitizer's own records (its store of allocation stacks only grows); -1
+// without it.
+double HeldMb() {
+#ifdef __SANITIZE_ADDRESS__
+  return static_cast<double>(__sanitizer_get_current_allocated_bytes()) / (1024.0 * 1024.0);
+#else
+  return -1;
+#endif
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -55,7 +73,7 @@ int main(int argc, char** argv) {
   std::filesystem::create_directories(save / "Settings", ec);
 
   static const int kMinutes[] = {3, 5, 7};
-  double first = 0, last = 0;
+  double first = 0, last = 0, heldFirst = 0, heldLast = 0;
   int failures = 0;
   for (int i = 0; i < matches; ++i) {
     THeadlessMatchOptions o;
@@ -80,14 +98,25 @@ int main(int argc, char** argv) {
       line += std::to_string(r.score1) + "-" + std::to_string(r.score2);
     }
     const double rss = ResidentMb();
-    if (i == 0) first = rss;
+    const double held = HeldMb();
+    if (i == 0) {
+      first = rss;
+      heldFirst = held;
+    }
     last = rss;
-    std::printf("%s, resident %.1f MB\n", line.c_str(), rss);
+    heldLast = held;
+    std::printf("%s, resident %.1f MB", line.c_str(), rss);
+    if (held >= 0) std::printf(", held %.1f MB", held);
+    std::printf("\n");
     std::fflush(stdout);
   }
   std::filesystem::remove_all(save, ec);
   std::printf("resident_after_first_mb: %.1f\n", first);
   std::printf("resident_after_last_mb: %.1f\n", last);
+  if (heldFirst >= 0) {
+    std::printf("held_after_first_mb: %.1f\n", heldFirst);
+    std::printf("held_after_last_mb: %.1f\n", heldLast);
+  }
   std::printf("failed_matches: %d\n", failures);
   const bool grew = last > first * 1.10;
   if (grew) std::printf("resident memory grew by more than 10%%\n");

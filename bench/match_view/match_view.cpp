@@ -24,6 +24,7 @@
 #include "core/game_clock.h"
 #include "core/screen.h"
 #include "core/screen_message.h"
+#include "keynames/keynames.h"
 #include "launcher/launcher.h"
 #include "match/engine_match.h"
 #include "menus/options_store.h"
@@ -109,6 +110,7 @@ struct TShots {
   int lastState = -1;
   int replaySince = -1;      // real time the replay began
   bool replayAsked = false;
+  bool replayLeft = false;
 
   bool Has(const std::string& name) const {
     return std::find(taken.begin(), taken.end(), name) != taken.end();
@@ -127,10 +129,14 @@ struct TShots {
       if (nowMs - replaySince > 1500 && !Has("replay")) return "replay";
       return "";
     }
-    if (state == kStateInPlay && !Has("kickoff")) return "kickoff";
+    // At the centre spot once it settles, or at the first moment of play when the kick-off
+    // was taken at once.
+    if ((state == kStateInPlay || (state == kStateCentre && inState > 700)) && !Has("kickoff"))
+      return "kickoff";
     if (state == kStateGoal && inState > 1500 && !Has("goal")) return "goal";
-    if (state == kStateCorner && inState > 1200 && !Has("corner")) return "corner";
-    if (TWeather::alphaRain >= 0.3f && state == kStateInPlay && !Has("rain")) return "rain";
+    if (state == kStateCorner && inState > 300 && !Has("corner")) return "corner";
+    if (TWeather::alphaRain >= 0.3f && state == kStateInPlay && inState > 5000 && !Has("rain"))
+      return "rain";
     return "";
   }
   void Save(const std::string& name, int w, int h) {
@@ -200,6 +206,7 @@ int main(int argc, char** argv) {
   gOffSetY = static_cast<float>((gScreenH - 600) / 2);
   ChooseLanguage();
   SetUpFonts();
+  SetUpKeyStrings();   // the scoreboard's hints name the keys
   SetUpGameClock();
 
   TFixture fixture;
@@ -223,16 +230,18 @@ int main(int argc, char** argv) {
   const Clock::time_point start = Clock::now();
   const auto frameBudget = std::chrono::microseconds(16667);
   int skipWaitSince = -1;
+  int lastState = -1, lastMode = -1;
   while ((gEngineMode == 2 || gEngineMode == 3) && !AppTerminate()) {
     const Clock::time_point t0 = Clock::now();
     const int nowWall =
         static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(t0 - start).count());
     if (nowWall >= o.seconds * 1000) break;
     PollSystem();
-    // Without a human the user still presses on when the match waits for him, after a look.
+    // Without a human the user still presses on when the match waits for him, after the
+    // time a walk out takes.
     if (!o.human && gEngineMode == 2 && TEngine_Match::canskip == 1) {
       if (skipWaitSince < 0) skipWaitSince = nowWall;
-      if (nowWall - skipWaitSince > 1500) {
+      if (nowWall - skipWaitSince > 10000) {
         ScriptKeyPress(TScreen_Options::j_Button[0]);
         skipWaitSince = -1;
       }
@@ -246,6 +255,11 @@ int main(int argc, char** argv) {
       ScriptKeyPress(TScreen_Options::j_Replay[0]);
     }
 
+    // Its picture taken, the replay is left as the user leaves it: with the kick key.
+    if (gEngineMode == 3 && shots.Has("replay") && !shots.replayLeft) {
+      shots.replayLeft = true;
+      ScriptKeyPress(TScreen_Options::j_Button[0]);
+    }
     // The engine frame of the main loop, with the picture taken before the swap.
     const int now = MilliSecs();
     gGameTime = ClockDiff(now, gStartTime);
@@ -261,6 +275,13 @@ int main(int argc, char** argv) {
       gAccumulator -= step;
     }
     const float tween = static_cast<float>(static_cast<double>(gAccumulator) / step);
+    if (TEngine_Match::state != lastState || gEngineMode != lastMode) {
+      lastState = TEngine_Match::state;
+      lastMode = gEngineMode;
+      std::fprintf(stderr, "match_view: %.1f s, minute %d: %s%s\n", nowWall / 1000.0,
+                   TEngine_Match::matchmin, TEngine_Match::GetStringMatchState().c_str(),
+                   gEngineMode == 3 ? " (replay)" : "");
+    }
     Cls();
     if (gEngineMode == 2) TEngine_Match::Render(tween);
     else if (gEngineMode == 3) TEngine_Match::RenderReplay(tween);

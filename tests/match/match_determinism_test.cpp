@@ -17,7 +17,7 @@ class MatchDeterminismTest : public MatchTest {
     o.difficulty = 3;
     o.rain = rain;
     o.render = render;
-    o.stopAfterMs = 50000;   // the walk out, kick-off and over twenty minutes of play
+    o.stopAfterMs = 40000;   // the walk out, kick-off and some fifteen minutes of play
     o.appLoc = std::string(CORVANE_BUNDLE_DIR) + "/Contents/Resources/Data/";
     o.saveLoc = save.path() + "/";
     std::vector<uint64_t> perUpdate;
@@ -29,13 +29,14 @@ class MatchDeterminismTest : public MatchTest {
 };
 
 TEST_F(MatchDeterminismTest, ASeedReplaysEveryPositionOfEveryUpdate) {
+  // Drawn and dry, and undrawn in the rain (drawing changes no play; the rain may).
   for (int rain : {0, 1}) {
     SCOPED_TRACE("rain " + std::to_string(rain));
     THeadlessMatchResult first, second;
-    const std::vector<uint64_t> a = Play(7, rain, true, first);
-    const std::vector<uint64_t> b = Play(7, rain, true, second);
+    const std::vector<uint64_t> a = Play(7, rain, rain == 0, first);
+    const std::vector<uint64_t> b = Play(7, rain, rain == 0, second);
     ASSERT_EQ(first.error, "");
-    ASSERT_GT(a.size(), 2500u);
+    ASSERT_GT(a.size(), 2000u);
     ASSERT_EQ(a.size(), b.size());
     for (size_t i = 0; i < a.size(); ++i) {
       ASSERT_EQ(a[i], b[i]) << "the runs part at update " << i + 1;

@@ -125,6 +125,8 @@ TEST_P(MatchInvariantsTest, AWholeMatchKeepsItsInvariants) {
   EXPECT_GE(r.half, 2);
   EXPECT_GE(r.matchmin, 90);
   EXPECT_EQ(watch.updates, r.updates);
+  // Both line-ups came onto the pitch after the sides last left the tunnel.
+  EXPECT_EQ(watch.arrived.size(), 22u);
   for (const std::string& fault : watch.faults) ADD_FAILURE() << fault;
   RecordProperty("longest_off_pitch_ms", watch.longestOffMs);
   std::printf("longest time off the pitch in play: %d ms\n", watch.longestOffMs);
