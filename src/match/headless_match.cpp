@@ -189,6 +189,10 @@ THeadlessMatchResult RunHeadlessMatch(const THeadlessMatchOptions& o) {
       gGameTime = MilliSecs() - gStartTime;
       gLastFrameTime = MilliSecs();
       TEngine_Match::Update();
+      // Drawing fixes each player's sheet frame and sprite rotation, which the next update's
+      // contact tests read: that part of a frame runs, and its draw entries are thrown away.
+      TPlayer::RenderAll(1.0f);
+      if (TDrawOb::list) TDrawOb::list->clear();
       // Screen messages leave their queue only when drawn, and the tunnel and the end of the
       // match wait for an empty queue: the queue is drained as a drawn frame would.
       TScreenMessage::DrawAll();
