@@ -243,7 +243,7 @@ struct TPlayer {
   int GetShootOutPosition();
   int GetMatchOverPosition();
   static int AllPlayersReady();
-  // Every player at his place; AllPlayersReady answers this once the keepers walk to theirs.
+  // Every player at his place (what AllPlayersReady answers).
   static int AllPlayersReadyByPlace();
   int PlayerReady();
 

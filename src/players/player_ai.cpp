@@ -1,11 +1,13 @@
 // The computer's hand on a player's stick: every update the stick is rebuilt from scratch,
 // pointed at the destination the positioning gave (or in a fixed direction at set pieces),
 // bent for after-touch after his own kick, and at most one decision is taken.
-#include <algorithm>
+#include <cmath>
 
 #include "ball/ball.h"
 #include "core/maths.h"
 #include "match/engine_match.h"
+#include "menus/options_store.h"
+#include "platform/log.h"
 #include "platform/system.h"
 #include "players/player.h"
 #include "presentation/pitch.h"
@@ -14,43 +16,30 @@
 
 namespace {
 
-// The power (-50..50) of a ground pass that rolls to rest about the given distance away; 0 when
-// the ball's constants are not loaded.
-float PassPowerFor(float distance) {
-  const double f = TBall::fricGrass;
-  if (!(TBall::kickpow_pass > 0) || !(f > 0 && f < 1)) return 0;
-  const double speed = distance * (1 - f) / f;
-  return static_cast<float>(std::clamp(speed / TBall::kickpow_pass - 50, -50.0, 50.0));
+bool IsComputerSide(const TPlayer* p) {
+  const TClub* club = p->GetMyClub();
+  return !club || club->controller == 0;
 }
 
-// Stand-in until the computer's set-piece aiming is built: the taker of a ready set piece takes
-// it at once with the ball's own kick. A penalty or shoot-out kick is a low shot at a point
-// across the goal mouth, some wide; a kick-off is rolled ten yards back, or to the taker's
-// partner; every other restart rolls to about the centre spot, so the ball stays in play.
-void TakeReadySetPiece(TPlayer* p, TBall* ball) {
-  if (!ball || ball->setpiecetaker != p) return;
-  if (TEngine_Match::SetPiece() == 0 || TEngine_Match::setpieceready == 0) return;
-  const int state = TEngine_Match::state;
-  if (state == kStatePenalty || state == kStateShootOut) {
-    const float wide = static_cast<float>(TPitch::goalpost) * 1.5f;
-    const float aimx = static_cast<float>(Rnd(-wide, wide));
-    const float aimy = static_cast<float>(TPitch::goalline * p->GetShootingDirection());
-    ball->Kick(p, GetDirection(ball->x, ball->y, aimx, aimy), 0, 2, 0);
-    return;
+// The other side's goalkeeper: the first in list order; null when there is none.
+TPlayer* OpposingKeeper(const TPlayer* p) {
+  for (size_t i = 0; i < TPlayer::ListSize(); ++i) {
+    TPlayer* q = TPlayer::ListAt(i);
+    if (q->selectionno == 0 && q->teamid != p->teamid) return q;
   }
-  float tx = 0, ty = 0;
-  int receiver = 0;
-  if (TPlayer* buddy = ball->setpiecebuddy) {
-    tx = buddy->x;
-    ty = buddy->y;
-    receiver = buddy->id;
-  } else if (state == kStateCentre) {
-    tx = ball->x;
-    ty = ball->y - TPitch::Yards(10) * static_cast<float>(p->GetShootingDirection());
-  }
-  const float distance = GetDistance(ball->x, ball->y, tx, ty);
-  const float direction = distance > 0 ? GetDirection(ball->x, ball->y, tx, ty) : 0;
-  ball->Kick(p, direction, PassPowerFor(distance), 1, receiver);
+  return nullptr;
+}
+
+// A press of the kick button by a player who has the ball, and one by a player without it
+// (the button takes that one only for 200 ms).
+void PressWithBall(TJoy& joy) {
+  joy.kickbuttonhits = 1;
+  joy.kickbuttondown = 0;
+}
+
+void PressWithoutBall(TJoy& joy) {
+  joy.kickbuttonhits = gGameTime;
+  joy.kickbuttondown = 0;
 }
 
 }  // namespace
@@ -82,11 +71,8 @@ int TPlayer::UpdateJoyAI() {
   joy.axis_x = static_cast<float>(Cos(joy.direction) * joy.force);
   joy.axis_y = static_cast<float>(Sin(joy.direction) * joy.force);
 
+  // At most one decision; a set-piece taker decides through DoKickingAI once he has the ball.
   if (!ball || PlayerDiving() || PlayerSliding() || selectionno >= 11) return 0;
-  if (ball->setpiecetaker == this && TEngine_Match::SetPiece()) {
-    TakeReadySetPiece(this, ball);
-    return 0;
-  }
   if (state == 8 || state == 11) return DoCelebrations();
   TPlayer* holder = ball->controlledby;
   if (selectionno == 0) {
@@ -119,11 +105,94 @@ int TPlayer::ApplyCurlAI() {
 }
 
 int TPlayer::DoHeadingAI() {
-  const TClub* club = GetMyClub();
-  if (club && club->controller != 0) return 0;
+  if (!IsComputerSide(this)) return 0;
   if (distancetoopponent < TPitch::Yards(5) || distancetogoal_opp < TPitch::Yards(12)) {
-    joy.kickbuttonhits = gGameTime;
-    joy.kickbuttondown = 0;
+    PressWithoutBall(joy);
   }
+  return 0;
+}
+
+int TPlayer::DoKickingAI() {
+  kickpower = 0;
+  TBall* ball = activeball;
+  const int state = TEngine_Match::state;
+  if (TEngine_Match::SetPiece() == 1 && ball && ball->setpiecetaker == this) {
+    switch (state) {
+      case kStateFreeKick:
+      case kStateCorner:
+        // Even minutes shoot or cross, odd minutes pass.
+        return TEngine_Match::matchmin % 2 == 0 ? ShootAI() : PassAI();
+      case kStateGoalKick:
+      case kStatePenalty:
+      case kStateShootOut:
+        return ShootAI();
+      default:
+        return PassAI();
+    }
+  }
+  if (KeeperHoldingBall() == 1 && gGameTime < keepercatchtime + 2500) return 0;
+  if (static_cast<float>(distancetogoal_own) < TPitch::Yards(30)) return ShootAI();
+  const int dir = GetShootingDirection();
+  if (TPitch::InsideCrossZone(static_cast<int>(x), static_cast<int>(y), dir) == 1 &&
+      (std::fabs(x) > TPitch::sideline - TPitch::Yards(4) ||
+       GetDistanceToByLine(1) < TPitch::Yards(3) || distancetoopponent < TPitch::Yards(10))) {
+    AppLog("ComCross");
+    return ShootAI();
+  }
+  if (static_cast<float>(distancetogoal_opp) < TPitch::Yards(22)) return ShootAI();
+  return PassAI();
+}
+
+int TPlayer::ShootAI() {
+  const double togoal = directiontogoal_opp;
+  // Both spreads are drawn whatever the case below, so the draws stay in step.
+  joy.direction = static_cast<float>(togoal + Rnd(-20, 20));
+  if (static_cast<float>(distancetogoal_opp) < TPitch::Yards(16)) {
+    joy.direction = static_cast<float>(togoal + Rnd(-30, 30));
+  }
+  kickpower = static_cast<float>(distancetogoal_opp / 5.0);
+  const int state = TEngine_Match::state;
+  const int dir = GetShootingDirection();
+  const float goaly = static_cast<float>(TPitch::goalline * dir);
+  TPlayer* keeper = nullptr;
+  if (state == kStatePenalty || state == kStateShootOut) {
+    joy.direction = static_cast<float>(togoal + Rnd(-30, 30));
+    kickpower = static_cast<float>(Rand(15, 45));
+  } else if (state == kStateCorner) {
+    const float spoty = static_cast<float>(TPitch::penspoty * dir);
+    joy.direction = static_cast<float>(GetDirection(x, y, 0, spoty) + Rnd(-5, 5));
+    kickpower = static_cast<float>(Rand(35, 45));
+  } else if (TPitch::InsideCrossZone(static_cast<int>(x), static_cast<int>(y), dir) == 1) {
+    kickpower = 1;
+  } else if (state == kStateInPlay && TScreen_Options::difficulty == 3 &&
+             (keeper = OpposingKeeper(this)) != nullptr) {
+    // Inside the post away from the keeper; with no keeper the random aim stays.
+    const float postx = static_cast<float>(keeper->x >= 0 ? 10 - TPitch::goalpost
+                                                          : TPitch::goalpost - 10);
+    joy.direction = GetDirection(x, y, postx, goaly);
+  }
+  kickdirection = joy.direction;
+  PressWithBall(joy);
+  return 0;
+}
+
+int TPlayer::PassAI() {
+  const TPlayer* target = GetPlayerById(teammateid);
+  if (!target || target->passpotential <= passpotential) return 0;
+  kickpower = 1;
+  PressWithBall(joy);
+  return 0;
+}
+
+int TPlayer::DoTacklingAI() {
+  if (!IsComputerSide(this) || !(distancetoball < TPitch::Yards(2.5f))) return 0;
+  const TBall* ball = activeball;
+  const TPlayer* carrier = ball ? ball->controlledby : nullptr;
+  if (!carrier) return 0;
+  const double a = std::fabs(GetDiffBetweenTwoAngles(carrier->direction, direction, 1));
+  const int own = -GetShootingDirection();
+  const double limit =
+      TPitch::InsidePenaltyBox(static_cast<int>(x), static_cast<int>(y), own) == 1 ? 155 : 115;
+  if (a > limit && speed > 1.0f) PressWithoutBall(joy);
   return 0;
 }

@@ -5,22 +5,3 @@
 #include "players/player.h"
 #include "presentation/pitch.h"
 #include "shell/shell.h"
-
-// Outfield computer decisions.
-int TPlayer::DoKickingAI() { return 0; }
-int TPlayer::ShootAI() { return 0; }
-int TPlayer::PassAI() { return 0; }
-int TPlayer::DoTacklingAI() { return 0; }
-
-// Goalkeeper.
-int TPlayer::UpdateKeeperPosition() { return 0; }
-int TPlayer::DoKeeperDiveAI() { return 0; }
-int TPlayer::KeeperDive(const TInterceptPoint& /*crossing*/, int /*kind*/) { return 0; }
-int TPlayer::KeeperCatchLow() { return 0; }
-int TPlayer::KeeperCatchHigh() { return 0; }
-int TPlayer::KeeperJump() { return 0; }
-int TPlayer::BackPass() { return 0; }
-
-// Set-piece aiming.
-int TPlayer::CheckJoyAngle() { return 0; }
-

@@ -59,7 +59,10 @@ int TPlayer::GetHuddlePosition(int& hx, int& hy) {
 }
 
 int TPlayer::GetShootOutPosition() {
-  if (selectionno == 0) return 0;   // the keeper's own update places him
+  if (selectionno == 0) {
+    UpdateKeeperPosition();
+    return 0;
+  }
   TBall* ball = TBall::GetActiveBall();
   if (ball && ball->setpiecetaker == this) {
     double a = joy.direction + 180.0;
@@ -121,12 +124,7 @@ int TPlayer::PlayerReady() {
   return GetDistance(x, y, desx, desy) < TPitch::Yards(2.5f) ? 1 : 0;
 }
 
-int TPlayer::AllPlayersReady() {
-  // Held at "ready" until the goalkeepers' own positioning is in: without it a keeper is never
-  // walked to his restart place and every restart would wait for ever. The full test is
-  // AllPlayersReadyByPlace below, which this will answer once the keepers move.
-  return 1;
-}
+int TPlayer::AllPlayersReady() { return AllPlayersReadyByPlace(); }
 
 int TPlayer::AllPlayersReadyByPlace() {
   for (size_t i = 0; i < ListSize(); ++i) {

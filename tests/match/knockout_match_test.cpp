@@ -47,6 +47,14 @@ class KnockOutMatchTest : public RulesTest {
     TEngine_Match::GoalScored(ball);
   }
 
+  // The taker of a ready set piece kicks it (a shoot-out kick then waits for its outcome).
+  static void TakeReadySetPiece() {
+    TBall* ball = TBall::GetActiveBall();
+    if (!ball || !ball->setpiecetaker) return;
+    if (TEngine_Match::SetPiece() == 0 || TEngine_Match::setpieceready == 0) return;
+    ball->Kick(ball->setpiecetaker, 0, 0, 1, 0);
+  }
+
   TFixture fixture;
   int savedLength = 3;
 };
@@ -70,6 +78,7 @@ TEST_F(KnockOutMatchTest, FromTheTunnelThroughExtraTimeAndPenaltiesToTheFixture)
   };
   for (int update = 0; update < 200000 && gEngineMode == 2; ++update) {
     gGameTime += gUpdateTime;
+    TakeReadySetPiece();
     TEngine_Match::Update();
     TScreenMessage::DrawAll();
     note();
@@ -77,6 +86,10 @@ TEST_F(KnockOutMatchTest, FromTheTunnelThroughExtraTimeAndPenaltiesToTheFixture)
     const int s = TEngine_Match::state;
     if ((s == 0 || s == 11) && TScreenMessage::Count() == 0) {
       TEngine_Match::SkipTime();   // player 1 presses the kick key once nothing is shown
+    } else if (TEngine_Match::WaitForSetpiece() == 1 && TEngine_Match::setpieceready == 0) {
+      // The stand-in players never walk: the press skips their walk to a kick-off or a
+      // shoot-out kick, putting each at his place.
+      TEngine_Match::SkipTime();
     } else if (s == 1 && TEngine_Match::matchmin == 20 && !scored20) {
       Score(1);
       scored20 = true;

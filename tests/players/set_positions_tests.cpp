@@ -110,14 +110,16 @@ TEST_F(PlayerSetPositions, HuddleRingInExtraTimeBreaks) {
 
 TEST_F(PlayerSetPositions, ShootOutLinesAndTheTaker) {
   TEngine_Match::half = 5;
+  TEngine_Match::state = 9;
   TPlayer* a3 = AddPlayer(10, 3);
   TPlayer* b3 = AddPlayer(20, 3);
   TPlayer* boff = AddPlayer(20, 50);
   TPlayer* keeper = AddPlayer(20, 0);
   keeper->desx = 7;
   keeper->desy = 8;
+  // The keeper is placed by his own positioning: the centre of the shoot-out goal line.
   const struct { TPlayer* p; float x, y; } cases[] = {
-      {a3, -80, -100}, {b3, 80, -100}, {boff, 550, -100}, {keeper, 7, 8}};
+      {a3, -80, -100}, {b3, 80, -100}, {boff, 550, -100}, {keeper, 0, -800}};
   for (const auto& c : cases) {
     c.p->GetShootOutPosition();
     EXPECT_FLOAT_EQ(c.p->desx, c.x);
