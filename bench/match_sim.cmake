@@ -33,3 +33,5 @@ if(CORVANE_TESTS)
     set_tests_properties(golden_${golden_name} PROPERTIES LABELS headless TIMEOUT 900)
   endforeach()
 endif()
+# The player and keeper sprite templates are embedded, as in the game.
+corvane_embed_files(match_sim ${CORVANE_EMBEDDED_FILES})
