@@ -28,6 +28,7 @@ struct TInvariantWatch {
   int lastGameTime = -1;
   int lastHalf = 0;
   int lastMinute = 0;
+  int highestMinute = 0;           // the clock runs on past the half's end until play stops
   int longestOffMs = 0;
   std::map<int, int> offSince;     // player id -> game time he was first seen off
   std::set<int> arrived;           // players on the pitch since the last time in the tunnel
@@ -51,6 +52,7 @@ struct TInvariantWatch {
     }
     lastHalf = half;
     lastMinute = TEngine_Match::matchmin;
+    if (lastMinute > highestMinute) highestMinute = lastMinute;
     if (TEngine_Match::state == kStateTunnel) arrived.clear();
     for (const auto& p : *TPlayer::list) CheckPlayer(*p);
     if (TBall::list) {
@@ -135,7 +137,8 @@ TEST_P(MatchInvariantsTest, AWholeMatchKeepsItsInvariants) {
   for (const TMatchGoal& g : r.goals) {
     EXPECT_TRUE(g.side == 1 || g.side == 2);
     EXPECT_GE(g.minute, 0);
-    EXPECT_LE(g.minute, r.matchmin);
+    // A goal in added time carries the minute the clock showed, past the nominal end.
+    EXPECT_LE(g.minute, watch.highestMinute);
     (g.side == 1 ? goals1 : goals2)++;
   }
   EXPECT_EQ(r.score1, goals1);

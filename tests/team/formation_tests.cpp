@@ -332,3 +332,28 @@ TEST_F(Formation, ShippedTacticsAreTheirShapes) {
 }
 
 }  // namespace
+
+// With the shipped engine keys, the forwards of the side with the ball never stand beyond the
+// back line of the side without it, wherever the ball is along the pitch: a forward laid out
+// offside would be flagged at every pass to him.
+TEST_F(Formation, ShippedShapeKeepsForwardsLevelWithTheOtherBackLine) {
+  TFormation f;   // the default grid: 1 to 4 at the back, 9 and 10 up front
+  const float W = 680, L = 1050;
+  for (int attack : {1, -1}) {
+    for (float refy = -L / 2; refy <= L / 2; refy += 25) {
+      SCOPED_TRACE(testing::Message() << "attack " << attack << " ball y " << refy);
+      // Distances to the goal line the side with the ball attacks.
+      float deepest = L;
+      for (int sel = 1; sel <= 4; ++sel) {
+        float tx = 0, ty = 0;
+        f.GetPlayerXY(sel, 0, refy, W, L, -attack, 0, tx, ty, 1, 1);
+        deepest = std::min(deepest, L / 2 - attack * ty);
+      }
+      for (int sel : {9, 10}) {
+        float tx = 0, ty = 0;
+        f.GetPlayerXY(sel, 0, refy, W, L, attack, 1, tx, ty, 1, 1);
+        EXPECT_GE(L / 2 - attack * ty, deepest) << "selection number " << sel;
+      }
+    }
+  }
+}
