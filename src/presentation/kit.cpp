@@ -2,6 +2,7 @@
 #include "presentation/kit.h"
 
 #include <algorithm>
+#include <map>
 
 #include "core/colour.h"
 #include "core/loaders.h"
@@ -131,6 +132,19 @@ void ApplyPlan(const TPaintPlan& plan, const TReplacements& with, TPixmap& out) 
   }
 }
 
+// Kits only read their template, so the kits alive at one time share one decoded copy per
+// path: a match's four kits hold two templates, the crowd's sheets one.
+PixmapPtr Template(const std::string& path) {
+  static std::map<std::string, std::weak_ptr<TPixmap>> cache;
+  std::weak_ptr<TPixmap>& slot = cache[path];
+  PixmapPtr pixmap = slot.lock();
+  if (!pixmap) {
+    pixmap = LoadMyPixmapPNG(path);
+    slot = pixmap;
+  }
+  return pixmap;
+}
+
 std::string SkinColour(int skin) { return TKit::GetHexSkinColour(skin); }
 
 std::string HairColour(int skin, int hair) {
@@ -196,7 +210,7 @@ TKitPtr TKit::CreateKit(const std::string& shirt1, const std::string& shirt2,
   }
   kit->newcol[10] = colours[3];
   kit->newcol[11] = BrightenHexColour(kit->newcol[10], -40);
-  kit->pixmap = LoadMyPixmapPNG(templ);
+  kit->pixmap = Template(templ);
   return kit;
 }
 
