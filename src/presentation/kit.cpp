@@ -7,6 +7,7 @@
 #include "core/colour.h"
 #include "core/loaders.h"
 #include "core/settings.h"
+#include "platform/image.h"
 #include "platform/system.h"
 #include "platform/text.h"
 #include "startup/globals.h"
@@ -77,6 +78,17 @@ struct TPaintPlan {
   std::vector<uint8_t> ref;
 };
 
+// A template's player sheet packed once, each painted run in a stand-in colour of its own
+// reference colour: every painting of it is then the same packed image with the stand-ins of
+// its palette swapped for the painting's colours.
+struct TPackedPlan {
+  std::shared_ptr<TPaintPlan> plan;   // the walk it was painted with
+  int cellW = 0, cellH = 0, cellCount = 0;
+  uint32_t mask = 0;                  // the mask colour it was packed under
+  ImagePtr image;                     // null: the sheet cannot be painted this way
+  std::vector<int8_t> paletteRef;     // per palette entry: the reference colour it stands in for
+};
+
 namespace {
 
 // The player painter's row walk over the template: every run of pixels of one reference colour
@@ -143,6 +155,75 @@ PixmapPtr Template(const std::string& path) {
     slot = pixmap;
   }
   return pixmap;
+}
+
+uint32_t MaskRGB() {
+  int r = 0, g = 0, b = 0;
+  GetMaskColor(r, g, b);
+  return (uint32_t(r) << 16) | (uint32_t(g) << 8) | uint32_t(b);
+}
+
+// Packs the template painted in stand-in colours: colours it does not hold, nor the mask.
+// The result stays unused (image null) where a painting could come out differently: a
+// template with alpha of its own, or an atlas of more than 256 colours.
+std::shared_ptr<TPackedPlan> PackPlan(const PixmapPtr& source,
+                                      const std::shared_ptr<TPaintPlan>& plan, int cellW,
+                                      int cellH, int cellCount) {
+  auto packed = std::make_shared<TPackedPlan>();
+  packed->plan = plan;
+  packed->cellW = cellW;
+  packed->cellH = cellH;
+  packed->cellCount = cellCount;
+  packed->mask = MaskRGB();
+  if (source->hasAlpha) return packed;
+  std::vector<uint32_t> held;
+  uint32_t last = 0xFFFFFFFFu;
+  for (uint32_t px : source->pixels) {
+    uint32_t rgb = px & 0xFFFFFFu;
+    if (rgb == last) continue;
+    last = rgb;
+    if (std::find(held.begin(), held.end(), rgb) == held.end()) {
+      if (held.size() > 256) return packed;
+      held.push_back(rgb);
+    }
+  }
+  TReplacements stand;
+  stand.fill(kNone);
+  uint32_t next = 1;
+  for (size_t i = 1; i < stand.size(); ++i) {
+    while (next == packed->mask || std::find(held.begin(), held.end(), next) != held.end()) ++next;
+    stand[i] = next++;
+  }
+  PixmapPtr sheet = CopyPixmap(source);
+  ApplyPlan(*plan, stand, *sheet);
+  ImagePtr image = LoadAnimImage(sheet, cellW, cellH, 0, cellCount, -1);
+  if (!image || !image->packed || !image->atlas || image->atlas->index.empty()) return packed;
+  const std::vector<uint32_t>& palette = image->atlas->palette;
+  packed->paletteRef.assign(palette.size(), int8_t(kNone));
+  for (size_t p = 0; p < palette.size(); ++p) {
+    for (size_t i = 1; i < stand.size(); ++i) {
+      if (palette[p] == (0xFF000000u | uint32_t(stand[i]))) packed->paletteRef[p] = int8_t(i);
+    }
+  }
+  packed->image = std::move(image);
+  return packed;
+}
+
+// The packed sheet of one painting: the plan's image with its stand-ins recoloured. Null when
+// a colour of the painting is the mask colour, which would turn its pixels transparent.
+ImagePtr Recolour(const TPackedPlan& packed, const TReplacements& with) {
+  for (size_t i = 1; i < with.size(); ++i) {
+    if (with[i] < 0 || uint32_t(with[i]) == packed.mask) return nullptr;
+  }
+  auto image = std::make_shared<TImage>(*packed.image);
+  image->backendData.reset();
+  auto atlas = std::make_shared<TAtlas>(*packed.image->atlas);
+  for (size_t p = 0; p < atlas->palette.size(); ++p) {
+    int ref = packed.paletteRef[p];
+    if (ref > 0) atlas->palette[p] = 0xFF000000u | uint32_t(with[size_t(ref)]);
+  }
+  image->atlas = std::move(atlas);
+  return image;
 }
 
 std::string SkinColour(int skin) { return TKit::GetHexSkinColour(skin); }
@@ -214,14 +295,14 @@ TKitPtr TKit::CreateKit(const std::string& shirt1, const std::string& shirt2,
   return kit;
 }
 
-PixmapPtr TKit::GetPaintedPlayer(const std::string& boot, int skin, int hair,
-                                 const std::string& glove) const {
+bool TKit::PlayerPainting(const std::string& boot, int skin, int hair, const std::string& glove,
+                          std::array<int64_t, kReferenceColours>& with) const {
   std::string boots = boot;
   CheckBlack(boots);
   std::string skinColour = SkinColour(skin);
   std::string hairColour = HairColour(skin, hair);
-  if (!pixmap) return nullptr;
-  TReplacements with = KitReplacements(*this, boots, skinColour, hairColour);
+  if (!pixmap) return false;
+  with = KitReplacements(*this, boots, skinColour, hairColour);
   auto gloves = GloveShades(glove);
   with[24] = PaintRGB(gloves[0]);
   with[25] = PaintRGB(gloves[1]);
@@ -230,9 +311,34 @@ PixmapPtr TKit::GetPaintedPlayer(const std::string& boot, int skin, int hair,
       plan_->height != pixmap->height || plan_->basecolint != basecolint) {
     plan_ = PlanRows(pixmap);
   }
+  return true;
+}
+
+PixmapPtr TKit::GetPaintedPlayer(const std::string& boot, int skin, int hair,
+                                 const std::string& glove) const {
+  TReplacements with;
+  if (!PlayerPainting(boot, skin, hair, glove, with)) return nullptr;
   PixmapPtr out = CopyPixmap(pixmap);
   ApplyPlan(*plan_, with, *out);
   return out;
+}
+
+ImagePtr TKit::GetPaintedPlayerImage(const std::string& boot, int skin, int hair,
+                                     const std::string& glove, int cellW, int cellH,
+                                     int cellCount) const {
+  TReplacements with;
+  if (!PlayerPainting(boot, skin, hair, glove, with)) return nullptr;
+  if (cellW <= 0 || cellH <= 0 || cellCount <= 0) return nullptr;
+  if (!packed_ || packed_->plan != plan_ || packed_->cellW != cellW || packed_->cellH != cellH ||
+      packed_->cellCount != cellCount || packed_->mask != MaskRGB()) {
+    packed_ = PackPlan(pixmap, plan_, cellW, cellH, cellCount);
+  }
+  if (packed_->image) {
+    if (ImagePtr image = Recolour(*packed_, with)) return image;
+  }
+  PixmapPtr out = CopyPixmap(pixmap);
+  ApplyPlan(*plan_, with, *out);
+  return LoadAnimImage(out, cellW, cellH, 0, cellCount, -1);
 }
 
 PixmapPtr TKit::GetPaintedFan(int skin, int hair) const {
