@@ -209,6 +209,40 @@ std::shared_ptr<TPackedPlan> PackPlan(const PixmapPtr& source,
   return packed;
 }
 
+// Kits of one template share its walk and its packed sheet while any of them holds them: a
+// match's outfield and keeper kits then pack two templates, not four.
+std::shared_ptr<TPaintPlan> SharedPlan(const PixmapPtr& source) {
+  static std::vector<std::weak_ptr<TPaintPlan>> plans;
+  std::erase_if(plans, [](const std::weak_ptr<TPaintPlan>& w) { return w.expired(); });
+  for (const std::weak_ptr<TPaintPlan>& w : plans) {
+    std::shared_ptr<TPaintPlan> plan = w.lock();
+    if (plan->source == source && plan->width == source->width &&
+        plan->height == source->height && plan->basecolint == TKit::basecolint) {
+      return plan;
+    }
+  }
+  std::shared_ptr<TPaintPlan> plan = PlanRows(source);
+  plans.push_back(plan);
+  return plan;
+}
+
+std::shared_ptr<TPackedPlan> SharedPackedPlan(const std::shared_ptr<TPaintPlan>& plan, int cellW,
+                                              int cellH, int cellCount) {
+  static std::vector<std::weak_ptr<TPackedPlan>> packs;
+  std::erase_if(packs, [](const std::weak_ptr<TPackedPlan>& w) { return w.expired(); });
+  const uint32_t mask = MaskRGB();
+  for (const std::weak_ptr<TPackedPlan>& w : packs) {
+    std::shared_ptr<TPackedPlan> packed = w.lock();
+    if (packed->plan == plan && packed->cellW == cellW && packed->cellH == cellH &&
+        packed->cellCount == cellCount && packed->mask == mask) {
+      return packed;
+    }
+  }
+  std::shared_ptr<TPackedPlan> packed = PackPlan(plan->source, plan, cellW, cellH, cellCount);
+  packs.push_back(packed);
+  return packed;
+}
+
 // The packed sheet of one painting: the plan's image with its stand-ins recoloured. Null when
 // a colour of the painting is the mask colour, which would turn its pixels transparent.
 ImagePtr Recolour(const TPackedPlan& packed, const TReplacements& with) {
@@ -309,7 +343,7 @@ bool TKit::PlayerPainting(const std::string& boot, int skin, int hair, const std
   // The walk depends only on the template and the reference colours, so it is made once.
   if (!plan_ || plan_->source != pixmap || plan_->width != pixmap->width ||
       plan_->height != pixmap->height || plan_->basecolint != basecolint) {
-    plan_ = PlanRows(pixmap);
+    plan_ = SharedPlan(pixmap);
   }
   return true;
 }
@@ -331,7 +365,7 @@ ImagePtr TKit::GetPaintedPlayerImage(const std::string& boot, int skin, int hair
   if (cellW <= 0 || cellH <= 0 || cellCount <= 0) return nullptr;
   if (!packed_ || packed_->plan != plan_ || packed_->cellW != cellW || packed_->cellH != cellH ||
       packed_->cellCount != cellCount || packed_->mask != MaskRGB()) {
-    packed_ = PackPlan(pixmap, plan_, cellW, cellH, cellCount);
+    packed_ = SharedPackedPlan(plan_, cellW, cellH, cellCount);
   }
   if (packed_->image) {
     if (ImagePtr image = Recolour(*packed_, with)) return image;
