@@ -194,9 +194,14 @@ std::shared_ptr<TPackedPlan> PackPlan(const PixmapPtr& source,
     while (next == packed->mask || std::find(held.begin(), held.end(), next) != held.end()) ++next;
     stand[i] = next++;
   }
-  PixmapPtr sheet = CopyPixmap(source);
-  ApplyPlan(*plan, stand, *sheet);
-  ImagePtr image = LoadAnimImage(sheet, cellW, cellH, 0, cellCount, -1);
+  // Painted in place and put back after packing, which spares a copy of the whole sheet: every
+  // run held its reference colour, so writing that back restores the template exactly.
+  ApplyPlan(*plan, stand, *source);
+  ImagePtr image = LoadAnimImage(source, cellW, cellH, 0, cellCount, -1);
+  TReplacements original;
+  original.fill(kNone);
+  for (size_t i = 1; i < original.size(); ++i) original[i] = uint32_t(plan->basecolint[i]) & 0xFFFFFFu;
+  ApplyPlan(*plan, original, *source);
   if (!image || !image->packed || !image->atlas || image->atlas->index.empty()) return packed;
   const std::vector<uint32_t>& palette = image->atlas->palette;
   packed->paletteRef.assign(palette.size(), int8_t(kNone));

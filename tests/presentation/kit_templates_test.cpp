@@ -238,6 +238,7 @@ TEST_F(Templates, PaintedImagesEqualThePackedPaintedSheets) {
                                 {"FFFFFF", "000000", "000000", "FFFFFF", "FFFFFF", "08846B", 1, 4}};
   for (const Template& t : kBoth) {
     TKitPtr kit = TKit::CreateKit("1", "2", "3", "4", kTemplates + t.file);
+    PixmapPtr before = CopyPixmap(kit->pixmap);
     for (const Painting& p : paintings) {
       SCOPED_TRACE(std::string(t.file) + " " + p.s1 + " " + p.shorts);
       kit = TKit::CreateKit(p.s1, p.s2, p.shorts, p.socks, kTemplates + t.file);
@@ -275,6 +276,7 @@ TEST_F(Templates, PaintedImagesEqualThePackedPaintedSheets) {
         EXPECT_GT(solid, 100000u);
       }
     }
+    EXPECT_TRUE(kit->pixmap->pixels == before->pixels) << "the template is unchanged";
     // Cells the sheet does not have give no image, as packing the painted sheet gives none.
     EXPECT_FALSE(kit->GetPaintedPlayerImage("000000", 0, 0, "FFFFFF", 128, 128, 193));
     EXPECT_FALSE(kit->GetPaintedPlayerImage("000000", 0, 0, "FFFFFF", 0, 128, 192));
