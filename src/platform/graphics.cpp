@@ -210,7 +210,7 @@ void QuadVertices(const TMatrix& m, double x0, double y0, double x1, double y1, 
 
 bool ValidFrame(const ImagePtr& image, int frame) {
   return image && frame >= 0 && frame < static_cast<int>(image->frames.size()) &&
-         (image->packed || image->frames[frame]);
+         (image->packed || image->frames[frame] || image->pending);
 }
 
 // The source rectangle cut down to a packed frame's box, with the local rectangle it is drawn
@@ -243,6 +243,8 @@ bool Rasterising() { return !G().headless; }
 void DrawImagePart(const ImagePtr& image, int frame, double x, double y, double w, double h,
                    double srcX, double srcY, double srcW, double srcH, double hx, double hy) {
   if (!Rasterising()) return;
+  RealizeImage(*image);
+  if (!image->packed && !image->frames[frame]) return;
   const TDrawState& s = G().state;
   double fw = image->width, fh = image->height;
   if (!image->packed) {
@@ -515,6 +517,7 @@ void TileImage(const ImagePtr& image, float x, float y, int frame) {
   Record({.op = DrawOp::Tile, .image = image.get(), .frame = frame, .x = x, .y = y,
           .w = float(image->width), .h = float(image->height)});
   if (!Rasterising()) return;
+  RealizeImage(*image);
   int iw = image->width, ih = image->height;
   if (iw <= 0 || ih <= 0 || s.vpW <= 0 || s.vpH <= 0) return;
   // Tiles at scale 1, unrotated, on a grid through x,y (origin included), covering the viewport.
