@@ -226,13 +226,14 @@ TAtlas::TAtlas(int w, int h, std::vector<uint32_t> argb) : width(w), height(h) {
     }
     idx[i] = lastIndex;
   }
-  index = std::move(idx);
+  index = std::make_shared<const std::vector<uint8_t>>(std::move(idx));
 }
 
 std::vector<uint32_t> TAtlas::Argb() const {
-  if (index.empty()) return pixels;
-  std::vector<uint32_t> out(index.size());
-  for (size_t i = 0; i < index.size(); ++i) out[i] = palette[index[i]];
+  if (!index) return pixels;
+  const std::vector<uint8_t>& idx = *index;
+  std::vector<uint32_t> out(idx.size());
+  for (size_t i = 0; i < idx.size(); ++i) out[i] = palette[idx[i]];
   return out;
 }
 

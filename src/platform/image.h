@@ -22,20 +22,22 @@ constexpr int DEFAULT_IMAGE_FLAGS = -1;   // masked and filtered
 int ResolveImageFlags(int flags);
 
 // The pixels of a packed image's frames: a palette and a byte per pixel when they have at most
-// 256 colours, else ARGB words.
+// 256 colours, else ARGB words. Copies share the bytes, so a copy with another palette (a
+// recoloured sheet) costs only its palette.
 class TAtlas {
  public:
   TAtlas(int width, int height, std::vector<uint32_t> argb);
   int width = 0, height = 0;
   std::vector<uint32_t> palette;
-  std::vector<uint8_t> index;
+  std::shared_ptr<const std::vector<uint8_t>> index;   // null: the pixels are ARGB words
   std::vector<uint32_t> pixels;
+  bool Paletted() const { return index != nullptr; }
   uint32_t At(int x, int y) const {
     size_t i = size_t(y) * size_t(width) + size_t(x);
-    return index.empty() ? pixels[i] : palette[index[i]];
+    return index ? palette[(*index)[i]] : pixels[i];
   }
   std::vector<uint32_t> Argb() const;   // every pixel, row by row
-  size_t Bytes() const { return index.size() + (palette.size() + pixels.size()) * 4; }
+  size_t Bytes() const { return (index ? index->size() : 0) + (palette.size() + pixels.size()) * 4; }
 };
 
 class TImage {

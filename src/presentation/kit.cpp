@@ -202,7 +202,7 @@ std::shared_ptr<TPackedPlan> PackPlan(const PixmapPtr& source,
   original.fill(kNone);
   for (size_t i = 1; i < original.size(); ++i) original[i] = uint32_t(plan->basecolint[i]) & 0xFFFFFFu;
   ApplyPlan(*plan, original, *source);
-  if (!image || !image->packed || !image->atlas || image->atlas->index.empty()) return packed;
+  if (!image || !image->packed || !image->atlas || !image->atlas->Paletted()) return packed;
   const std::vector<uint32_t>& palette = image->atlas->palette;
   packed->paletteRef.assign(palette.size(), int8_t(kNone));
   for (size_t p = 0; p < palette.size(); ++p) {
