@@ -243,11 +243,10 @@ bool Rasterising() { return !G().headless; }
 void DrawImagePart(const ImagePtr& image, int frame, double x, double y, double w, double h,
                    double srcX, double srcY, double srcW, double srcH, double hx, double hy) {
   if (!Rasterising()) return;
-  RealizeImage(*image);
-  if (!image->packed && !image->frames[frame]) return;
   const TDrawState& s = G().state;
   double fw = image->width, fh = image->height;
-  if (!image->packed) {
+  // A picture still waiting for its pixels is one frame of the image's size.
+  if (!image->packed && !image->pending) {
     fw = image->frames[frame]->width;
     fh = image->frames[frame]->height;
   }
@@ -517,7 +516,6 @@ void TileImage(const ImagePtr& image, float x, float y, int frame) {
   Record({.op = DrawOp::Tile, .image = image.get(), .frame = frame, .x = x, .y = y,
           .w = float(image->width), .h = float(image->height)});
   if (!Rasterising()) return;
-  RealizeImage(*image);
   int iw = image->width, ih = image->height;
   if (iw <= 0 || ih <= 0 || s.vpW <= 0 || s.vpH <= 0) return;
   // Tiles at scale 1, unrotated, on a grid through x,y (origin included), covering the viewport.

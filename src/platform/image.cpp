@@ -261,7 +261,6 @@ ImagePtr LoadImage(const std::string& path, int flags) {
 }
 
 ImagePtr LoadImageForDrawing(const std::string& path, int flags) {
-  if (!HeadlessGraphics()) return LoadImage(path, flags);
   auto pending = std::make_shared<TImage::TPending>();
   int w = 0, h = 0;
   if (!LoadBytes(path, pending->bytes) ||

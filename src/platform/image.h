@@ -67,8 +67,9 @@ class TImage {
   // Bumped whenever a frame's pixels change, so the drawing backend uploads them again.
   std::vector<int> version;
   int revision = 0;   // bumped with any frame's version, so a backend checks one number
-  // A picture loaded for drawing while headless, where drawing needs only its size: the file's
-  // bytes, decoded into frame 0 (null until then) the first time anything reads its pixels.
+  // A picture loaded for drawing, which needs only its size headless and its texture in a
+  // window: the file's bytes, decoded into frame 0 (null until then) when anything reads its
+  // pixels (for good), or for the window's upload of its texture (let go again after it).
   struct TPending {
     std::vector<uint8_t> bytes;
     uint32_t mask = 0;   // the mask colour when it was loaded
@@ -87,8 +88,9 @@ void GetMaskColor(int& r, int& g, int& b);
 // From a file path ("incbin::" included) or a pixmap. Null when missing or broken.
 ImagePtr LoadImage(const std::string& path, int flags = DEFAULT_IMAGE_FLAGS);
 ImagePtr LoadImage(const PixmapPtr& pixmap, int flags = DEFAULT_IMAGE_FLAGS);
-// As LoadImage from a file, for pictures that are only drawn: while headless the pixels are
-// decoded when first read (a file whose pixels then fail to decode reads as transparent).
+// As LoadImage from a file, for pictures that are only drawn: the pixels are decoded when first
+// read, and in a window for the upload of the texture only (a file whose pixels then fail to
+// decode reads as transparent).
 ImagePtr LoadImageForDrawing(const std::string& path, int flags = DEFAULT_IMAGE_FLAGS);
 // Decodes a picture loaded for drawing whose pixels are still waiting; every reader of frame
 // pixels in the platform layer calls it.
