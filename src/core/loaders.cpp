@@ -60,6 +60,10 @@ ImagePtr LoadMyImage(const std::string& path, int flags) {
   return LoadAsset(path, kImage, [&](const std::string& p) { return LoadImage(p, flags); });
 }
 
+ImagePtr LoadMyImageForDrawing(const std::string& path, int flags) {
+  return LoadAsset(path, kImage, [&](const std::string& p) { return LoadImageForDrawing(p, flags); });
+}
+
 PixmapPtr LoadMyPixmapPNG(const std::string& path) {
   return LoadAsset(path, kPixmap, [](const std::string& p) { return LoadPixmapPNG(p); });
 }

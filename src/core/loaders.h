@@ -10,6 +10,8 @@
 #include "platform/pixmap.h"
 
 ImagePtr LoadMyImage(const std::string& path, int flags = DEFAULT_IMAGE_FLAGS);
+// For pictures that are only drawn (LoadImageForDrawing): headless, decoded when first read.
+ImagePtr LoadMyImageForDrawing(const std::string& path, int flags = DEFAULT_IMAGE_FLAGS);
 PixmapPtr LoadMyPixmapPNG(const std::string& path);
 SoundPtr LoadMySound(const std::string& path, int flags = 0);
 ImagePtr LoadMyAnimImage(const std::string& path, int cellWidth, int cellHeight, int firstCell,

@@ -210,7 +210,7 @@ void QuadVertices(const TMatrix& m, double x0, double y0, double x1, double y1, 
 
 bool ValidFrame(const ImagePtr& image, int frame) {
   return image && frame >= 0 && frame < static_cast<int>(image->frames.size()) &&
-         (image->packed || image->frames[frame]);
+         (image->packed || image->frames[frame] || image->pending);
 }
 
 // The source rectangle cut down to a packed frame's box, with the local rectangle it is drawn
@@ -245,7 +245,8 @@ void DrawImagePart(const ImagePtr& image, int frame, double x, double y, double 
   if (!Rasterising()) return;
   const TDrawState& s = G().state;
   double fw = image->width, fh = image->height;
-  if (!image->packed) {
+  // A picture still waiting for its pixels is one frame of the image's size.
+  if (!image->packed && !image->pending) {
     fw = image->frames[frame]->width;
     fh = image->frames[frame]->height;
   }

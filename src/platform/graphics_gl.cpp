@@ -528,11 +528,20 @@ class TGLBackend : public TGraphicsBackend {
     }
     if (gi->revision == image.revision) return gi;
     gi->revision = image.revision;
+    // A picture loaded for drawing is decoded for its upload only and let go again after it:
+    // the texture is all that draws it.
+    TImage& pictured = const_cast<TImage&>(image);
+    std::shared_ptr<TImage::TPending> pending = pictured.pending;
+    if (pending) RealizeImage(pictured);
     for (int f = 0; f < frames; ++f) {
       if (gi->uploaded[size_t(f)] == image.version[size_t(f)] || !image.frames[size_t(f)]) continue;
       if (batchTex_ == gi->texture) Flush();
       Upload(*gi, image, f);
       gi->uploaded[size_t(f)] = image.version[size_t(f)];
+    }
+    if (pending && !pictured.frames.empty()) {
+      pictured.frames[0] = nullptr;
+      pictured.pending = std::move(pending);
     }
     return gi;
   }

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "platform/files.h"
 #include "platform/graphics.h"
 
 namespace {
@@ -225,13 +226,14 @@ TAtlas::TAtlas(int w, int h, std::vector<uint32_t> argb) : width(w), height(h) {
     }
     idx[i] = lastIndex;
   }
-  index = std::move(idx);
+  index = std::make_shared<const std::vector<uint8_t>>(std::move(idx));
 }
 
 std::vector<uint32_t> TAtlas::Argb() const {
-  if (index.empty()) return pixels;
-  std::vector<uint32_t> out(index.size());
-  for (size_t i = 0; i < index.size(); ++i) out[i] = palette[index[i]];
+  if (!index) return pixels;
+  const std::vector<uint8_t>& idx = *index;
+  std::vector<uint32_t> out(idx.size());
+  for (size_t i = 0; i < idx.size(); ++i) out[i] = palette[idx[i]];
   return out;
 }
 
@@ -256,6 +258,36 @@ ImagePtr LoadImage(const std::string& path, int flags) {
   ImagePtr image = NewImage(pixmap->width, pixmap->height, flags);
   AddFrame(image, MaskFramePixels(std::move(pixmap), image->flags));
   return image;
+}
+
+ImagePtr LoadImageForDrawing(const std::string& path, int flags) {
+  auto pending = std::make_shared<TImage::TPending>();
+  int w = 0, h = 0;
+  if (!LoadBytes(path, pending->bytes) ||
+      !PNGSize(pending->bytes.data(), pending->bytes.size(), w, h)) {
+    return nullptr;
+  }
+  pending->mask = (uint32_t(gMaskR) << 16) | (uint32_t(gMaskG) << 8) | uint32_t(gMaskB);
+  ImagePtr image = NewImage(w, h, flags);
+  AddFrame(image, nullptr);
+  image->pending = std::move(pending);
+  return image;
+}
+
+void RealizeImage(TImage& image) {
+  if (!image.pending) return;
+  std::shared_ptr<TImage::TPending> pending = std::move(image.pending);
+  image.pending.reset();
+  PixmapPtr p = DecodePNG(pending->bytes.data(), pending->bytes.size());
+  if (!p || p->width != image.width || p->height != image.height) {
+    p = CreatePixmap(image.width, image.height);
+  } else if (!p->hasAlpha && (image.flags & MASKEDIMAGE)) {
+    for (uint32_t& px : p->pixels) {
+      if ((px & 0xffffffu) == pending->mask) px &= 0x00ffffffu;
+    }
+  }
+  p->hasAlpha = true;
+  if (!image.frames.empty()) image.frames[0] = std::move(p);
 }
 
 ImagePtr LoadImage(const PixmapPtr& pixmap, int flags) {
@@ -321,6 +353,7 @@ ImagePtr CreateImage(int width, int height, int frames, int flags) {
 
 void GrabImage(const ImagePtr& image, int x, int y, int frame) {
   if (!image || frame < 0 || frame >= ImageFrameCount(image)) return;
+  RealizeImage(*image);
   UnpackImage(image);
   PixmapPtr grab = GrabPixmap(x, y, image->width, image->height);
   if (!grab || grab->width != image->width || grab->height != image->height) return;
@@ -330,6 +363,7 @@ void GrabImage(const ImagePtr& image, int x, int y, int frame) {
 
 PixmapPtr LockImage(const ImagePtr& image, int frame, int, int write) {
   if (!image || frame < 0 || frame >= ImageFrameCount(image)) return nullptr;
+  RealizeImage(*image);
   UnpackImage(image);
   if (write) TouchImageFrame(image, frame);
   return image->frames[size_t(frame)];
@@ -375,6 +409,7 @@ struct TPlaced {
 
   bool Set(const ImagePtr& image, float px, float py, int frame, float rot, float sx, float sy) {
     if (!image || frame < 0 || frame >= ImageFrameCount(image)) return false;
+    RealizeImage(*image);
     this->image = image.get();
     this->frame = frame;
     // Only the box that holds visible pixels can collide.
@@ -469,6 +504,7 @@ bool ImagesCollide2(const ImagePtr& image1, float x1, float y1, int frame1, floa
 
 bool ImageFrameSolid(const ImagePtr& image, int frame, int x, int y) {
   if (!image || frame < 0 || frame >= ImageFrameCount(image)) return false;
+  RealizeImage(*image);
   if (image->packed) return image->PackedSolid(frame, x, y);
   const PixmapPtr& p = image->frames[size_t(frame)];
   if (!p || x < 0 || y < 0 || x >= p->width || y >= p->height) return false;
@@ -478,6 +514,7 @@ bool ImageFrameSolid(const ImagePtr& image, int frame, int x, int y) {
 bool ImageFrameBox(const ImagePtr& image, int frame, int& x, int& y, int& w, int& h) {
   x = y = w = h = 0;
   if (!image || frame < 0 || frame >= ImageFrameCount(image)) return false;
+  RealizeImage(*image);
   if (image->packed) {
     const TImage::TBox& b = image->boxes[size_t(frame)];
     if (b.w > 0 && b.h > 0) {

@@ -22,20 +22,22 @@ constexpr int DEFAULT_IMAGE_FLAGS = -1;   // masked and filtered
 int ResolveImageFlags(int flags);
 
 // The pixels of a packed image's frames: a palette and a byte per pixel when they have at most
-// 256 colours, else ARGB words.
+// 256 colours, else ARGB words. Copies share the bytes, so a copy with another palette (a
+// recoloured sheet) costs only its palette.
 class TAtlas {
  public:
   TAtlas(int width, int height, std::vector<uint32_t> argb);
   int width = 0, height = 0;
   std::vector<uint32_t> palette;
-  std::vector<uint8_t> index;
+  std::shared_ptr<const std::vector<uint8_t>> index;   // null: the pixels are ARGB words
   std::vector<uint32_t> pixels;
+  bool Paletted() const { return index != nullptr; }
   uint32_t At(int x, int y) const {
     size_t i = size_t(y) * size_t(width) + size_t(x);
-    return index.empty() ? pixels[i] : palette[index[i]];
+    return index ? palette[(*index)[i]] : pixels[i];
   }
   std::vector<uint32_t> Argb() const;   // every pixel, row by row
-  size_t Bytes() const { return index.size() + (palette.size() + pixels.size()) * 4; }
+  size_t Bytes() const { return (index ? index->size() : 0) + (palette.size() + pixels.size()) * 4; }
 };
 
 class TImage {
@@ -65,6 +67,14 @@ class TImage {
   // Bumped whenever a frame's pixels change, so the drawing backend uploads them again.
   std::vector<int> version;
   int revision = 0;   // bumped with any frame's version, so a backend checks one number
+  // A picture loaded for drawing, which needs only its size headless and its texture in a
+  // window: the file's bytes, decoded into frame 0 (null until then) when anything reads its
+  // pixels (for good), or for the window's upload of its texture (let go again after it).
+  struct TPending {
+    std::vector<uint8_t> bytes;
+    uint32_t mask = 0;   // the mask colour when it was loaded
+  };
+  std::shared_ptr<TPending> pending;
   // The backend's textures for this image; freed with the image (the deleter is the backend's).
   mutable std::shared_ptr<void> backendData;
 
@@ -78,6 +88,13 @@ void GetMaskColor(int& r, int& g, int& b);
 // From a file path ("incbin::" included) or a pixmap. Null when missing or broken.
 ImagePtr LoadImage(const std::string& path, int flags = DEFAULT_IMAGE_FLAGS);
 ImagePtr LoadImage(const PixmapPtr& pixmap, int flags = DEFAULT_IMAGE_FLAGS);
+// As LoadImage from a file, for pictures that are only drawn: the pixels are decoded when first
+// read, and in a window for the upload of the texture only (a file whose pixels then fail to
+// decode reads as transparent).
+ImagePtr LoadImageForDrawing(const std::string& path, int flags = DEFAULT_IMAGE_FLAGS);
+// Decodes a picture loaded for drawing whose pixels are still waiting; every reader of frame
+// pixels in the platform layer calls it.
+void RealizeImage(TImage& image);
 // Frames are the sheet's cells, left to right, then top to bottom.
 ImagePtr LoadAnimImage(const std::string& path, int cellWidth, int cellHeight, int firstCell,
                        int cellCount, int flags = DEFAULT_IMAGE_FLAGS);

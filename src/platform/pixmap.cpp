@@ -41,6 +41,23 @@ PixmapPtr DecodePNG(const uint8_t* data, size_t size) {
   return pixmap;
 }
 
+bool PNGSize(const uint8_t* data, size_t size, int& width, int& height) {
+  width = height = 0;
+  if (!data || size < 8 || png_sig_cmp(data, 0, 8) != 0) return false;
+  png_image image;
+  std::memset(&image, 0, sizeof image);
+  image.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_memory(&image, data, size)) return false;
+  bool ok = image.width != 0 && image.height != 0 && image.width <= kMaxImageSide &&
+            image.height <= kMaxImageSide && size_t(image.width) * image.height <= kMaxImagePixels;
+  if (ok) {
+    width = int(image.width);
+    height = int(image.height);
+  }
+  png_image_free(&image);
+  return ok;
+}
+
 PixmapPtr LoadPixmapPNG(const std::string& path) {
   std::vector<uint8_t> bytes;
   if (!LoadBytes(path, bytes)) return nullptr;

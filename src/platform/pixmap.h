@@ -26,6 +26,9 @@ constexpr size_t kMaxImagePixels = 16'000'000;
 // Decodes a PNG file (or "incbin::" embedded file); null when missing, broken or too large.
 PixmapPtr LoadPixmapPNG(const std::string& path);
 PixmapPtr DecodePNG(const uint8_t* data, size_t size);
+// The size a PNG file states, checked as DecodePNG checks it; false when DecodePNG would refuse
+// the file for its header.
+bool PNGSize(const uint8_t* data, size_t size, int& width, int& height);
 // PNG files: with alpha when the pixmap has it; without, as RGB, or paletted when the picture
 // has at most 256 colours (so a decoded paletted file saves back paletted).
 bool SavePixmapPNG(const PixmapPtr& pixmap, const std::string& path);

@@ -65,11 +65,9 @@ TPlayer* TPlayer::CreateReplayPlayer(const TReplayFrame& frame) {
 
 int TPlayer::PaintPlayer(TKit* kit) {
   if (!kit) return 0;
-  PixmapPtr painted = kit->GetPaintedPlayer(bootcol, skincol, haircol, glovecol);
   // A sheet that does not fit the engine file's cells is not made; the old one is dropped too.
-  imgPlayer = nullptr;
-  if (!painted || spritew <= 0 || spriteh <= 0 || spritec <= 0) return 0;
-  imgPlayer = LoadAnimImage(painted, spritew, spriteh, 0, spritec, -1);
+  imgPlayer = kit->GetPaintedPlayerImage(bootcol, skincol, haircol, glovecol, spritew, spriteh,
+                                         spritec);
   if (imgPlayer) SetImageHandle(imgPlayer, static_cast<float>(spritehx), static_cast<float>(spritehy));
   return 0;
 }

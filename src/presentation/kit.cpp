@@ -2,10 +2,12 @@
 #include "presentation/kit.h"
 
 #include <algorithm>
+#include <map>
 
 #include "core/colour.h"
 #include "core/loaders.h"
 #include "core/settings.h"
+#include "platform/image.h"
 #include "platform/system.h"
 #include "platform/text.h"
 #include "startup/globals.h"
@@ -76,6 +78,17 @@ struct TPaintPlan {
   std::vector<uint8_t> ref;
 };
 
+// A template's player sheet packed once, each painted run in a stand-in colour of its own
+// reference colour: every painting of it is then the same packed image with the stand-ins of
+// its palette swapped for the painting's colours.
+struct TPackedPlan {
+  std::shared_ptr<TPaintPlan> plan;   // the walk it was painted with
+  int cellW = 0, cellH = 0, cellCount = 0;
+  uint32_t mask = 0;                  // the mask colour it was packed under
+  ImagePtr image;                     // null: the sheet cannot be painted this way
+  std::vector<int8_t> paletteRef;     // per palette entry: the reference colour it stands in for
+};
+
 namespace {
 
 // The player painter's row walk over the template: every run of pixels of one reference colour
@@ -129,6 +142,127 @@ void ApplyPlan(const TPaintPlan& plan, const TReplacements& with, TPixmap& out) 
     uint32_t* p = px + plan.start[r];
     for (uint16_t k = 0; k < plan.length[r]; ++k) p[k] = (p[k] & 0xFF000000u) | uint32_t(colour);
   }
+}
+
+// Kits only read their template, so the kits alive at one time share one decoded copy per
+// path: a match's four kits hold two templates, the crowd's sheets one.
+PixmapPtr Template(const std::string& path) {
+  static std::map<std::string, std::weak_ptr<TPixmap>> cache;
+  std::weak_ptr<TPixmap>& slot = cache[path];
+  PixmapPtr pixmap = slot.lock();
+  if (!pixmap) {
+    pixmap = LoadMyPixmapPNG(path);
+    slot = pixmap;
+  }
+  return pixmap;
+}
+
+uint32_t MaskRGB() {
+  int r = 0, g = 0, b = 0;
+  GetMaskColor(r, g, b);
+  return (uint32_t(r) << 16) | (uint32_t(g) << 8) | uint32_t(b);
+}
+
+// Packs the template painted in stand-in colours: colours it does not hold, nor the mask.
+// The result stays unused (image null) where a painting could come out differently: a
+// template with alpha of its own, or an atlas of more than 256 colours.
+std::shared_ptr<TPackedPlan> PackPlan(const PixmapPtr& source,
+                                      const std::shared_ptr<TPaintPlan>& plan, int cellW,
+                                      int cellH, int cellCount) {
+  auto packed = std::make_shared<TPackedPlan>();
+  packed->plan = plan;
+  packed->cellW = cellW;
+  packed->cellH = cellH;
+  packed->cellCount = cellCount;
+  packed->mask = MaskRGB();
+  if (source->hasAlpha) return packed;
+  std::vector<uint32_t> held;
+  uint32_t last = 0xFFFFFFFFu;
+  for (uint32_t px : source->pixels) {
+    uint32_t rgb = px & 0xFFFFFFu;
+    if (rgb == last) continue;
+    last = rgb;
+    if (std::find(held.begin(), held.end(), rgb) == held.end()) {
+      if (held.size() > 256) return packed;
+      held.push_back(rgb);
+    }
+  }
+  TReplacements stand;
+  stand.fill(kNone);
+  uint32_t next = 1;
+  for (size_t i = 1; i < stand.size(); ++i) {
+    while (next == packed->mask || std::find(held.begin(), held.end(), next) != held.end()) ++next;
+    stand[i] = next++;
+  }
+  // Painted in place and put back after packing, which spares a copy of the whole sheet: every
+  // run held its reference colour, so writing that back restores the template exactly.
+  ApplyPlan(*plan, stand, *source);
+  ImagePtr image = LoadAnimImage(source, cellW, cellH, 0, cellCount, -1);
+  TReplacements original;
+  original.fill(kNone);
+  for (size_t i = 1; i < original.size(); ++i) original[i] = uint32_t(plan->basecolint[i]) & 0xFFFFFFu;
+  ApplyPlan(*plan, original, *source);
+  if (!image || !image->packed || !image->atlas || !image->atlas->Paletted()) return packed;
+  const std::vector<uint32_t>& palette = image->atlas->palette;
+  packed->paletteRef.assign(palette.size(), int8_t(kNone));
+  for (size_t p = 0; p < palette.size(); ++p) {
+    for (size_t i = 1; i < stand.size(); ++i) {
+      if (palette[p] == (0xFF000000u | uint32_t(stand[i]))) packed->paletteRef[p] = int8_t(i);
+    }
+  }
+  packed->image = std::move(image);
+  return packed;
+}
+
+// Kits of one template share its walk and its packed sheet while any of them holds them: a
+// match's outfield and keeper kits then pack two templates, not four.
+std::shared_ptr<TPaintPlan> SharedPlan(const PixmapPtr& source) {
+  static std::vector<std::weak_ptr<TPaintPlan>> plans;
+  std::erase_if(plans, [](const std::weak_ptr<TPaintPlan>& w) { return w.expired(); });
+  for (const std::weak_ptr<TPaintPlan>& w : plans) {
+    std::shared_ptr<TPaintPlan> plan = w.lock();
+    if (plan->source == source && plan->width == source->width &&
+        plan->height == source->height && plan->basecolint == TKit::basecolint) {
+      return plan;
+    }
+  }
+  std::shared_ptr<TPaintPlan> plan = PlanRows(source);
+  plans.push_back(plan);
+  return plan;
+}
+
+std::shared_ptr<TPackedPlan> SharedPackedPlan(const std::shared_ptr<TPaintPlan>& plan, int cellW,
+                                              int cellH, int cellCount) {
+  static std::vector<std::weak_ptr<TPackedPlan>> packs;
+  std::erase_if(packs, [](const std::weak_ptr<TPackedPlan>& w) { return w.expired(); });
+  const uint32_t mask = MaskRGB();
+  for (const std::weak_ptr<TPackedPlan>& w : packs) {
+    std::shared_ptr<TPackedPlan> packed = w.lock();
+    if (packed->plan == plan && packed->cellW == cellW && packed->cellH == cellH &&
+        packed->cellCount == cellCount && packed->mask == mask) {
+      return packed;
+    }
+  }
+  std::shared_ptr<TPackedPlan> packed = PackPlan(plan->source, plan, cellW, cellH, cellCount);
+  packs.push_back(packed);
+  return packed;
+}
+
+// The packed sheet of one painting: the plan's image with its stand-ins recoloured. Null when
+// a colour of the painting is the mask colour, which would turn its pixels transparent.
+ImagePtr Recolour(const TPackedPlan& packed, const TReplacements& with) {
+  for (size_t i = 1; i < with.size(); ++i) {
+    if (with[i] < 0 || uint32_t(with[i]) == packed.mask) return nullptr;
+  }
+  auto image = std::make_shared<TImage>(*packed.image);
+  image->backendData.reset();
+  auto atlas = std::make_shared<TAtlas>(*packed.image->atlas);
+  for (size_t p = 0; p < atlas->palette.size(); ++p) {
+    int ref = packed.paletteRef[p];
+    if (ref > 0) atlas->palette[p] = 0xFF000000u | uint32_t(with[size_t(ref)]);
+  }
+  image->atlas = std::move(atlas);
+  return image;
 }
 
 std::string SkinColour(int skin) { return TKit::GetHexSkinColour(skin); }
@@ -196,29 +330,54 @@ TKitPtr TKit::CreateKit(const std::string& shirt1, const std::string& shirt2,
   }
   kit->newcol[10] = colours[3];
   kit->newcol[11] = BrightenHexColour(kit->newcol[10], -40);
-  kit->pixmap = LoadMyPixmapPNG(templ);
+  kit->pixmap = Template(templ);
   return kit;
 }
 
-PixmapPtr TKit::GetPaintedPlayer(const std::string& boot, int skin, int hair,
-                                 const std::string& glove) const {
+bool TKit::PlayerPainting(const std::string& boot, int skin, int hair, const std::string& glove,
+                          std::array<int64_t, kReferenceColours>& with) const {
   std::string boots = boot;
   CheckBlack(boots);
   std::string skinColour = SkinColour(skin);
   std::string hairColour = HairColour(skin, hair);
-  if (!pixmap) return nullptr;
-  TReplacements with = KitReplacements(*this, boots, skinColour, hairColour);
+  if (!pixmap) return false;
+  with = KitReplacements(*this, boots, skinColour, hairColour);
   auto gloves = GloveShades(glove);
   with[24] = PaintRGB(gloves[0]);
   with[25] = PaintRGB(gloves[1]);
   // The walk depends only on the template and the reference colours, so it is made once.
   if (!plan_ || plan_->source != pixmap || plan_->width != pixmap->width ||
       plan_->height != pixmap->height || plan_->basecolint != basecolint) {
-    plan_ = PlanRows(pixmap);
+    plan_ = SharedPlan(pixmap);
   }
+  return true;
+}
+
+PixmapPtr TKit::GetPaintedPlayer(const std::string& boot, int skin, int hair,
+                                 const std::string& glove) const {
+  TReplacements with;
+  if (!PlayerPainting(boot, skin, hair, glove, with)) return nullptr;
   PixmapPtr out = CopyPixmap(pixmap);
   ApplyPlan(*plan_, with, *out);
   return out;
+}
+
+ImagePtr TKit::GetPaintedPlayerImage(const std::string& boot, int skin, int hair,
+                                     const std::string& glove, int cellW, int cellH,
+                                     int cellCount) const {
+  TReplacements with;
+  if (!PlayerPainting(boot, skin, hair, glove, with)) return nullptr;
+  if (cellW <= 0 || cellH <= 0 || cellCount <= 0) return nullptr;
+  if (!packed_ || packed_->plan != plan_ || packed_->cellW != cellW || packed_->cellH != cellH ||
+      packed_->cellCount != cellCount || packed_->mask != MaskRGB()) {
+    packed_ = SharedPackedPlan(plan_, cellW, cellH, cellCount);
+  }
+  if (packed_->image) {
+    if (ImagePtr image = Recolour(*packed_, with)) return image;
+  }
+  PixmapPtr out = CopyPixmap(pixmap);
+  ApplyPlan(*plan_, with, *out);
+  return LoadAnimImage(out, cellW, cellH, 0, cellCount, -1);
 }
 
 PixmapPtr TKit::GetPaintedFan(int skin, int hair) const {

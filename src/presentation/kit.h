@@ -18,6 +18,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/image.h"
 #include "platform/pixmap.h"
 
 class TKit;
@@ -27,6 +28,7 @@ using TKitPtr = std::shared_ptr<TKit>;
 // Kept by a kit after its first painting so the next paintings of the same template only
 // rewrite those runs.
 struct TPaintPlan;
+struct TPackedPlan;
 
 class TKit {
  public:
@@ -56,6 +58,12 @@ class TKit {
   // index 0..4 (-1 a colour suited to the skin, others "404040"), gloves. Null without template.
   PixmapPtr GetPaintedPlayer(const std::string& boot, int skin, int hair,
                              const std::string& glove) const;
+  // The same painting as the packed anim image LoadAnimImage makes of the painted sheet
+  // (cellCount cells of cellW x cellH from the first, masked and filtered); null where that
+  // would be null. The kit packs its template once and recolours that copy for each painting.
+  ImagePtr GetPaintedPlayerImage(const std::string& boot, int skin, int hair,
+                                 const std::string& glove, int cellW, int cellH,
+                                 int cellCount) const;
   // A painted copy for a crowd: boots "444444", gloves left as drawn; walked column by column.
   PixmapPtr GetPaintedFan(int skin, int hair) const;
 
@@ -75,5 +83,9 @@ class TKit {
   static void ResetReferenceColours();
 
  private:
+  // The replacements of a player's painting, the walk made; false without template.
+  bool PlayerPainting(const std::string& boot, int skin, int hair, const std::string& glove,
+                      std::array<int64_t, kReferenceColours>& with) const;
   mutable std::shared_ptr<TPaintPlan> plan_;
+  mutable std::shared_ptr<TPackedPlan> packed_;
 };

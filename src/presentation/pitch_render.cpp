@@ -15,7 +15,10 @@ namespace {
 
 constexpr const char* kPitchDir = "Media/Match/Pitch/";
 
-ImagePtr Load(const char* name) { return LoadMyImage(std::string(kPitchDir) + name, -1); }
+// Pictures of the pitch are only drawn: headless, their pixels wait until something reads them.
+ImagePtr Load(const char* name) {
+  return LoadMyImageForDrawing(std::string(kPitchDir) + name, -1);
+}
 
 // Bottom centre: the goal's foot on its line.
 void BottomCentre(const ImagePtr& img, const ImagePtr& widthOf) {

@@ -128,7 +128,7 @@ int SetUpStadium() {
       "StadiumTunnel.png",    "StadiumCornerTop.png", "StadiumCornerBottom.png",
       "StadiumRoofTop.png",   "StadiumRoofBottom.png", "StadiumTunnelBarrier.png"};
   for (int i = 0; i < 9; ++i)
-    TPitch::imgStad[i] = LoadMyImage(std::string("Media/Match/Pitch/") + kFiles[i], -1);
+    TPitch::imgStad[i] = LoadMyImageForDrawing(std::string("Media/Match/Pitch/") + kFiles[i], -1);
   // Which corner of each image is its handle: 0 left, 1 right; 0 top, 1 bottom.
   static const int kRight[9] = {0, 0, 1, 1, 1, 1, 1, 1, 1};
   static const int kBottom[9] = {1, 0, 0, 0, 1, 0, 1, 0, 0};

@@ -133,6 +133,69 @@ TEST_F(GfxImage, HandlesLockingAndCreatedImages) {
   MidHandleImage(nullptr);
 }
 
+// A picture loaded for drawing, headless: drawing it records what drawing the image LoadImage
+// makes records, without decoding; the first reader of its pixels decodes them, masked with
+// the colour in force at loading.
+TEST_F(GfxImage, PicturesForDrawingDecodeWhenFirstReadHeadless) {
+  UseHeadlessGraphics(true);
+  ASSERT_TRUE(Graphics(64, 48));
+  const std::vector<uint32_t> pixels = {kMagenta, kGreen, kGreen, kMagenta, kGreen, kGreen};
+  ASSERT_TRUE(WriteTestPNG(dir / "p.png", 3, 2, pixels, PNG_FORMAT_RGB));
+  ImagePtr solid = CreateImage(3, 2);
+  for (uint32_t& px : solid->frames[0]->pixels) px = kGreen;
+  struct Reader {
+    const char* name;
+    void (*read)(const ImagePtr& image, const ImagePtr& other);
+  };
+  const Reader readers[] = {
+      {"LockImage", [](const ImagePtr& i, const ImagePtr&) { LockImage(i, 0, 1, 0); }},
+      {"ImageFrameSolid", [](const ImagePtr& i, const ImagePtr&) { ImageFrameSolid(i, 0, 1, 0); }},
+      {"ImageFrameBox",
+       [](const ImagePtr& i, const ImagePtr&) {
+         int x, y, w, h;
+         ImageFrameBox(i, 0, x, y, w, h);
+       }},
+      {"ImagesCollide2",
+       [](const ImagePtr& i, const ImagePtr& o) { ImagesCollide2(i, 0, 0, 0, 0, 1, 1, o, 0, 0, 0, 0, 1, 1); }},
+      {"GrabImage into frame 0", [](const ImagePtr& i, const ImagePtr&) { GrabImage(i, 0, 0, 0); }},
+  };
+  for (const Reader& r : readers) {
+    SCOPED_TRACE(r.name);
+    ImagePtr eager = LoadImage(dir / "p.png");
+    ImagePtr lazy = LoadImageForDrawing(dir / "p.png");
+    ASSERT_TRUE(eager && lazy);
+    SetMaskColor(0, 255, 0);
+    EXPECT_TRUE(lazy->pending);
+    EXPECT_EQ(lazy->width, 3);
+    EXPECT_EQ(lazy->height, 2);
+    EXPECT_EQ(ImageFrameCount(lazy), 1);
+    SetImageHandle(eager, 1, 1);
+    SetImageHandle(lazy, 1, 1);
+    TFrameDigest drawn[2];
+    for (int k = 0; k < 2; ++k) {
+      Cls();
+      DrawImage(k ? lazy : eager, 5, 6);
+      TileImage(k ? lazy : eager, 1, 2);
+      Flip();
+      drawn[k] = LastFrameDigest();
+    }
+    EXPECT_EQ(drawn[0], drawn[1]);
+    EXPECT_TRUE(lazy->pending) << "drawing headless needs no pixels";
+    r.read(lazy, solid);
+    EXPECT_FALSE(lazy->pending);
+    ASSERT_TRUE(lazy->frames[0]);
+    if (std::string(r.name).rfind("GrabImage", 0) != 0) {
+      EXPECT_EQ(lazy->frames[0]->pixels, eager->frames[0]->pixels);
+      EXPECT_EQ(lazy->frames[0]->Pixel(0, 0) >> 24, 0u) << "masked with the loading colour";
+    }
+    SetMaskColor(255, 0, 255);
+  }
+  // Files whose header is refused give no picture, as LoadImage gives none.
+  WriteText(dir / "bad.png", "not a picture");
+  EXPECT_FALSE(LoadImageForDrawing(dir / "bad.png"));
+  EXPECT_FALSE(LoadImageForDrawing(dir / "missing.png"));
+}
+
 TEST_F(GfxImage, GrabImageHeadlessTakesTheClearColour) {
   ASSERT_TRUE(Graphics(64, 48));
   SetClsColor(10, 20, 30);

@@ -221,6 +221,69 @@ TEST_F(Templates, MatchSheetsArePackedSmallAndKeepEveryFrame) {
   SetMaskColor(r, g, b);
 }
 
+// The packed sheet a kit recolours for each painting is the sheet packing the painted copy
+// gives, frame by frame: the same boxes, masks and pixels (borders included). Kits whose
+// colours repeat, or hold the mask colour (which then turns transparent), are among them.
+TEST_F(Templates, PaintedImagesEqualThePackedPaintedSheets) {
+  int r, g, b;
+  GetMaskColor(r, g, b);
+  SetMaskColor(8, 132, 107);
+  struct Painting {
+    const char *s1, *s2, *shorts, *socks, *boots, *gloves;
+    int skin, hair;
+  };
+  const Painting paintings[] = {{"D01020", "FFFFFF", "1A3C8C", "D01020", "000000", "20A040", 2, 1},
+                                {"F8E000", "F8E000", "F8E000", "F8E000", "F8E000", "F8E000", 0, 0},
+                                {"FFFFFF", "D01020", "08846B", "101010", "08846B", "FFFFFF", 4, 3},
+                                {"FFFFFF", "000000", "000000", "FFFFFF", "FFFFFF", "08846B", 1, 4}};
+  for (const Template& t : kBoth) {
+    TKitPtr kit = TKit::CreateKit("1", "2", "3", "4", kTemplates + t.file);
+    PixmapPtr before = CopyPixmap(kit->pixmap);
+    for (const Painting& p : paintings) {
+      SCOPED_TRACE(std::string(t.file) + " " + p.s1 + " " + p.shorts);
+      kit = TKit::CreateKit(p.s1, p.s2, p.shorts, p.socks, kTemplates + t.file);
+      // Twice: the first painting packs the template, the second reuses that.
+      for (int pass = 0; pass < 2; ++pass) {
+        ImagePtr got = kit->GetPaintedPlayerImage(p.boots, p.skin, p.hair, p.gloves, 128, 128, 192);
+        ImagePtr want =
+            LoadAnimImage(kit->GetPaintedPlayer(p.boots, p.skin, p.hair, p.gloves), 128, 128, 0, 192, -1);
+        ASSERT_TRUE(got && want);
+        ASSERT_TRUE(got->packed && want->packed);
+        EXPECT_EQ(got->width, want->width);
+        EXPECT_EQ(got->height, want->height);
+        EXPECT_EQ(got->flags, want->flags);
+        ASSERT_EQ(ImageFrameCount(got), ImageFrameCount(want));
+        size_t differ = 0, solid = 0;
+        for (int f = 0; f < ImageFrameCount(want); ++f) {
+          const TImage::TBox& a = got->boxes[size_t(f)];
+          const TImage::TBox& e = want->boxes[size_t(f)];
+          ASSERT_EQ(a.x, e.x) << f;
+          ASSERT_EQ(a.y, e.y) << f;
+          ASSERT_EQ(a.w, e.w) << f;
+          ASSERT_EQ(a.h, e.h) << f;
+          for (int y = -1; y <= e.h && e.w > 0; ++y)
+            for (int x = -1; x <= e.w; ++x)
+              differ += got->atlas->At(a.ax + 1 + x, a.ay + 1 + y) !=
+                        want->atlas->At(e.ax + 1 + x, e.ay + 1 + y);
+          for (int y = 0; y < 128; ++y)
+            for (int x = 0; x < 128; ++x) {
+              bool s = want->PackedSolid(f, x, y);
+              solid += s;
+              differ += got->PackedSolid(f, x, y) != s;
+            }
+        }
+        EXPECT_EQ(differ, 0u) << "pass " << pass;
+        EXPECT_GT(solid, 100000u);
+      }
+    }
+    EXPECT_TRUE(kit->pixmap->pixels == before->pixels) << "the template is unchanged";
+    // Cells the sheet does not have give no image, as packing the painted sheet gives none.
+    EXPECT_FALSE(kit->GetPaintedPlayerImage("000000", 0, 0, "FFFFFF", 128, 128, 193));
+    EXPECT_FALSE(kit->GetPaintedPlayerImage("000000", 0, 0, "FFFFFF", 0, 128, 192));
+  }
+  SetMaskColor(r, g, b);
+}
+
 // ---- contact sheet of painted players ----
 
 void Put(TPixmap& sheet, const TPixmap& pic, int x0, int y0, int sx, int sy, int w, int h) {

@@ -6,8 +6,10 @@
 
 #include <cstdlib>
 
+#include "../gfx_test_png.h"
 #include "platform/graphics.h"
 #include "platform/input.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -150,6 +152,36 @@ TEST_F(GfxWindow, RectsLinesViewportTilesAndGrabImage) {
   Flip(-1);
   PollSystem();
   EXPECT_FALSE(AppTerminate());
+}
+
+// A picture loaded for drawing is decoded for its texture and let go after the upload; it draws
+// the file's pixels, again in a new window, and reading it later gives them for good.
+TEST_F(GfxWindow, PicturesForDrawingLetTheirPixelsGoAfterUpload) {
+  TempDir dir;
+  const std::vector<uint32_t> pixels(8 * 4, 0xffc86432u);
+  ASSERT_TRUE(WriteTestPNG(dir / "p.png", 8, 4, pixels, PNG_FORMAT_RGBA));
+  ImagePtr picture = LoadImageForDrawing(dir / "p.png", 0);
+  ASSERT_TRUE(picture);
+  for (int window = 0; window < 2; ++window) {
+    SCOPED_TRACE(window);
+    if (window) ASSERT_TRUE(Graphics(420, 130));
+    SetClsColor(0, 0, 0);
+    Cls();
+    SetColor(255, 255, 255);
+    DrawImage(picture, 20, 10);
+    PixmapPtr shot = GrabPixmap(0, 0, 60, 30);
+    ExpectNear(At(shot, 23, 12), {200, 100, 50}, "drawn");
+    ExpectNear(At(shot, 30, 12), {0, 0, 0}, "beside it");
+    EXPECT_TRUE(picture->pending) << "the pixels are let go after the upload";
+    EXPECT_FALSE(picture->frames[0]);
+  }
+  PixmapPtr locked = LockImage(picture, 0, 1, 0);
+  ASSERT_TRUE(locked);
+  EXPECT_EQ(locked->pixels, pixels);
+  Cls();
+  DrawImage(picture, 20, 10);
+  EXPECT_FALSE(picture->pending) << "once read, the pixels stay";
+  EXPECT_TRUE(picture->frames[0]);
 }
 
 void PushKey(Uint32 type, SDL_Scancode scancode, int repeat) {
