@@ -160,6 +160,9 @@ THeadlessMatchResult RunHeadlessMatch(const THeadlessMatchOptions& o) {
   TScreen_Options::matchlength = o.minutes;
   TScreen_Options::ButtonMatchLength(o.minutes);
   TScreen_Options::ButtonGameSpeed(TScreen_Options::gamespeed);
+  // The match reads its options from the options file, as it does after the options screen:
+  // write this run's there, or a file left by an earlier run in this folder would decide them.
+  TScreen_Options::SaveOptions();
   TEngine_Match::SetUp();
   gStartTime = MilliSecs();
   TEngine_Match::SetUpMatch(&fixture, 0, 1, 0, 0, 0, 0);

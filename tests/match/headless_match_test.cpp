@@ -2,7 +2,11 @@
 // keeps its invariants; bad options are refused before anything runs.
 #include "match_fixture.h"
 
+#include <filesystem>
+#include <fstream>
+
 #include "match/headless_match.h"
+#include "menus/options_store.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -46,6 +50,20 @@ TEST_F(HeadlessMatchTest, ASeedPlaysTheSameMatchEveryTime) {
   EXPECT_EQ(unseen.updates, first.updates);
   EXPECT_EQ(unseen.changes, first.changes);
   EXPECT_EQ(unseen.finalState, first.finalState);
+}
+
+TEST_F(HeadlessMatchTest, AnOptionsFileLeftInTheFolderDoesNotDecideTheRun) {
+  // A finished match saves the options, and a match reads them at its start: a later run in
+  // the same folder must still play at its own difficulty and length.
+  std::filesystem::create_directories(save.path() + "/Settings");
+  std::ofstream(save.path() + "/Settings/Options.ini") << "difficulty=1\nmatchlength=3\n";
+  THeadlessMatchOptions o = Options(1);
+  o.difficulty = 3;
+  o.minutes = 7;
+  o.stopAfterMs = 2000;
+  ASSERT_EQ(RunHeadlessMatch(o).error, "");
+  EXPECT_EQ(TScreen_Options::difficulty, 3);
+  EXPECT_EQ(TScreen_Options::matchlength, 7);
 }
 
 TEST_F(HeadlessMatchTest, BadOptionsAreRefused) {
