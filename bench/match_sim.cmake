@@ -17,10 +17,11 @@ target_compile_definitions(match_soak PRIVATE CORVANE_MATCH_SIM_DATA="${CORVANE_
 add_dependencies(match_soak corvane_data corvane_assets)
 if(CORVANE_TESTS)
   add_test(NAME match_soak COMMAND match_soak)
-  # A small quarantine, handed back to the system at once: resident memory then shows what
-  # the game holds rather than the sanitizer's store of freed blocks.
+  # A small quarantine, handed back to the system at once: resident memory then shows more of
+  # what the game holds than of the sanitizer's store of freed blocks. The soak draws nothing
+  # in a window, so the leak check at its end sees only the game's own blocks.
   set_tests_properties(match_soak PROPERTIES LABELS soak TIMEOUT 14400 ENVIRONMENT
-    "ASAN_OPTIONS=detect_leaks=0:quarantine_size_mb=16:allocator_release_to_os_interval_ms=0")
+    "ASAN_OPTIONS=detect_leaks=1:quarantine_size_mb=16:allocator_release_to_os_interval_ms=0")
   add_test(NAME match_sim_repeatable
            COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/match_sim/repeatable.sh $<TARGET_FILE:match_sim>)
   set_tests_properties(match_sim_repeatable PROPERTIES LABELS headless TIMEOUT 600)

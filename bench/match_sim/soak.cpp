@@ -1,7 +1,11 @@
 // The soak: 100 headless matches in one process with varied seeds, nations, difficulties,
 // lengths, rain and drawing, built with the sanitizers by the test command. It fails when a
-// match fails to run or to end, or when resident memory after the last match is more than 10%
-// above what it was after the first.
+// match fails to run or to end, or when memory after the last match is more than 10% above
+// what it was after the first: the blocks the game holds under AddressSanitizer, resident
+// memory without it. Under the sanitizer resident memory also carries the sanitizer's own
+// shadow of every heap page ever used and its records of where blocks were made, which creep
+// up for as long as the heap's blocks move around; it is printed, with its growth, but not
+// judged there.
 //
 //   match_soak [--matches N] [--data DIR]
 #include <malloc.h>
@@ -17,9 +21,10 @@
 #include "match/headless_match.h"
 
 #ifdef __SANITIZE_ADDRESS__
-// The sanitizer runtime's count of live heap bytes (its public interface; Debian ships the
-// runtime without the header).
+// The sanitizer runtime's count of live heap bytes, and its counterpart of malloc_trim (its
+// public interface; Debian ships the runtime without the header).
 extern "C" size_t __sanitizer_get_current_allocated_bytes();
+extern "C" void __sanitizer_purge_allocator();
 #endif
 
 namespace {
@@ -34,7 +39,12 @@ constexpr int kNationCount = 32;
 // pages go back to the system first: the C library's allocator raises its threshold for
 // mapping large blocks once one is freed, so from the second match on it keeps the freed
 // sprite sheets for reuse (some 50 MB), which would hide or fake growth of what is held.
+// Under AddressSanitizer freed blocks wait in its quarantine (up to 256 MB) before they can be
+// reused: it is emptied and its pages handed back likewise.
 double ResidentMb() {
+#ifdef __SANITIZE_ADDRESS__
+  __sanitizer_purge_allocator();
+#endif
   malloc_trim(0);
   std::ifstream statm("/proc/self/statm");
   long size = 0, resident = 0;
@@ -117,8 +127,15 @@ int main(int argc, char** argv) {
     std::printf("held_after_first_mb: %.1f\n", heldFirst);
     std::printf("held_after_last_mb: %.1f\n", heldLast);
   }
+  std::printf("resident_growth_percent: %.1f\n", first > 0 ? (last / first - 1) * 100 : 0.0);
   std::printf("failed_matches: %d\n", failures);
-  const bool grew = last > first * 1.10;
-  if (grew) std::printf("resident memory grew by more than 10%%\n");
+  bool grew = false;
+  if (heldFirst >= 0) {
+    grew = heldLast > heldFirst * 1.10;
+    if (grew) std::printf("the game's heap grew by more than 10%%\n");
+  } else {
+    grew = last > first * 1.10;
+    if (grew) std::printf("resident memory grew by more than 10%%\n");
+  }
   return failures == 0 && !grew ? 0 : 1;
 }
