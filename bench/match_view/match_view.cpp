@@ -32,6 +32,7 @@
 #include "platform/input.h"
 #include "platform/pixmap.h"
 #include "platform/system.h"
+#include "players/player.h"
 #include "presentation/weather.h"
 #include "shell/shell.h"
 #include "startup/fonts.h"
@@ -129,9 +130,11 @@ struct TShots {
       if (nowMs - replaySince > 1500 && !Has("replay")) return "replay";
       return "";
     }
-    // At the centre spot once it settles, or at the first moment of play when the kick-off
-    // was taken at once.
-    if ((state == kStateInPlay || (state == kStateCentre && inState > 700)) && !Has("kickoff"))
+    // With both sides at their places round the centre spot and the camera there, or at the
+    // first moment of play when the kick-off was taken at once.
+    if ((state == kStateInPlay || (state == kStateCentre && inState > 700 &&
+                                   TPlayer::AllPlayersReady())) &&
+        !Has("kickoff"))
       return "kickoff";
     if (state == kStateGoal && inState > 1500 && !Has("goal")) return "goal";
     if (state == kStateCorner && inState > 300 && !Has("corner")) return "corner";
