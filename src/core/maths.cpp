@@ -3,17 +3,9 @@
 #include <cmath>
 
 namespace {
-constexpr double kPi = 3.14159265358979323846;
-constexpr double kDegToRad = kPi / 180.0;
-constexpr double kRadToDeg = 180.0 / kPi;
 // Beyond this a float angle is no real direction and adding 360 barely (or no longer) moves it.
 constexpr float kHugeAngle = 16777216.0f;
 }  // namespace
-
-double Sin(double degrees) { return std::sin(degrees * kDegToRad); }
-double Cos(double degrees) { return std::cos(degrees * kDegToRad); }
-double ATan2(double y, double x) { return std::atan2(y, x) * kRadToDeg; }
-double Sqr(double value) { return std::sqrt(value); }
 
 float TVector::Dot(const TVector& o) const {
   return static_cast<float>(static_cast<double>(x) * o.x + static_cast<double>(y) * o.y +
@@ -22,18 +14,6 @@ float TVector::Dot(const TVector& o) const {
 
 float perp_dot(const TVector& a, const TVector& b) {
   return static_cast<float>(-static_cast<double>(a.y) * b.x + static_cast<double>(a.x) * b.y);
-}
-
-float GetDistance(float x1, float y1, float x2, float y2) {
-  double dx = static_cast<double>(x1) - x2;
-  double dy = static_cast<double>(y1) - y2;
-  return static_cast<float>(Sqr(dx * dx + dy * dy));
-}
-
-float GetDirection(float x1, float y1, float x2, float y2) {
-  double t = ATan2(static_cast<double>(y2) - y1, static_cast<double>(x2) - x1);
-  if (t < 0) t = t + 360;
-  return static_cast<float>(t);
 }
 
 void VerifyAngle(float& angle) {

@@ -1,12 +1,17 @@
 // Plane geometry in pitch units and degrees, and the range clamps shared by the whole match.
 // Floats are stored as float; every expression is worked in double and rounded where stored.
 #pragma once
+#include <cmath>
 
-// Trigonometry in degrees and the square root, the maths every helper builds on.
-double Sin(double degrees);
-double Cos(double degrees);
-double ATan2(double y, double x);   // degrees, -180..180
-double Sqr(double value);
+// Trigonometry in degrees and the square root, the maths every helper builds on. These and the
+// distance and direction below are called for every pair of players in every update: defined
+// here so that they inline.
+inline constexpr double kMathsPi = 3.14159265358979323846;
+inline double Sin(double degrees) { return std::sin(degrees * (kMathsPi / 180.0)); }
+inline double Cos(double degrees) { return std::cos(degrees * (kMathsPi / 180.0)); }
+// Degrees, -180..180.
+inline double ATan2(double y, double x) { return std::atan2(y, x) * (180.0 / kMathsPi); }
+inline double Sqr(double value) { return std::sqrt(value); }
 
 // A small float vector used by the angle difference.
 struct TVector {
@@ -21,9 +26,17 @@ struct TVector {
 
 float perp_dot(const TVector& a, const TVector& b);
 
-float GetDistance(float x1, float y1, float x2, float y2);
+inline float GetDistance(float x1, float y1, float x2, float y2) {
+  double dx = static_cast<double>(x1) - x2;
+  double dy = static_cast<double>(y1) - y2;
+  return static_cast<float>(Sqr(dx * dx + dy * dy));
+}
 // 0 <= result < 360 before rounding; a direction a hair below +x rounds to 360.0.
-float GetDirection(float x1, float y1, float x2, float y2);
+inline float GetDirection(float x1, float y1, float x2, float y2) {
+  double t = ATan2(static_cast<double>(y2) - y1, static_cast<double>(x2) - x1);
+  if (t < 0) t = t + 360;
+  return static_cast<float>(t);
+}
 // Wraps into -1 < angle <= 359 (the bound is 359, so 359.5 comes out as -0.5).
 void VerifyAngle(float& angle);
 // The signed turn from the first direction to the second, -180..180; its size when absolute != 0.
