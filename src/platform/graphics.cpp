@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdlib>
 #include <cstring>
+#include <type_traits>
 
 #include "platform/graphics_backend.h"
 #include "platform/input_state.h"
@@ -82,26 +84,21 @@ TGraphicsBackend& Backend() {
   return *G().backend;
 }
 
-// The frame digest. Each call's fields, in this order: the op and whether it has an image, the
-// image's width, height and frame count, the sixteen floats from x to handleY by their bits (so
-// -0 and 0 differ), then the nine ints from frame to vpH, are packed two to a 64-bit word.
-// Sixteen words go through four independent lanes of xor-and-multiply; the lanes are folded
-// together and through a finaliser, and the frame's hash takes each call's in order. Every step
-// is one-to-one in what it takes in, so a change in any one field always changes the digest.
+// The frame digest. Each call's fields go in as 64-bit words: the op and whether it has an
+// image, the image's width, height and frame count, then the 25 fields from frame to vpH (the
+// floats by their bits, so -0 and 0 differ) read straight from the call, two to a word. Sixteen
+// words go through four independent lanes of xor-and-multiply; the lanes are folded together
+// and through a finaliser, and the frame's hash takes each call's in order. Every step is
+// one-to-one in what it takes in, so a change in any one field always changes the digest.
 // It is only ever compared for equality, so it is built for speed: a multiply per word, no
 // tables, and nothing taken from addresses.
 constexpr uint64_t kDigestBasis = 0xcbf29ce484222325ull;
 
-uint64_t Pair(uint32_t low, uint32_t high) { return uint64_t(high) << 32 | low; }
-
-uint64_t Pair(float low, float high) {
-  uint32_t a, b;
-  std::memcpy(&a, &low, sizeof a);
-  std::memcpy(&b, &high, sizeof b);
-  return Pair(a, b);
-}
-
-uint64_t Pair(int low, int high) { return Pair(uint32_t(low), uint32_t(high)); }
+// The fields from frame to vpH lie back to back, four bytes each, with no padding between.
+constexpr size_t kFieldsFrom = offsetof(TDrawCall, frame);
+constexpr size_t kFieldsBytes = offsetof(TDrawCall, vpH) + sizeof(int) - kFieldsFrom;
+static_assert(kFieldsBytes == 25 * 4, "TDrawCall's fields from frame to vpH must be packed");
+static_assert(std::is_standard_layout_v<TDrawCall>);
 
 // One-to-one, and every input bit reaches every output bit.
 uint64_t Finalise(uint64_t h) {
@@ -119,24 +116,13 @@ uint64_t Fold(uint64_t h, uint64_t value) {
 
 uint64_t CallHash(const TDrawCall& c) {
   const TImage* im = c.image;
-  const uint64_t words[16] = {
-      Pair(uint32_t(c.op), uint32_t(im != nullptr)),
-      im ? Pair(im->width, im->height) : 0,
-      im ? uint64_t(im->frames.size()) : 0,
-      Pair(c.x, c.y),
-      Pair(c.w, c.h),
-      Pair(c.x2, c.y2),
-      Pair(c.srcW, c.srcH),
-      Pair(c.alpha, c.sx),
-      Pair(c.sy, c.rotation),
-      Pair(c.originX, c.originY),
-      Pair(c.handleX, c.handleY),
-      Pair(c.frame, c.r),
-      Pair(c.g, c.b),
-      Pair(c.blend, c.vpX),
-      Pair(c.vpY, c.vpW),
-      Pair(c.vpH, 0),
-  };
+  uint64_t words[16] = {};
+  words[0] = uint64_t(uint32_t(im != nullptr)) << 32 | uint32_t(c.op);
+  if (im) {
+    words[1] = uint64_t(uint32_t(im->height)) << 32 | uint32_t(im->width);
+    words[2] = uint64_t(im->frames.size());
+  }
+  std::memcpy(&words[3], reinterpret_cast<const unsigned char*>(&c) + kFieldsFrom, kFieldsBytes);
   // Odd multipliers: a multiply by one is a one-to-one map of 64-bit words.
   constexpr uint64_t kMul[4] = {0x9e3779b97f4a7c15ull, 0xbf58476d1ce4e5b9ull,
                                 0x94d049bb133111ebull, 0xd6e8feb86659fd93ull};
