@@ -29,6 +29,23 @@ const char* const kRandomColours[9] = {"000000", "FFFFFF", "FF0000", "00FF00", "
 }  // namespace
 
 void HexColour(const std::string& colour, int& r, int& g, int& b) {
+  // Six hexadecimal digits, the form every colour the game makes, are read without more ado:
+  // the draw list and the radar read colours thousands of times a frame.
+  if (colour.size() == 6) {
+    const char* cs = colour.data();
+    int d[6];
+    bool digits = true;
+    for (int i = 0; i < 6; ++i) {
+      d[i] = HexDigit(static_cast<unsigned char>(cs[i]));
+      digits = digits && d[i] >= 0;
+    }
+    if (digits) {
+      r = d[0] * 16 + d[1];
+      g = d[2] * 16 + d[3];
+      b = d[4] * 16 + d[5];
+      return;
+    }
+  }
   // Plain ASCII (every colour the game makes) is its own characters: no decoding, no copy.
   // The radar and kits read colours many times a frame.
   bool ascii = colour.size() >= 6;
