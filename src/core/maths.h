@@ -31,6 +31,14 @@ inline float GetDistance(float x1, float y1, float x2, float y2) {
   double dy = static_cast<double>(y1) - y2;
   return static_cast<float>(Sqr(dx * dx + dy * dy));
 }
+// True when GetDistance(x1, y1, x2, y2) >= limit for certain, found without the square root:
+// the same squared distance is at least (limit + 1) squared, and the unit to spare covers the
+// rounding of the root to float. A cheap test before the distance in loops over all players.
+inline bool SurelyFartherThan(float x1, float y1, float x2, float y2, double limit) {
+  double dx = static_cast<double>(x1) - x2;
+  double dy = static_cast<double>(y1) - y2;
+  return limit < 0 || dx * dx + dy * dy >= (limit + 1) * (limit + 1);
+}
 // 0 <= result < 360 before rounding; a direction a hair below +x rounds to 360.0.
 inline float GetDirection(float x1, float y1, float x2, float y2) {
   double t = ATan2(static_cast<double>(y2) - y1, static_cast<double>(x2) - x1);

@@ -78,9 +78,10 @@ int TPlayer::CheckPlayerContactAll() {
       for (size_t j = 0; j < b->squad.size(); ++j) {
         TPlayer* q = b->squad[j];
         if (!q || q->selectionno >= 11 || q->PlayerOnFeet() == 0) continue;
-        const float d = GetDistance(p->x, p->y, q->x, q->y);
+        // The distance is wanted only by a slide and a tackle, and worked out only there.
+        auto d = [p, q] { return GetDistance(p->x, p->y, q->x, q->y); };
         if (Is(p->currentanim, animSlide)) {
-          if (d < TPitch::Yards(1.25f) && PlayersTouch(*p, *q)) {
+          if (d() < TPitch::Yards(1.25f) && PlayersTouch(*p, *q)) {
             // A foul stops play: nothing more is looked at in this update.
             if (p->CheckFoul(q) == 1) return 0;
           }
@@ -97,7 +98,7 @@ int TPlayer::CheckPlayerContactAll() {
           }
           continue;
         }
-        if (ball && ball->controlledby == q && p->PlayerOnFeet() == 1 && d < radius) {
+        if (ball && ball->controlledby == q && p->PlayerOnFeet() == 1 && d() < radius) {
           const int limit = static_cast<int>(80.0 - static_cast<double>(p->tackling));
           if (p->facing != q->facing &&
               GetDiffBetweenTwoAngles(p->direction, q->direction, 1) > limit) {
@@ -112,6 +113,7 @@ int TPlayer::CheckPlayerContactAll() {
     for (size_t j = 0; j < ListSize(); ++j) {
       TPlayer* b = ListAt(j);
       if (a == b || a->teamid == b->teamid) continue;
+      if (SurelyFartherThan(a->x, a->y, b->x, b->y, radius)) continue;
       if (GetDistance(a->x, a->y, b->x, b->y) < radius && a->PlayerOnFeet() == 1 &&
           b->PlayerOnFeet() == 1) {
         DoCollision(a, b);

@@ -45,6 +45,8 @@ int TPlayer::UpdateOpponent() {
   for (size_t i = 0; i < ListSize(); ++i) {
     const TPlayer* p = ListAt(i);
     if (p->teamid == teamid) continue;
+    // Farther than the nearest so far: not nearer once truncated either.
+    if (opponentid != 0 && SurelyFartherThan(x, y, p->x, p->y, distancetoopponent)) continue;
     int n = static_cast<int>(GetDistance(x, y, p->x, p->y));
     if (opponentid == 0 || n < distancetoopponent) {
       distancetoopponent = static_cast<float>(n);
