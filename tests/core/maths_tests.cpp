@@ -147,4 +147,42 @@ TEST(MathsTest, DegreeTrigonometry) {
   EXPECT_NEAR(ATan2(0, -1), 180.0, 1e-12);
   EXPECT_EQ(Sqr(9), 3.0);
 }
+// The quick test may only say "farther" where the distance itself is not under the limit: over
+// pitch-sized points and limits, the last few ulps round the limit included, it never errs, and
+// it does say so well beyond the limit (else it would save nothing).
+TEST(MathsTest, SurelyFartherThanNeverErs) {
+  uint64_t state = 0x2545f4914f6cdd1dull;
+  auto next = [&state] {
+    state ^= state << 13;
+    state ^= state >> 7;
+    state ^= state << 17;
+    return state;
+  };
+  auto coordinate = [&next] { return static_cast<float>(int64_t(next() % 200001) - 100000) / 64; };
+  int said = 0;
+  for (int i = 0; i < 200000; ++i) {
+    const float x1 = coordinate(), y1 = coordinate();
+    float x2 = coordinate(), y2 = coordinate();
+    const float distance = GetDistance(x1, y1, x2, y2);
+    // Limits at, just around and a unit or so off the distance, and whole numbers near it.
+    const double limits[] = {distance,
+                             std::nextafter(distance, 0.0f),
+                             std::nextafter(distance, 1e9f),
+                             distance - 1.0,
+                             distance - 1.000001,
+                             std::floor(distance),
+                             std::floor(distance) + 1,
+                             distance / 2};
+    for (double limit : limits) {
+      const bool farther = SurelyFartherThan(x1, y1, x2, y2, limit);
+      if (farther) ++said;
+      ASSERT_FALSE(farther && distance < limit)
+          << x1 << "," << y1 << " to " << x2 << "," << y2 << " limit " << limit;
+    }
+  }
+  EXPECT_GT(said, 200000);
+  EXPECT_TRUE(SurelyFartherThan(0, 0, 3, 4, 3.9));
+  EXPECT_FALSE(SurelyFartherThan(0, 0, 3, 4, 4.1));
+  EXPECT_TRUE(SurelyFartherThan(0, 0, 0, 0, -1));
+}
 }  // namespace
