@@ -116,12 +116,12 @@ uint64_t Fold(uint64_t h, uint64_t value) {
 
 uint64_t CallHash(const TDrawCall& c) {
   const TImage* im = c.image;
-  uint64_t words[16] = {};
+  // Each word set once: zeroing the array first costs more than the hash.
+  uint64_t words[16];
   words[0] = uint64_t(uint32_t(im != nullptr)) << 32 | uint32_t(c.op);
-  if (im) {
-    words[1] = uint64_t(uint32_t(im->height)) << 32 | uint32_t(im->width);
-    words[2] = uint64_t(im->frames.size());
-  }
+  words[1] = im ? uint64_t(uint32_t(im->height)) << 32 | uint32_t(im->width) : 0;
+  words[2] = im ? uint64_t(im->frames.size()) : 0;
+  words[15] = 0;
   std::memcpy(&words[3], reinterpret_cast<const unsigned char*>(&c) + kFieldsFrom, kFieldsBytes);
   // Odd multipliers: a multiply by one is a one-to-one map of 64-bit words.
   constexpr uint64_t kMul[4] = {0x9e3779b97f4a7c15ull, 0xbf58476d1ce4e5b9ull,
