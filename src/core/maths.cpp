@@ -3,9 +3,16 @@
 #include <cmath>
 
 namespace {
+constexpr double kPi = 3.14159265358979323846;
+constexpr double kDegToRad = kPi / 180.0;
+constexpr double kRadToDeg = 180.0 / kPi;
 // Beyond this a float angle is no real direction and adding 360 barely (or no longer) moves it.
 constexpr float kHugeAngle = 16777216.0f;
 }  // namespace
+
+double Sin(double degrees) { return std::sin(degrees * kDegToRad); }
+double Cos(double degrees) { return std::cos(degrees * kDegToRad); }
+double ATan2(double y, double x) { return std::atan2(y, x) * kRadToDeg; }
 
 float TVector::Dot(const TVector& o) const {
   return static_cast<float>(static_cast<double>(x) * o.x + static_cast<double>(y) * o.y +

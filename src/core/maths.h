@@ -3,14 +3,14 @@
 #pragma once
 #include <cmath>
 
-// Trigonometry in degrees and the square root, the maths every helper builds on. These and the
-// distance and direction below are called for every pair of players in every update: defined
-// here so that they inline.
-inline constexpr double kMathsPi = 3.14159265358979323846;
-inline double Sin(double degrees) { return std::sin(degrees * (kMathsPi / 180.0)); }
-inline double Cos(double degrees) { return std::cos(degrees * (kMathsPi / 180.0)); }
-// Degrees, -180..180.
-inline double ATan2(double y, double x) { return std::atan2(y, x) * (180.0 / kMathsPi); }
+// Trigonometry in degrees and the square root, the maths every helper builds on. The
+// trigonometry stays out of line: inlined, the compiler could work out a call with a constant
+// argument itself, and its result need not be the library's to the last bit. The square root
+// is exact either way, so it and the distance below, called for every pair of players in every
+// update, are defined here to inline.
+double Sin(double degrees);
+double Cos(double degrees);
+double ATan2(double y, double x);   // degrees, -180..180
 inline double Sqr(double value) { return std::sqrt(value); }
 
 // A small float vector used by the angle difference.
