@@ -77,18 +77,24 @@ int TPlayer::CheckPlayerContactAll() {
       if (!p || p->selectionno >= 11) continue;
       for (size_t j = 0; j < b->squad.size(); ++j) {
         TPlayer* q = b->squad[j];
-        if (!q || q->selectionno >= 11 || q->PlayerOnFeet() == 0) continue;
+        if (!q || q->selectionno >= 11) continue;
+        // Nothing happens unless p slides, dives at low height, or may tackle q on the ball:
+        // the cheap tests of p come before q's state is looked at (all of them only read).
+        const bool slide = Is(p->currentanim, animSlide);
+        const bool dive = (Is(p->currentanim, animDiveGK) || Is(p->currentanim, animCatchLowGK)) &&
+                          p->z < 10;
+        if (!slide && !dive && !(ball && ball->controlledby == q)) continue;
+        if (q->PlayerOnFeet() == 0) continue;
         // The distance is wanted only by a slide and a tackle, and worked out only there.
         auto d = [p, q] { return GetDistance(p->x, p->y, q->x, q->y); };
-        if (Is(p->currentanim, animSlide)) {
+        if (slide) {
           if (d() < TPitch::Yards(1.25f) && PlayersTouch(*p, *q)) {
             // A foul stops play: nothing more is looked at in this update.
             if (p->CheckFoul(q) == 1) return 0;
           }
           continue;
         }
-        if ((Is(p->currentanim, animDiveGK) || Is(p->currentanim, animCatchLowGK)) &&
-            p->z < 10) {
+        if (dive) {
           if (PlayersTouch(*p, *q)) {
             if (ball && ball->controlledby == q) {
               p->BlockSave();
