@@ -114,15 +114,25 @@ uint64_t Fold(uint64_t h, uint64_t value) {
   return ((h << 23 | h >> 41) ^ value) * 0x9e3779b97f4a7c15ull;
 }
 
+// Eight bytes of the call's fields from the byte given on.
+uint64_t FieldWord(const TDrawCall& c, size_t at) {
+  uint64_t w;
+  std::memcpy(&w, reinterpret_cast<const unsigned char*>(&c) + kFieldsFrom + at, sizeof w);
+  return w;
+}
+
 uint64_t CallHash(const TDrawCall& c) {
   const TImage* im = c.image;
-  // Each word set once: zeroing the array first costs more than the hash.
-  uint64_t words[16];
-  words[0] = uint64_t(uint32_t(im != nullptr)) << 32 | uint32_t(c.op);
-  words[1] = im ? uint64_t(uint32_t(im->height)) << 32 | uint32_t(im->width) : 0;
-  words[2] = im ? uint64_t(im->frames.size()) : 0;
-  words[15] = 0;
-  std::memcpy(&words[3], reinterpret_cast<const unsigned char*>(&c) + kFieldsFrom, kFieldsBytes);
+  // Read where they lie, not copied into an array first.
+  uint32_t last;
+  std::memcpy(&last, reinterpret_cast<const unsigned char*>(&c) + kFieldsFrom + 96, sizeof last);
+  const uint64_t words[16] = {
+      uint64_t(uint32_t(im != nullptr)) << 32 | uint32_t(c.op),
+      im ? uint64_t(uint32_t(im->height)) << 32 | uint32_t(im->width) : 0,
+      im ? uint64_t(im->frames.size()) : 0,
+      FieldWord(c, 0), FieldWord(c, 8), FieldWord(c, 16), FieldWord(c, 24), FieldWord(c, 32),
+      FieldWord(c, 40), FieldWord(c, 48), FieldWord(c, 56), FieldWord(c, 64), FieldWord(c, 72),
+      FieldWord(c, 80), FieldWord(c, 88), last};
   // Odd multipliers: a multiply by one is a one-to-one map of 64-bit words.
   constexpr uint64_t kMul[4] = {0x9e3779b97f4a7c15ull, 0xbf58476d1ce4e5b9ull,
                                 0x94d049bb133111ebull, 0xd6e8feb86659fd93ull};
