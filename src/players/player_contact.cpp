@@ -75,14 +75,18 @@ int TPlayer::CheckPlayerContactAll() {
     for (size_t i = 0; i < a->squad.size(); ++i) {
       TPlayer* p = a->squad[i];
       if (!p || p->selectionno >= 11) continue;
+      // What p is doing, looked at again after anything that may change it.
+      bool slide = false, dive = false;
+      auto look = [p, &slide, &dive] {
+        slide = Is(p->currentanim, animSlide);
+        dive = (Is(p->currentanim, animDiveGK) || Is(p->currentanim, animCatchLowGK)) && p->z < 10;
+      };
+      look();
       for (size_t j = 0; j < b->squad.size(); ++j) {
         TPlayer* q = b->squad[j];
         if (!q || q->selectionno >= 11) continue;
         // Nothing happens unless p slides, dives at low height, or may tackle q on the ball:
         // the cheap tests of p come before q's state is looked at (all of them only read).
-        const bool slide = Is(p->currentanim, animSlide);
-        const bool dive = (Is(p->currentanim, animDiveGK) || Is(p->currentanim, animCatchLowGK)) &&
-                          p->z < 10;
         if (!slide && !dive && !(ball && ball->controlledby == q)) continue;
         if (q->PlayerOnFeet() == 0) continue;
         // The distance is wanted only by a slide and a tackle, and worked out only there.
@@ -91,6 +95,7 @@ int TPlayer::CheckPlayerContactAll() {
           if (d() < TPitch::Yards(1.25f) && PlayersTouch(*p, *q)) {
             // A foul stops play: nothing more is looked at in this update.
             if (p->CheckFoul(q) == 1) return 0;
+            look();
           }
           continue;
         }
@@ -101,6 +106,7 @@ int TPlayer::CheckPlayerContactAll() {
             } else {
               q->DoAnimFall();
             }
+            look();
           }
           continue;
         }
@@ -109,6 +115,7 @@ int TPlayer::CheckPlayerContactAll() {
           if (p->facing != q->facing &&
               GetDiffBetweenTwoAngles(p->direction, q->direction, 1) > limit) {
             p->BlockTackle();
+            look();
           }
         }
       }
