@@ -11,9 +11,7 @@ constexpr double kDegToRad = kPi / 180.0;
 constexpr double kRadToDeg = 180.0 / kPi;
 // Beyond this a float angle is no real direction and adding 360 barely (or no longer) moves it.
 constexpr float kHugeAngle = 16777216.0f;
-}  // namespace
 
-namespace {
 // The last results of a function of one angle, by the angle's bits, in a direct-mapped table:
 // players keep their headings from update to update, so half the sines and cosines a match
 // asks for were asked for just before. A remembered result is the function's own result for
