@@ -152,15 +152,18 @@ int TBall::Crossing() const {
 }
 
 namespace {
-// Whether a circle of radius r round cx, cy lies wholly off the box of the segment from x1, y1
-// to x2, y2 grown by r: then LineToCircle is 0 for certain, as the nearest point of the segment
-// is in the box. The unit to spare covers the rounding of that point (pitch positions are far
-// too small for it to reach a unit). Most players are nowhere near a pass line.
-bool OffTheLine(float x1, float y1, float x2, float y2, float cx, float cy, float r) {
-  const double m = double(r) + 1;
-  return cx < std::min(x1, x2) - m || cx > std::max(x1, x2) + m ||
-         cy < std::min(y1, y2) - m || cy > std::max(y1, y2) + m;
-}
+// The box of the segment from x1, y1 to x2, y2 grown by r and a unit to spare: a circle of
+// radius r round a centre off this box lies wholly off it, and then LineToCircle is 0 for
+// certain, as the nearest point of the segment is in the box. The unit covers the rounding of
+// that point (pitch positions are far too small for it to reach a unit). Most players are
+// nowhere near a pass line.
+struct TLineBox {
+  double x0, x1, y0, y1;
+  TLineBox(float x1_, float y1_, float x2_, float y2_, float r)
+      : x0(std::min(x1_, x2_) - (double(r) + 1)), x1(std::max(x1_, x2_) + (double(r) + 1)),
+        y0(std::min(y1_, y2_) - (double(r) + 1)), y1(std::max(y1_, y2_) + (double(r) + 1)) {}
+  bool Off(float cx, float cy) const { return cx < x0 || cx > x1 || cy < y0 || cy > y1; }
+};
 }  // namespace
 
 int TBall::CanSeePlayer(const TPlayer* player) const {
@@ -170,11 +173,12 @@ int TBall::CanSeePlayer(const TPlayer* player) const {
   const float metaReach = static_cast<float>(reach * 0.5);
   if (!TPlayer::list) return 1;
   const float px = player->x, py = player->y;
+  const TLineBox box(x, y, px, py, reach), metaBox(x, y, px, py, metaReach);
   for (const auto& entry : *TPlayer::list) {
     const TPlayer* q = entry.get();
     if (q == player || q == controlledby) continue;
-    const bool offLine = OffTheLine(x, y, px, py, q->x, q->y, reach);
-    const bool metaOffLine = OffTheLine(x, y, px, py, q->metax, q->metay, metaReach);
+    const bool offLine = box.Off(q->x, q->y);
+    const bool metaOffLine = metaBox.Off(q->metax, q->metay);
     if (offLine && metaOffLine) continue;
     if (GetDistance(x, y, q->x, q->y) <= atBall) continue;
     if (!offLine && LineToCircle(x, y, px, py, q->x, q->y, reach) == 1) return 0;

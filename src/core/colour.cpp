@@ -1,5 +1,6 @@
 #include "core/colour.h"
 
+#include <array>
 #include <cstdint>
 
 #include "core/maths.h"
@@ -8,12 +9,19 @@
 #include "platform/text.h"
 
 namespace {
-int HexDigit(char32_t c) {
+constexpr int HexDigit(char32_t c) {
   if (c >= '0' && c <= '9') return static_cast<int>(c - '0');
   if (c >= 'a' && c <= 'f') return static_cast<int>(c - 'a' + 10);
   if (c >= 'A' && c <= 'F') return static_cast<int>(c - 'A' + 10);
   return -1;
 }
+
+// HexDigit of every byte, looked up: -1 for a byte that is no hexadecimal digit.
+constexpr std::array<signed char, 256> kHexValue = [] {
+  std::array<signed char, 256> table{};
+  for (int c = 0; c < 256; ++c) table[size_t(c)] = static_cast<signed char>(HexDigit(char32_t(c)));
+  return table;
+}();
 
 // A pair of characters read as a hexadecimal number up to its first non-digit.
 int ReadPair(char32_t first, char32_t second) {
@@ -29,6 +37,23 @@ const char* const kRandomColours[9] = {"000000", "FFFFFF", "FF0000", "00FF00", "
 }  // namespace
 
 void HexColour(const std::string& colour, int& r, int& g, int& b) {
+  // Six hexadecimal digits, the form every colour the game makes, are read without more ado:
+  // the draw list and the radar read colours thousands of times a frame.
+  if (colour.size() == 6) {
+    const char* cs = colour.data();
+    int d[6];
+    int bad = 0;
+    for (int i = 0; i < 6; ++i) {
+      d[i] = kHexValue[static_cast<unsigned char>(cs[i])];
+      bad |= d[i];
+    }
+    if (bad >= 0) {
+      r = d[0] * 16 + d[1];
+      g = d[2] * 16 + d[3];
+      b = d[4] * 16 + d[5];
+      return;
+    }
+  }
   // Plain ASCII (every colour the game makes) is its own characters: no decoding, no copy.
   // The radar and kits read colours many times a frame.
   bool ascii = colour.size() >= 6;

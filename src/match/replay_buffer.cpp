@@ -10,6 +10,10 @@ void TrimReplayFrames(TReplayFrameList& frames, int t, int replaylength, int upd
   if (updateTime <= 0) return;
   const int keep = replaylength / updateTime;
   while (!frames.empty() && frames.front().frametime < t - keep) frames.pop_front();
+  // The frame after the oldest is the next update's first look, and by then it has long left
+  // the caches (two dozen buffers of a replay's length each): fetch it now, while other work
+  // goes on. A hint only; nothing changes if it is not taken.
+  if (frames.size() > 1) __builtin_prefetch(&frames[1]);
 }
 
 int TEngine_Match::RecordReplayFrame(int t) {

@@ -3,12 +3,12 @@
 #include "platform/graphics.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
+#include <cstddef>
 #include <cstdlib>
 #include <cstring>
+#include <type_traits>
 
-#include "platform/fnv_runs.h"
 #include "platform/graphics_backend.h"
 #include "platform/input_state.h"
 
@@ -84,63 +84,71 @@ TGraphicsBackend& Backend() {
   return *G().backend;
 }
 
-// The frame digest is FNV-1a over the bytes of each call's fields, in this order: the op, the
-// image's width, height and frame count (when it has an image), the sixteen floats from x to
-// handleY, then the nine ints from frame to vpH. Runs of fields that a frame repeats from draw
-// to draw and from frame to frame (the image; the sizes and alpha; the origin and handles; the
-// colour and viewport) go through run caches. The position, scale, rotation and frame change
-// too often for a cache to pay and are hashed byte by byte.
-struct TDigestCaches {
-  TFnvRunCache<20> image;
-  TFnvRunCache<28> size;
-  TFnvRunCache<16> handle;
-  TFnvRunCache<32> colour;
-};
+// The frame digest. Each call's fields go in as 64-bit words: the op and whether it has an
+// image, the image's width, height and frame count, then the 25 fields from frame to vpH (the
+// floats by their bits, so -0 and 0 differ) read straight from the call, two to a word. Sixteen
+// words go through four independent lanes of xor-and-multiply; the lanes are folded together
+// and through a finaliser, and the frame's hash takes each call's in order. Every step is
+// one-to-one in what it takes in, so a change in any one field always changes the digest.
+// It is only ever compared for equality, so it is built for speed: a multiply per word, no
+// tables, and nothing taken from addresses.
+constexpr uint64_t kDigestBasis = 0xcbf29ce484222325ull;
 
-TDigestCaches& DigestCaches() {
-  static TDigestCaches caches;
-  return caches;
+// The fields from frame to vpH lie back to back, four bytes each, with no padding between.
+constexpr size_t kFieldsFrom = offsetof(TDrawCall, frame);
+constexpr size_t kFieldsBytes = offsetof(TDrawCall, vpH) + sizeof(int) - kFieldsFrom;
+static_assert(kFieldsBytes == 25 * 4, "TDrawCall's fields from frame to vpH must be packed");
+static_assert(std::is_standard_layout_v<TDrawCall>);
+
+// One-to-one, and every input bit reaches every output bit.
+uint64_t Finalise(uint64_t h) {
+  h ^= h >> 33;
+  h *= 0xff51afd7ed558ccdull;
+  h ^= h >> 33;
+  h *= 0xc4ceb9fe1a85ec53ull;
+  return h ^ (h >> 33);
 }
 
-template <typename T>
-size_t Put(unsigned char* at, const T& value) {
-  std::memcpy(at, &value, sizeof(T));
-  return sizeof(T);
+// One-to-one in either argument while the other stays; the rotation makes the order count.
+uint64_t Fold(uint64_t h, uint64_t value) {
+  return ((h << 23 | h >> 41) ^ value) * 0x9e3779b97f4a7c15ull;
 }
 
-template <typename T, size_t N>
-void PutAll(unsigned char* at, const std::array<T, N>& values) {
-  for (size_t i = 0; i < N; ++i) Put(at + sizeof(T) * i, values[i]);
+// Eight bytes of the call's fields from the byte given on.
+uint64_t FieldWord(const TDrawCall& c, size_t at) {
+  uint64_t w;
+  std::memcpy(&w, reinterpret_cast<const unsigned char*>(&c) + kFieldsFrom + at, sizeof w);
+  return w;
+}
+
+uint64_t CallHash(const TDrawCall& c) {
+  const TImage* im = c.image;
+  // Read where they lie, not copied into an array first.
+  uint32_t last;
+  std::memcpy(&last, reinterpret_cast<const unsigned char*>(&c) + kFieldsFrom + 96, sizeof last);
+  const uint64_t words[16] = {
+      uint64_t(uint32_t(im != nullptr)) << 32 | uint32_t(c.op),
+      im ? uint64_t(uint32_t(im->height)) << 32 | uint32_t(im->width) : 0,
+      im ? uint64_t(im->frames.size()) : 0,
+      FieldWord(c, 0), FieldWord(c, 8), FieldWord(c, 16), FieldWord(c, 24), FieldWord(c, 32),
+      FieldWord(c, 40), FieldWord(c, 48), FieldWord(c, 56), FieldWord(c, 64), FieldWord(c, 72),
+      FieldWord(c, 80), FieldWord(c, 88), last};
+  // Odd multipliers: a multiply by one is a one-to-one map of 64-bit words.
+  constexpr uint64_t kMul[4] = {0x9e3779b97f4a7c15ull, 0xbf58476d1ce4e5b9ull,
+                                0x94d049bb133111ebull, 0xd6e8feb86659fd93ull};
+  uint64_t lane[4] = {0x243f6a8885a308d3ull, 0x13198a2e03707344ull, 0xa4093822299f31d0ull,
+                      0x082efa98ec4e6c89ull};
+  for (int i = 0; i < 16; i += 4)
+    for (int k = 0; k < 4; ++k) lane[k] = (lane[k] ^ words[i + k]) * kMul[k];
+  uint64_t h = lane[0];
+  for (int k = 1; k < 4; ++k) h = Fold(h, lane[k]);
+  return Finalise(h);
 }
 
 void AddToDigest(TFrameDigest& d, const TDrawCall& c) {
-  if (d.draws == 0) d.hash = kFnvOffsetBasis;
+  if (d.draws == 0) d.hash = kDigestBasis;
   ++d.draws;
-  TDigestCaches& caches = DigestCaches();
-  unsigned char op[4], image[20], place[8], size[28], turn[12], handle[16], frame[4], colour[32];
-  uint64_t h = d.hash;
-  if (c.image) {
-    size_t n = Put(image, static_cast<int>(c.op));
-    n += Put(image + n, c.image->width);
-    n += Put(image + n, c.image->height);
-    Put(image + n, c.image->frames.size());
-    h = caches.image.Hash(h, image);
-  } else {
-    Put(op, static_cast<int>(c.op));
-    h = FnvBytes(h, op, sizeof op);
-  }
-  PutAll(place, std::array<float, 2>{c.x, c.y});
-  PutAll(size, std::array<float, 7>{c.w, c.h, c.x2, c.y2, c.srcW, c.srcH, c.alpha});
-  PutAll(turn, std::array<float, 3>{c.sx, c.sy, c.rotation});
-  PutAll(handle, std::array<float, 4>{c.originX, c.originY, c.handleX, c.handleY});
-  Put(frame, c.frame);
-  PutAll(colour, std::array<int, 8>{c.r, c.g, c.b, c.blend, c.vpX, c.vpY, c.vpW, c.vpH});
-  h = FnvBytes(h, place, sizeof place);
-  h = caches.size.Hash(h, size);
-  h = FnvBytes(h, turn, sizeof turn);
-  h = caches.handle.Hash(h, handle);
-  h = FnvBytes(h, frame, sizeof frame);
-  d.hash = caches.colour.Hash(h, colour);
+  d.hash = Fold(d.hash, CallHash(c));
 }
 
 void Record(TDrawCall call) {

@@ -75,33 +75,47 @@ int TPlayer::CheckPlayerContactAll() {
     for (size_t i = 0; i < a->squad.size(); ++i) {
       TPlayer* p = a->squad[i];
       if (!p || p->selectionno >= 11) continue;
+      // What p is doing, looked at again after anything that may change it.
+      bool slide = false, dive = false;
+      auto look = [p, &slide, &dive] {
+        slide = Is(p->currentanim, animSlide);
+        dive = (Is(p->currentanim, animDiveGK) || Is(p->currentanim, animCatchLowGK)) && p->z < 10;
+      };
+      look();
       for (size_t j = 0; j < b->squad.size(); ++j) {
         TPlayer* q = b->squad[j];
-        if (!q || q->selectionno >= 11 || q->PlayerOnFeet() == 0) continue;
-        const float d = GetDistance(p->x, p->y, q->x, q->y);
-        if (Is(p->currentanim, animSlide)) {
-          if (d < TPitch::Yards(1.25f) && PlayersTouch(*p, *q)) {
+        if (!q || q->selectionno >= 11) continue;
+        // Nothing happens unless p slides, dives at low height, or may tackle q on the ball:
+        // the cheap tests of p come before q's state is looked at (all of them only read).
+        if (!slide && !dive && !(ball && ball->controlledby == q)) continue;
+        if (q->PlayerOnFeet() == 0) continue;
+        // The distance is wanted only by a slide and a tackle, and worked out only there.
+        auto d = [p, q] { return GetDistance(p->x, p->y, q->x, q->y); };
+        if (slide) {
+          if (d() < TPitch::Yards(1.25f) && PlayersTouch(*p, *q)) {
             // A foul stops play: nothing more is looked at in this update.
             if (p->CheckFoul(q) == 1) return 0;
+            look();
           }
           continue;
         }
-        if ((Is(p->currentanim, animDiveGK) || Is(p->currentanim, animCatchLowGK)) &&
-            p->z < 10) {
+        if (dive) {
           if (PlayersTouch(*p, *q)) {
             if (ball && ball->controlledby == q) {
               p->BlockSave();
             } else {
               q->DoAnimFall();
             }
+            look();
           }
           continue;
         }
-        if (ball && ball->controlledby == q && p->PlayerOnFeet() == 1 && d < radius) {
+        if (ball && ball->controlledby == q && p->PlayerOnFeet() == 1 && d() < radius) {
           const int limit = static_cast<int>(80.0 - static_cast<double>(p->tackling));
           if (p->facing != q->facing &&
               GetDiffBetweenTwoAngles(p->direction, q->direction, 1) > limit) {
             p->BlockTackle();
+            look();
           }
         }
       }
@@ -112,6 +126,7 @@ int TPlayer::CheckPlayerContactAll() {
     for (size_t j = 0; j < ListSize(); ++j) {
       TPlayer* b = ListAt(j);
       if (a == b || a->teamid == b->teamid) continue;
+      if (SurelyFartherThan(a->x, a->y, b->x, b->y, radius)) continue;
       if (GetDistance(a->x, a->y, b->x, b->y) < radius && a->PlayerOnFeet() == 1 &&
           b->PlayerOnFeet() == 1) {
         DoCollision(a, b);

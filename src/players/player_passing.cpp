@@ -63,14 +63,17 @@ int TPlayer::UpdateTeamMateId_Human() {
 int TPlayer::UpdateTeamMateId_CPU() {
   // Not cleared first: with nobody scoring above 0 the previous target stays.
   int best = 0;
+  int chosen = teammateid;
+  const int side = teamid;
   for (size_t i = 0; i < ListSize(); ++i) {
-    TPlayer* p = ListAt(i);
-    if (p->teamid != teamid || p->selectionno >= 11) continue;
+    const TPlayer* p = ListAt(i);
+    if (p->teamid != side || p->selectionno >= 11) continue;
     if (p->passpotential > best) {
-      teammateid = p->id;
+      chosen = p->id;
       best = p->passpotential;
     }
   }
+  teammateid = chosen;
   return 0;
 }
 

@@ -40,16 +40,24 @@ int TPlayer::UpdateFundamentals() {
 }
 
 int TPlayer::UpdateOpponent() {
-  opponentid = 0;
-  distancetoopponent = 0;
+  // Worked in locals and stored once: stores into this player inside the loop would make the
+  // compiler read his position again for every other player.
+  const float px = x, py = y;
+  const int side = teamid;
+  int nearest = 0;
+  float distance = 0;
   for (size_t i = 0; i < ListSize(); ++i) {
     const TPlayer* p = ListAt(i);
-    if (p->teamid == teamid) continue;
-    int n = static_cast<int>(GetDistance(x, y, p->x, p->y));
-    if (opponentid == 0 || n < distancetoopponent) {
-      distancetoopponent = static_cast<float>(n);
-      opponentid = p->id;
+    if (p->teamid == side) continue;
+    // Farther than the nearest so far: not nearer once truncated either.
+    if (nearest != 0 && SurelyFartherThan(px, py, p->x, p->y, distance)) continue;
+    int n = static_cast<int>(GetDistance(px, py, p->x, p->y));
+    if (nearest == 0 || n < distance) {
+      distance = static_cast<float>(n);
+      nearest = p->id;
     }
   }
+  opponentid = nearest;
+  distancetoopponent = distance;
   return 0;
 }

@@ -29,8 +29,11 @@ float TFormation::GetPlayerXY(int selectionno, float refx, float refy, float pit
                               float& ty_out, float widthfactor, float lengthfactor) const {
   const double W = pitchwidth, L = pitchlength;
   const int s = direction == 1 ? 1 : -1;
-  const int r = GetRowFromSelectionNo(selectionno);
-  const int c = GetColFromSelectionNo(selectionno);
+  // The grid cell found once for both its row and its column: every outfield player asks
+  // every update.
+  const int cell = CellFromSelectionNo(selectionno);
+  const int r = cell < 0 ? -1 : GetRow(cell);
+  const int c = cell < 0 ? -1 : GetCol(cell);
 
   const double w = possession != 0 ? formationwidth : withoutballformationwidth;
   float C = static_cast<float>(Div(W, w * widthfactor));

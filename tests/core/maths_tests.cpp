@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <vector>
 #include <limits>
 
 #include "core/maths.h"
@@ -146,5 +149,77 @@ TEST(MathsTest, DegreeTrigonometry) {
   EXPECT_NEAR(ATan2(1, 0), 90.0, 1e-12);
   EXPECT_NEAR(ATan2(0, -1), 180.0, 1e-12);
   EXPECT_EQ(Sqr(9), 3.0);
+}
+// The quick test may only say "farther" where the distance itself is not under the limit: over
+// pitch-sized points and limits, the last few ulps round the limit included, it never errs, and
+// it does say so well beyond the limit (else it would save nothing).
+TEST(MathsTest, SurelyFartherThanNeverErs) {
+  uint64_t state = 0x2545f4914f6cdd1dull;
+  auto next = [&state] {
+    state ^= state << 13;
+    state ^= state >> 7;
+    state ^= state << 17;
+    return state;
+  };
+  auto coordinate = [&next] { return static_cast<float>(int64_t(next() % 200001) - 100000) / 64; };
+  int said = 0;
+  for (int i = 0; i < 200000; ++i) {
+    const float x1 = coordinate(), y1 = coordinate();
+    float x2 = coordinate(), y2 = coordinate();
+    const float distance = GetDistance(x1, y1, x2, y2);
+    // Limits at, just around and a unit or so off the distance, and whole numbers near it.
+    const double limits[] = {distance,
+                             std::nextafter(distance, 0.0f),
+                             std::nextafter(distance, 1e9f),
+                             distance - 1.0,
+                             distance - 1.000001,
+                             std::floor(distance),
+                             std::floor(distance) + 1,
+                             distance / 2};
+    for (double limit : limits) {
+      const bool farther = SurelyFartherThan(x1, y1, x2, y2, limit);
+      if (farther) ++said;
+      ASSERT_FALSE(farther && distance < limit)
+          << x1 << "," << y1 << " to " << x2 << "," << y2 << " limit " << limit;
+    }
+  }
+  EXPECT_GT(said, 200000);
+  EXPECT_TRUE(SurelyFartherThan(0, 0, 3, 4, 3.9));
+  EXPECT_FALSE(SurelyFartherThan(0, 0, 3, 4, 4.1));
+  EXPECT_TRUE(SurelyFartherThan(0, 0, 0, 0, -1));
+}
+// Sines and cosines are remembered by the angle's bits: whatever was asked before, and however
+// the table's slots were shared, each answer is the library's for that angle, to the bit; -0
+// keeps its sign after +0 was asked; an angle difference asked again after many others is the
+// same as the first time.
+TEST(MathsTest, RememberedTrigonometryIsTheLibrarys) {
+  const double toRad = 3.14159265358979323846 / 180.0;
+  auto same = [](double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+  uint64_t state = 0x9e3779b97f4a7c15ull;
+  auto next = [&state] {
+    state ^= state << 13;
+    state ^= state >> 7;
+    state ^= state << 17;
+    return state;
+  };
+  std::vector<double> angles = {0.0, -0.0, 90, 180, 270, 360, -90, 1e-300, kInf, kNaN};
+  for (int i = 0; i < 3000; ++i) {
+    angles.push_back(static_cast<double>(next() % 720) - 360);             // whole degrees
+    angles.push_back(static_cast<float>(int64_t(next() % 72000) - 36000) / 100.0f);  // headings
+  }
+  for (int pass = 0; pass < 3; ++pass) {
+    for (size_t i = 0; i < angles.size(); ++i) {
+      const double a = angles[(i * 7919 + pass * 13) % angles.size()];
+      ASSERT_TRUE(same(Sin(a), std::sin(a * toRad)) || std::isnan(Sin(a))) << "sin " << a;
+      ASSERT_TRUE(same(Cos(a), std::cos(a * toRad)) || std::isnan(Cos(a))) << "cos " << a;
+    }
+  }
+  Sin(0.0);
+  EXPECT_TRUE(std::signbit(Sin(-0.0)));
+  EXPECT_FALSE(std::signbit(Sin(0.0)));
+  const float first = GetDiffBetweenTwoAngles(10, 350, 0);
+  for (int i = 0; i < 5000; ++i) GetDiffBetweenTwoAngles(static_cast<float>(next() % 360), 1, 0);
+  EXPECT_EQ(GetDiffBetweenTwoAngles(10, 350, 0), first);
+  EXPECT_EQ(GetDiffBetweenTwoAngles(10, 350, 1), std::fabs(first));
 }
 }  // namespace

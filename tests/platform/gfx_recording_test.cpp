@@ -2,6 +2,9 @@
 // each call, and the per-frame digest that is kept either way.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <set>
+
 #include "platform/graphics.h"
 
 namespace {
@@ -65,6 +68,67 @@ TEST_F(RecordingTest, FrameDigestsTellFramesApart) {
   Flip(0);
   EXPECT_EQ(CurrentFrameDigest().draws, 0);
   EXPECT_EQ(LastFrameDigest().draws, 1);
+}
+
+// Every field of a call reaches the digest: a frame of one draw, changed in one field at a time
+// from a base, gives a digest unlike the base's and unlike every other change's.
+TEST_F(RecordingTest, EveryFieldOfACallChangesTheDigest) {
+  SetDrawRecording(false);
+  const ImagePtr img = CreateImage(16, 8, 3);
+  const ImagePtr wider = CreateImage(17, 8, 3), taller = CreateImage(16, 9, 3);
+  const ImagePtr moreFrames = CreateImage(16, 8, 4);
+  const std::function<void()> base = [&] { DrawSubImageRect(img, 10, 20, 30, 40, 1, 2, 3, 4, 1); };
+  struct TCase {
+    const char* field;
+    std::function<void()> draw;
+  };
+  const TCase cases[] = {
+      {"base", base},
+      {"op", [&] { DrawImageRect(img, 10, 20, 30, 40, 1); }},
+      {"image width", [&] { DrawSubImageRect(wider, 10, 20, 30, 40, 1, 2, 3, 4, 1); }},
+      {"image height", [&] { DrawSubImageRect(taller, 10, 20, 30, 40, 1, 2, 3, 4, 1); }},
+      {"image frames", [&] { DrawSubImageRect(moreFrames, 10, 20, 30, 40, 1, 2, 3, 4, 1); }},
+      {"no image", [&] { DrawRect(10, 20, 30, 40); }},
+      {"frame", [&] { DrawSubImageRect(img, 10, 20, 30, 40, 1, 2, 3, 4, 2); }},
+      {"x", [&] { DrawSubImageRect(img, 11, 20, 30, 40, 1, 2, 3, 4, 1); }},
+      {"y", [&] { DrawSubImageRect(img, 10, 21, 30, 40, 1, 2, 3, 4, 1); }},
+      {"x as -0", [&] { DrawSubImageRect(img, -0.0f, 20, 30, 40, 1, 2, 3, 4, 1); }},
+      {"x as 0", [&] { DrawSubImageRect(img, 0.0f, 20, 30, 40, 1, 2, 3, 4, 1); }},
+      {"w", [&] { DrawSubImageRect(img, 10, 20, 31, 40, 1, 2, 3, 4, 1); }},
+      {"h", [&] { DrawSubImageRect(img, 10, 20, 30, 41, 1, 2, 3, 4, 1); }},
+      {"source x", [&] { DrawSubImageRect(img, 10, 20, 30, 40, 0, 2, 3, 4, 1); }},
+      {"source y", [&] { DrawSubImageRect(img, 10, 20, 30, 40, 1, 0, 3, 4, 1); }},
+      {"source w", [&] { DrawSubImageRect(img, 10, 20, 30, 40, 1, 2, 5, 4, 1); }},
+      {"source h", [&] { DrawSubImageRect(img, 10, 20, 30, 40, 1, 2, 3, 5, 1); }},
+      {"red", [&] { SetColor(254, 255, 255); base(); }},
+      {"green", [&] { SetColor(255, 254, 255); base(); }},
+      {"blue", [&] { SetColor(255, 255, 254); base(); }},
+      {"alpha", [&] { SetAlpha(0.5f); base(); }},
+      {"scale x", [&] { SetScale(2, 1); base(); }},
+      {"scale y", [&] { SetScale(1, 2); base(); }},
+      {"rotation", [&] { SetRotation(90); base(); }},
+      {"blend", [&] { SetBlend(LIGHTBLEND); base(); }},
+      {"origin x", [&] { SetOrigin(1, 0); base(); }},
+      {"origin y", [&] { SetOrigin(0, 1); base(); }},
+      {"handle x", [&] { SetImageHandle(img, 1, 0); base(); }},
+      {"handle y", [&] { SetImageHandle(img, 0, 1); base(); }},
+      {"viewport x", [&] { SetViewport(1, 0, 0, 0); base(); }},
+      {"viewport y", [&] { SetViewport(0, 1, 0, 0); base(); }},
+      {"viewport w", [&] { SetViewport(0, 0, 1, 0); base(); }},
+      {"viewport h", [&] { SetViewport(0, 0, 0, 1); base(); }},
+      {"two draws", [&] { base(); DrawRect(10, 20, 30, 40); }},
+      {"the two swapped", [&] { DrawRect(10, 20, 30, 40); base(); }},
+  };
+  std::set<uint64_t> seen;
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.field);
+    ResetDrawingStateForTests();
+    SetViewport(0, 0, 0, 0);
+    SetImageHandle(img, 0, 0);
+    c.draw();
+    Flip(0);
+    EXPECT_TRUE(seen.insert(LastFrameDigest().hash).second) << "same digest as an earlier case";
+  }
 }
 
 }  // namespace
