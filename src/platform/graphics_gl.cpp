@@ -25,6 +25,7 @@ namespace {
 
 // Trivially destructible, so textures freed during the program's exit read them safely.
 int gContextGeneration = 0;
+TUploadCounts gUploads;
 bool gContextAlive = false;
 SDL_Window* gWindow = nullptr;
 bool gVideoStarted = false;
@@ -58,7 +59,8 @@ struct TGLImage {
   bool noSparse = false;       // drawn in a way blocks cannot serve: kept whole from then on
   int gridW = 0, gridH = 0;
   std::vector<int32_t> cells;  // per block, row by row: its cell in the texture, -1 when empty
-  std::vector<uint8_t> opaque; // per cell: every pixel it can sample is opaque
+  std::vector<uint8_t> opaque; // per cell (per frame of a packed image): every pixel it can
+                               // sample is opaque
   ~TGLImage() {
     if (!gContextAlive || generation != gContextGeneration) return;
     if (texture && !index) glDeleteTextures(1, &texture);
@@ -354,7 +356,13 @@ class TGLBackend : public TGraphicsBackend {
     }
     bool filtered = image && (image->flags & FILTEREDIMAGE);
     int kind = !image ? kPlain : !pal ? kTextured : filtered ? kPaletteFiltered : kPalette;
-    BeginBatch(tex, pal, kind, filtered, s.blend, s);
+    // An opaque frame drawn opaque covers what is under it: no need to blend (the grass).
+    int blend = s.blend;
+    if (blend == ALPHABLEND && a == 255 && image && image->packed &&
+        size_t(frame) < gi->opaque.size() && gi->opaque[size_t(frame)]) {
+      blend = SOLIDBLEND;
+    }
+    BeginBatch(tex, pal, kind, filtered, blend, s);
     // Frame f sits in its cell of the atlas, one pixel in from the cell's padded border; a
     // packed frame's box sits in the image's own atlas (the drawing stays inside the box).
     float u0 = 0, v0 = 0, du = 1, dv = 1;
@@ -685,6 +693,7 @@ class TGLBackend : public TGraphicsBackend {
   static GLuint NewTexture() {
     GLuint texture = 0;
     glGenTextures(1, &texture);
+    ++gUploads.textures;
     glBindTexture(GL_TEXTURE_2D, texture);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
@@ -832,6 +841,7 @@ class TGLBackend : public TGraphicsBackend {
             cell[size_t(y) * cs + size_t(x)] = p.pixels[size_t(sy) * size_t(W) + size_t(sx)];
           }
         }
+        gUploads.bytes += int64_t(cs * cs * 4);
         glTexSubImage2D(GL_TEXTURE_2D, 0, (k % columns) * cs, (k / columns) * cs, cs, cs, GL_BGRA,
                         GL_UNSIGNED_BYTE, cell.data());
       }
@@ -874,6 +884,16 @@ class TGLBackend : public TGraphicsBackend {
       return gi;
     if (batchTex_ == gi->texture || (gi->palette && batchPal_ == gi->palette)) Flush();
     gi->revision = image.revision;
+    // Which frames' boxes, with the border the filter reads, are opaque throughout.
+    gi->opaque.assign(image.boxes.size(), 0);
+    for (size_t f = 0; f < image.boxes.size(); ++f) {
+      const TImage::TBox& b = image.boxes[f];
+      if (b.w <= 0 || b.h <= 0 || b.ax + b.w + 2 > a.width || b.ay + b.h + 2 > a.height) continue;
+      bool all = true;
+      for (int y = b.ay; y < b.ay + b.h + 2 && all; ++y)
+        for (int x = b.ax; x < b.ax + b.w + 2 && all; ++x) all = (a.At(x, y) >> 24) == 255;
+      gi->opaque[f] = all;
+    }
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     if (paletted) {
       gi->index = IndexTexture(a);
@@ -881,10 +901,12 @@ class TGLBackend : public TGraphicsBackend {
       std::vector<uint32_t> colours(256, 0);
       std::copy_n(a.palette.begin(), std::min<size_t>(a.palette.size(), 256), colours.begin());
       glBindTexture(GL_TEXTURE_2D, gi->palette);
+      gUploads.bytes += int64_t(256 * 4);
       glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 256, 1, 0, GL_BGRA, GL_UNSIGNED_BYTE,
                    colours.data());
     } else {
       glBindTexture(GL_TEXTURE_2D, gi->texture);
+      gUploads.bytes += int64_t(a.width * a.height * 4);
       glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, a.width, a.height, 0, GL_BGRA, GL_UNSIGNED_BYTE,
                    a.pixels.data());
     }
@@ -912,6 +934,7 @@ class TGLBackend : public TGraphicsBackend {
     t->bytes = a.index;
     t->texture = NewTexture();
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    gUploads.bytes += int64_t(a.width * a.height);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, a.width, a.height, 0, GL_RED, GL_UNSIGNED_BYTE,
                  a.index->data());
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
@@ -937,6 +960,7 @@ class TGLBackend : public TGraphicsBackend {
     int cx = frame % gi.columns, cy = frame / gi.columns;
     glBindTexture(GL_TEXTURE_2D, gi.texture);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    gUploads.bytes += int64_t(cw * ch * 4);
     glTexSubImage2D(GL_TEXTURE_2D, 0, cx * cw, cy * ch, cw, ch, GL_BGRA, GL_UNSIGNED_BYTE,
                     cell.data());
     glBindTexture(GL_TEXTURE_2D, batchTex_);
@@ -944,6 +968,8 @@ class TGLBackend : public TGraphicsBackend {
 };
 
 }  // namespace
+
+TUploadCounts GLUploadCounts() { return gUploads; }
 
 std::unique_ptr<TGraphicsBackend> MakeGLBackend() { return std::make_unique<TGLBackend>(); }
 

@@ -238,3 +238,39 @@ TEST_F(GfxTextureForms, PalettedSheetsDrawTheirOwnColoursFromSharedIndices) {
 }
 
 }  // namespace
+
+namespace {
+
+// An opaque frame of a packed sheet is drawn without blending; a frame with one hole must not
+// be, nor must a half-transparent draw of the opaque one.
+TEST_F(GfxTextureForms, OpaqueFramesOfPackedSheetsDrawAsBlended) {
+  SetMaskColor(8, 132, 107);
+  PixmapPtr sheet = CreatePixmap(32, 16);
+  sheet->hasAlpha = false;
+  for (int y = 0; y < 16; ++y)
+    for (int x = 0; x < 32; ++x) sheet->Pixel(x, y) = 0xff000000u | uint32_t(x * 0x070301 + y * 0x000b05);
+  sheet->Pixel(16 + 7, 8) = 0xff08846Bu;   // the hole
+  for (int flags : {int(MASKEDIMAGE), int(MASKEDIMAGE | FILTEREDIMAGE)}) {
+    SCOPED_TRACE(flags);
+    ImagePtr packed = LoadAnimImage(sheet, 16, 16, 0, 2, flags);
+    ImagePtr whole = LoadAnimImage(sheet, 16, 16, 0, 2, flags);
+    ASSERT_TRUE(packed && packed->packed);
+    UnpackImage(whole);
+    auto scene = [](const ImagePtr& image) {
+      return Shoot([&] {
+        for (int f = 0; f < 2; ++f) {
+          SetAlpha(1);
+          SetScale(3, 3);
+          DrawImage(image, 20.f + f * 60, 20, f);
+          SetAlpha(0.5f);
+          DrawImage(image, 20.f + f * 60, 100, f);
+        }
+      });
+    };
+    PixmapPtr want = scene(whole), got = scene(packed);
+    EXPECT_EQ(Compare(want, got, 0).over, 0);
+    EXPECT_EQ(got->Pixel(80 + 22, 20 + 25) & 0xffffffu, 0x285078u) << "the hole shows through";
+  }
+}
+
+}  // namespace
