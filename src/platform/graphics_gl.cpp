@@ -390,7 +390,7 @@ class TGLBackend : public TGraphicsBackend {
     return true;
   }
 
-  // The vertex alpha of a draw: none, or its whole in the solid mode.
+  // The vertex alpha of a draw, 0 to 255; the solid mode always draws whole.
   static uint8_t AlphaByte(const TDrawState& s) {
     if (s.blend == SOLIDBLEND) return 255;
     return uint8_t(std::lround(std::clamp(s.alpha, 0.0f, 1.0f) * 255.0f));

@@ -2,8 +2,8 @@
 // the blocks that hold something (empty blocks not stored or drawn, opaque ones drawn without
 // blending), and a paletted packed sheet as shared index bytes with a palette per image. Each
 // must draw what the plain texture draws: a picture flagged dynamic, or a sheet whose atlas
-// holds ARGB words, still gets that. (Unfiltered images are compared unscaled only: scaled,
-// a pixel centre can fall exactly between two texels, and either form may take either one.)
+// holds ARGB words, still gets that. (Unfiltered images are compared at whole scales only: at
+// others a pixel centre can fall exactly between two texels, and either form may take either.)
 #include <gtest/gtest.h>
 
 #include <algorithm>
