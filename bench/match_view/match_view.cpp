@@ -2,11 +2,12 @@
 // through the game's own platform layer, with the crowd in the stands and rain on demand. It
 // measures each frame's work (updates, drawing, the buffer swap with vsync off) and prints the
 // distribution as "key: value" lines; the wait that paces the loop to 60 frames a second is
-// not counted. With --screenshot it saves PNGs of the moments a player looks at.
+// not counted. With --screenshot it saves PNGs of the moments a player looks at; with
+// --slow-ms it tells on stderr what each frame over that many milliseconds did.
 //
 //   match_view [--width W] [--height H] [--low-detail] [--seconds S] [--human] [--seed N]
 //              [--difficulty 1|2|3] [--rain] [--home XXX] [--away YYY]
-//              [--screenshot DIR] [--data DIR]
+//              [--screenshot DIR] [--data DIR] [--slow-ms MS]
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -29,6 +30,7 @@
 #include "match/engine_match.h"
 #include "menus/options_store.h"
 #include "platform/graphics.h"
+#include "platform/graphics_backend.h"
 #include "platform/input.h"
 #include "platform/pixmap.h"
 #include "platform/system.h"
@@ -58,6 +60,7 @@ struct TViewOptions {
   std::string home, away;
   std::string screenshots;   // empty: none
   std::string data = CORVANE_MATCH_VIEW_DATA;
+  int slowMs = 0;            // 0: no account of slow frames
 };
 
 int Usage(const std::string& problem) {
@@ -65,7 +68,7 @@ int Usage(const std::string& problem) {
   std::fprintf(stderr,
                "usage: match_view [--width W] [--height H] [--low-detail] [--seconds S] "
                "[--human] [--seed N] [--difficulty 1|2|3] [--rain] [--home XXX] [--away YYY] "
-               "[--screenshot DIR] [--data DIR]\n");
+               "[--screenshot DIR] [--data DIR] [--slow-ms MS]\n");
   return 2;
 }
 
@@ -95,6 +98,7 @@ bool ParseOptions(int argc, char** argv, TViewOptions& o, std::string& problem) 
     else if (arg == "--away") o.away = value;
     else if (arg == "--screenshot") o.screenshots = value;
     else if (arg == "--data") o.data = value;
+    else if (arg == "--slow-ms") ok = ToInt(value, 1, 100000, o.slowMs);
     else { problem = "unknown option " + arg; return false; }
     if (!ok) { problem = "bad value for " + arg + ": " + value; return false; }
   }
@@ -153,6 +157,20 @@ struct TShots {
     }
   }
 };
+
+double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+// One slow frame's account: where its time went and what else happened in it.
+void TellSlowFrame(size_t frame, int nowWall, double total, int updates, Clock::duration update,
+                   Clock::duration draw, Clock::duration swap, const TUploadCounts& before) {
+  const TUploadCounts after = GLUploadCounts();
+  std::fprintf(stderr,
+               "match_view: slow frame %zu at %.1f s: %.1f ms (%d updates %.1f ms, drawing %.1f "
+               "ms, swap %.1f ms), %s%s, %d new textures, %.2f MB uploaded\n",
+               frame, nowWall / 1000.0, total, updates, Ms(update), Ms(draw), Ms(swap),
+               TEngine_Match::GetStringMatchState().c_str(), gEngineMode == 3 ? " (replay)" : "",
+               after.textures - before.textures, double(after.bytes - before.bytes) / 1e6);
+}
 
 double Percentile(std::vector<double> v, double p) {
   if (v.empty()) return 0;
@@ -230,6 +248,7 @@ int main(int argc, char** argv) {
   TShots shots;
   shots.dir = o.screenshots;
   std::vector<double> frameMs;
+  int slowFrames = 0;
   const Clock::time_point start = Clock::now();
   const auto frameBudget = std::chrono::microseconds(16667);
   int skipWaitSince = -1;
@@ -272,11 +291,16 @@ int main(int argc, char** argv) {
     int step = gUpdateTime;
     if (gEngineMode == 3 && TEngine_Match::slowmo != 0) step *= 3;
     if (step < 1) step = 1;
+    const TUploadCounts uploadsBefore = GLUploadCounts();
+    const Clock::time_point u0 = Clock::now();
+    int updates = 0;
     while (gAccumulator >= step) {
       if (gEngineMode == 2) TEngine_Match::Update();
       else if (gEngineMode == 3) TEngine_Match::UpdateReplay();
       gAccumulator -= step;
+      ++updates;
     }
+    const Clock::time_point u1 = Clock::now();
     const float tween = static_cast<float>(static_cast<double>(gAccumulator) / step);
     if (TEngine_Match::state != lastState || gEngineMode != lastMode) {
       lastState = TEngine_Match::state;
@@ -289,6 +313,7 @@ int main(int argc, char** argv) {
     if (gEngineMode == 2) TEngine_Match::Render(tween);
     else if (gEngineMode == 3) TEngine_Match::RenderReplay(tween);
     TScreenMessage::DrawAll();
+    const Clock::time_point d1 = Clock::now();
     Clock::duration grab{};
     const std::string due = shots.Due(nowWall);
     if (!due.empty()) {
@@ -296,9 +321,15 @@ int main(int argc, char** argv) {
       shots.Save(due, o.width, o.height);
       grab = Clock::now() - g0;
     }
+    const Clock::time_point f0 = Clock::now();
     Flip(0);
     const Clock::time_point t1 = Clock::now();
     frameMs.push_back(std::chrono::duration<double, std::milli>(t1 - t0 - grab).count());
+    if (o.slowMs > 0 && frameMs.back() > o.slowMs) {
+      ++slowFrames;
+      TellSlowFrame(frameMs.size() - 1, nowWall, frameMs.back(), updates, u1 - u0, d1 - u1, t1 - f0,
+                    uploadsBefore);
+    }
     // Pace to 60 frames a second; the wait is not part of the frame's work.
     if (t1 - t0 < frameBudget) std::this_thread::sleep_for(frameBudget - (t1 - t0));
   }
@@ -321,6 +352,7 @@ int main(int argc, char** argv) {
   std::printf("p99_ms: %.2f\n", Percentile(frameMs, 0.99));
   std::printf("max_ms: %.2f\n", Percentile(frameMs, 1.0));
   std::printf("peak_rss_mb: %.1f\n", usage.ru_maxrss / 1024.0);
+  if (o.slowMs > 0) std::printf("slow_frames: %d over %d ms\n", slowFrames, o.slowMs);
   if (!shots.dir.empty()) {
     std::string names;
     for (const std::string& n : shots.taken) names += (names.empty() ? "" : " ") + n;

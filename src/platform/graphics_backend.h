@@ -44,6 +44,14 @@ class TGraphicsBackend {
   virtual PixmapPtr Grab(int x, int y, int w, int h) = 0;
 };
 
+// What the real backend has uploaded so far (textures made and the bytes sent), for the window
+// bench's account of slow frames.
+struct TUploadCounts {
+  int textures = 0;
+  int64_t bytes = 0;
+};
+TUploadCounts GLUploadCounts();
+
 // The real backend (graphics_gl.cpp); null when it cannot be made.
 std::unique_ptr<TGraphicsBackend> MakeGLBackend();
 // Called by the real backend when SDL is up, so PollSystem reads its events (input_sdl.cpp).

@@ -2,6 +2,11 @@
 // gathered into one vertex buffer and drawn in as few calls as the texture, blend mode and
 // viewport allow. Each image becomes one texture holding all its frames, uploaded when first
 // drawn (and again when its pixels change), so images outlive the window they were drawn in.
+// A packed image of few colours goes up as its bytes of palette indices, shared by every
+// image of the same bytes (the players of one kit template), with a small palette texture of
+// its own; the fragment program looks the colours up and filters them itself. A large
+// picture keeps only its blocks with something to show, so the software rasteriser spends no
+// time on its transparent stretches (pitch lines, stands, roofs).
 #define GL_GLEXT_PROTOTYPES 1
 #include <GL/gl.h>
 #include <GL/glext.h>
@@ -20,23 +25,52 @@ namespace {
 
 // Trivially destructible, so textures freed during the program's exit read them safely.
 int gContextGeneration = 0;
+TUploadCounts gUploads;
 bool gContextAlive = false;
 SDL_Window* gWindow = nullptr;
 bool gVideoStarted = false;
 
-struct TGLImage {
+// One-channel texture of a paletted atlas's index bytes, shared by the images that hold them.
+struct TGLIndex {
   int generation = 0;
   GLuint texture = 0;
-  int columns = 1;
-  int texW = 0, texH = 0;
-  std::vector<int> uploaded;   // the frame versions in the texture; -1 never uploaded
-  int revision = -1;           // the image's revision when last brought up to date
-  ~TGLImage() {
+  int width = 0, height = 0;
+  std::shared_ptr<const std::vector<uint8_t>> bytes;   // held, so no other bytes take its address
+  ~TGLIndex() {
     if (texture && gContextAlive && generation == gContextGeneration) {
       glDeleteTextures(1, &texture);
     }
   }
 };
+
+struct TGLImage {
+  int generation = 0;
+  GLuint texture = 0;          // the image's own, or its shared index texture
+  GLuint palette = 0;          // a paletted atlas's colours: 256 x 1, else 0
+  std::shared_ptr<TGLIndex> index;
+  int columns = 1;
+  int texW = 0, texH = 0;
+  std::vector<int> uploaded;   // the frame versions in the texture; -1 never uploaded
+  int revision = -1;           // the image's revision when last brought up to date
+  // A large picture kept as blocks: the texture holds only the blocks with a visible pixel,
+  // each in a cell with a one-pixel border of its neighbours, so the empty ones cost neither
+  // memory nor drawing, and opaque ones are drawn without blending.
+  bool sparse = false;
+  bool noSparse = false;       // drawn in a way blocks cannot serve: kept whole from then on
+  int gridW = 0, gridH = 0;
+  std::vector<int32_t> cells;  // per block, row by row: its cell in the texture, -1 when empty
+  std::vector<uint8_t> opaque; // per cell (per frame of a packed image): every pixel it can
+                               // sample is opaque
+  ~TGLImage() {
+    if (!gContextAlive || generation != gContextGeneration) return;
+    if (texture && !index) glDeleteTextures(1, &texture);
+    if (palette) glDeleteTextures(1, &palette);
+  }
+};
+
+// Pictures of at least this many pixels are kept as blocks of kBlock x kBlock.
+constexpr int64_t kSparseArea = 256 * 256;
+constexpr int kBlock = 64;
 
 struct TGLVertex {
   float x, y, u, v;
@@ -58,17 +92,39 @@ void main() {
 )";
 
 // One fragment program per case, so the software rasteriser runs no branch per pixel:
-// TEXTURED or not; MASK cuts out below half alpha; SHADE multiplies, faded towards white by
-// alpha so a half-transparent shade darkens half as much.
+// TEXTURED or not, or PALETTE (uTex holds indices into uPalette; FILTERED blends the four
+// nearest texels' colours as the texture unit's linear filter would); MASK cuts out below half
+// alpha; SHADE multiplies, faded towards white by alpha so a half-transparent shade darkens
+// half as much.
 const char* kFragmentShader = R"(
 in vec2 vUV;
 in vec4 vColor;
 uniform sampler2D uTex;
+uniform sampler2D uPalette;
 out vec4 fragColor;
+#ifdef PALETTE
+vec4 Entry(ivec2 at, ivec2 size) {
+  at = clamp(at, ivec2(0), size - 1);
+  int i = int(texelFetch(uTex, at, 0).r * 255.0 + 0.5);
+  return texelFetch(uPalette, ivec2(i, 0), 0);
+}
+#endif
 void main() {
   vec4 c = vColor;
 #ifdef TEXTURED
   c *= texture(uTex, vUV);
+#endif
+#ifdef PALETTE
+  ivec2 size = textureSize(uTex, 0);
+#ifdef FILTERED
+  vec2 p = vUV * vec2(size) - 0.5;
+  vec2 f = fract(p);
+  ivec2 i = ivec2(floor(p));
+  c *= mix(mix(Entry(i, size), Entry(i + ivec2(1, 0), size), f.x),
+           mix(Entry(i + ivec2(0, 1), size), Entry(i + ivec2(1, 1), size), f.x), f.y);
+#else
+  c *= Entry(ivec2(floor(vUV * vec2(size))), size);
+#endif
 #endif
 #ifdef MASK
   if (c.a < 0.5) discard;
@@ -241,6 +297,18 @@ class TGLBackend : public TGraphicsBackend {
 
   void DrawQuads(const TImage* image, int frame, const TVertex* v, int quads,
                  const TDrawState& s) override {
+    if (context_ && image && !image->packed && s.blend != SOLIDBLEND && AlphaByte(s) > 0) {
+      const TGLImage* gi = Texture(*image, true);
+      if (!gi) return;
+      if (gi->sparse) {
+        int q = 0;
+        while (q < quads && SparseQuad(*gi, *image, v + size_t(q) * 4, s)) ++q;
+        if (q == quads) return;
+        // A quad the blocks cannot draw: the picture is kept whole from now on.
+        v += size_t(q) * 4;
+        quads -= q;
+      }
+    }
     uint32_t base = 0;
     if (!Append(image, frame, v, quads * 4, s, base)) return;
     for (int q = 0; q < quads; ++q) {
@@ -275,29 +343,26 @@ class TGLBackend : public TGraphicsBackend {
   bool Append(const TImage* image, int frame, const TVertex* v, int count, const TDrawState& s,
               uint32_t& base) {
     if (!context_ || count <= 0) return false;
-    GLuint tex = white_;
+    uint8_t a = AlphaByte(s);
+    // Nothing shows through at no alpha: the blend leaves every pixel as it was.
+    if (a == 0) return false;
+    GLuint tex = white_, pal = 0;
     const TGLImage* gi = nullptr;
     if (image) {
-      gi = Texture(*image);
+      gi = Texture(*image, false);
       if (!gi) return false;
       tex = gi->texture;
+      pal = gi->palette;
     }
     bool filtered = image && (image->flags & FILTEREDIMAGE);
-    if (tex != batchTex_ || s.blend != batchBlend_ || filtered != batchFiltered_ ||
-        s.vpX != vp_[0] || s.vpY != vp_[1] || s.vpW != vp_[2] || s.vpH != vp_[3] ||
-        (image != nullptr) != batchTextured_) {
-      Flush();
-      batchTex_ = tex;
-      batchBlend_ = s.blend;
-      batchFiltered_ = filtered;
-      batchTextured_ = image != nullptr;
-      vp_[0] = s.vpX;
-      vp_[1] = s.vpY;
-      vp_[2] = s.vpW;
-      vp_[3] = s.vpH;
+    int kind = !image ? kPlain : !pal ? kTextured : filtered ? kPaletteFiltered : kPalette;
+    // An opaque frame drawn opaque covers what is under it: no need to blend (the grass).
+    int blend = s.blend;
+    if (blend == ALPHABLEND && a == 255 && image && image->packed &&
+        size_t(frame) < gi->opaque.size() && gi->opaque[size_t(frame)]) {
+      blend = SOLIDBLEND;
     }
-    uint8_t a = uint8_t(std::lround(std::clamp(s.alpha, 0.0f, 1.0f) * 255.0f));
-    if (s.blend == SOLIDBLEND) a = 255;
+    BeginBatch(tex, pal, kind, filtered, blend, s);
     // Frame f sits in its cell of the atlas, one pixel in from the cell's padded border; a
     // packed frame's box sits in the image's own atlas (the drawing stays inside the box).
     float u0 = 0, v0 = 0, du = 1, dv = 1;
@@ -325,6 +390,119 @@ class TGLBackend : public TGraphicsBackend {
     return true;
   }
 
+  // The vertex alpha of a draw, 0 to 255; the solid mode always draws whole.
+  static uint8_t AlphaByte(const TDrawState& s) {
+    if (s.blend == SOLIDBLEND) return 255;
+    return uint8_t(std::lround(std::clamp(s.alpha, 0.0f, 1.0f) * 255.0f));
+  }
+
+  // Draws the batch first when this draw's texture, mode, filter or viewport differ from it.
+  void BeginBatch(GLuint tex, GLuint pal, int kind, bool filtered, int blend, const TDrawState& s) {
+    if (tex == batchTex_ && pal == batchPal_ && blend == batchBlend_ &&
+        filtered == batchFiltered_ && s.vpX == vp_[0] && s.vpY == vp_[1] && s.vpW == vp_[2] &&
+        s.vpH == vp_[3] && kind == batchKind_) {
+      return;
+    }
+    Flush();
+    batchTex_ = tex;
+    batchPal_ = pal;
+    batchBlend_ = blend;
+    batchFiltered_ = filtered;
+    batchKind_ = kind;
+    vp_[0] = s.vpX;
+    vp_[1] = s.vpY;
+    vp_[2] = s.vpW;
+    vp_[3] = s.vpH;
+  }
+
+  // One quad of a picture kept as blocks, as the blocks it covers that hold something, each
+  // mapped to its cell: opaque blocks of an opaque draw without blending, the rest as asked.
+  // False when the quad is not the plain corner order the blocks need.
+  bool SparseQuad(const TGLImage& gi, const TImage& image, const TVertex* c,
+                  const TDrawState& s) {
+    if (c[0].u != c[3].u || c[1].u != c[2].u || c[0].v != c[1].v || c[3].v != c[2].v ||
+        c[0].u == c[1].u || c[0].v == c[3].v) {
+      return false;
+    }
+    const double W = image.width, H = image.height;
+    const double ua = double(c[0].u) * W, ub = double(c[1].u) * W;
+    const double va = double(c[0].v) * H, vb = double(c[3].v) * H;
+    const double xl = std::min(ua, ub), xr = std::max(ua, ub);
+    const double yt = std::min(va, vb), yb = std::max(va, vb);
+    // The screen point of frame point x, y; the quad's own edges come out exactly as given.
+    auto fraction = [](double x, double a, double b) {
+      return x == a ? 0.0 : x == b ? 1.0 : (x - a) / (b - a);
+    };
+    auto lerp = [](double a, double b, double t) { return a * (1 - t) + b * t; };
+    auto at = [&](double x, double y, float& sx, float& sy) {
+      double fs = fraction(x, ua, ub), ft = fraction(y, va, vb);
+      double topX = lerp(c[0].x, c[1].x, fs), topY = lerp(c[0].y, c[1].y, fs);
+      double botX = lerp(c[3].x, c[2].x, fs), botY = lerp(c[3].y, c[2].y, fs);
+      sx = float(lerp(topX, botX, ft));
+      sy = float(lerp(topY, botY, ft));
+    };
+    const double clipL = std::max(s.vpX, 0), clipT = std::max(s.vpY, 0);
+    const double clipR = std::min(s.vpX + s.vpW, width_), clipB = std::min(s.vpY + s.vpH, height_);
+    const uint8_t a = AlphaByte(s);
+    const bool opaqueDraw = s.blend == ALPHABLEND && a == 255;
+    const int cs = kBlock + 2;
+    sparseSolid_.clear();
+    sparseBlended_.clear();
+    int bx0 = std::max(0, int(std::floor(xl / kBlock))), bx1 = std::min(gi.gridW, int(std::ceil(xr / kBlock)));
+    int by0 = std::max(0, int(std::floor(yt / kBlock))), by1 = std::min(gi.gridH, int(std::ceil(yb / kBlock)));
+    for (int by = by0; by < by1; ++by) {
+      double y0 = std::max(yt, double(by * kBlock)), y1 = std::min(yb, double((by + 1) * kBlock));
+      if (y0 >= y1) continue;
+      for (int bx = bx0; bx < bx1; ++bx) {
+        int cell = gi.cells[size_t(by) * size_t(gi.gridW) + size_t(bx)];
+        if (cell < 0) continue;
+        double x0 = std::max(xl, double(bx * kBlock)), x1 = std::min(xr, double((bx + 1) * kBlock));
+        if (x0 >= x1) continue;
+        TVertex q[4];
+        at(x0, y0, q[0].x, q[0].y);
+        at(x1, y0, q[1].x, q[1].y);
+        at(x1, y1, q[2].x, q[2].y);
+        at(x0, y1, q[3].x, q[3].y);
+        float minX = q[0].x, maxX = q[0].x, minY = q[0].y, maxY = q[0].y;
+        for (const TVertex& p : q) {
+          minX = std::min(minX, p.x);
+          maxX = std::max(maxX, p.x);
+          minY = std::min(minY, p.y);
+          maxY = std::max(maxY, p.y);
+        }
+        if (maxX <= clipL || minX >= clipR || maxY <= clipT || minY >= clipB) continue;
+        // Frame x within the block maps to the cell one pixel in from its border.
+        double cx = (cell % gi.columns) * cs + 1 - bx * kBlock;
+        double cy = (cell / gi.columns) * cs + 1 - by * kBlock;
+        float u0 = float((x0 + cx) / gi.texW), u1 = float((x1 + cx) / gi.texW);
+        float v0 = float((y0 + cy) / gi.texH), v1 = float((y1 + cy) / gi.texH);
+        q[0].u = q[3].u = u0;
+        q[1].u = q[2].u = u1;
+        q[0].v = q[1].v = v0;
+        q[2].v = q[3].v = v1;
+        std::vector<TVertex>& to = opaqueDraw && gi.opaque[size_t(cell)] ? sparseSolid_ : sparseBlended_;
+        to.insert(to.end(), q, q + 4);
+      }
+    }
+    const bool filtered = image.flags & FILTEREDIMAGE;
+    auto put = [&](const std::vector<TVertex>& quads, int blend, uint8_t alpha) {
+      if (quads.empty()) return;
+      BeginBatch(gi.texture, 0, kTextured, filtered, blend, s);
+      uint32_t base = uint32_t(batch_.size());
+      for (const TVertex& p : quads) {
+        batch_.push_back({p.x, p.y, p.u, p.v, uint8_t(s.r), uint8_t(s.g), uint8_t(s.b), alpha});
+      }
+      for (size_t k = 0; k < quads.size() / 4; ++k) {
+        uint32_t i = base + uint32_t(k) * 4;
+        indices_.insert(indices_.end(), {i, i + 1, i + 2, i, i + 2, i + 3});
+      }
+    };
+    // The blocks do not overlap, so their order does not matter.
+    put(sparseSolid_, SOLIDBLEND, 255);
+    put(sparseBlended_, s.blend, a);
+    return true;
+  }
+
   SDL_GLContext context_ = nullptr;
   int width_ = 0, height_ = 0, hz_ = 60;
   std::string title_;
@@ -332,8 +510,10 @@ class TGLBackend : public TGraphicsBackend {
     GLuint id = 0;
     GLint screen = -1;
   };
-  // [textured][0 plain, 1 mask, 2 shade]
-  TProgram programs_[6];
+  // What a batch samples: nothing, an RGBA texture, or palette indices (nearest or filtered).
+  enum { kPlain, kTextured, kPalette, kPaletteFiltered, kKinds };
+  // [kind][0 plain, 1 mask, 2 shade]
+  TProgram programs_[kKinds * 3];
   int currentProgram_ = -1;
   GLuint vao_ = 0, vbo_ = 0, white_ = 0;
   GLuint ibo_ = 0;
@@ -343,9 +523,12 @@ class TGLBackend : public TGraphicsBackend {
   size_t iboCap_ = 0, iboUsed_ = 0;   // in indices
   std::vector<TGLVertex> batch_;
   std::vector<uint32_t> indices_;
-  GLuint batchTex_ = 0;
+  GLuint batchTex_ = 0, batchPal_ = 0;
   int batchBlend_ = -1;
-  bool batchFiltered_ = false, batchTextured_ = false;
+  int batchKind_ = kPlain;
+  bool batchFiltered_ = false;
+  std::vector<std::weak_ptr<TGLIndex>> indexTextures_;
+  std::vector<TVertex> sparseSolid_, sparseBlended_;   // kept for their storage
   int vp_[4] = {-1, -1, -1, -1};
   int swapInterval_ = -2;
   Uint64 lastFlip_ = 0;
@@ -363,8 +546,10 @@ class TGLBackend : public TGraphicsBackend {
 
   void SetUpGL() {
     GLuint vs = Compile(GL_VERTEX_SHADER, kVertexShader);
-    for (int i = 0; i < 6; ++i) {
-      std::string defines = i >= 3 ? "#define TEXTURED\n" : "";
+    static const char* const kKindDefines[kKinds] = {
+        "", "#define TEXTURED\n", "#define PALETTE\n", "#define PALETTE\n#define FILTERED\n"};
+    for (int i = 0; i < kKinds * 3; ++i) {
+      std::string defines = kKindDefines[i / 3];
       if (i % 3 == 1) defines += "#define MASK\n";
       if (i % 3 == 2) defines += "#define SHADE\n";
       GLuint fs = Compile(GL_FRAGMENT_SHADER, kFragmentShader, defines.c_str());
@@ -378,6 +563,7 @@ class TGLBackend : public TGraphicsBackend {
       glUseProgram(p.id);
       p.screen = glGetUniformLocation(p.id, "uScreen");
       glUniform1i(glGetUniformLocation(p.id, "uTex"), 0);
+      glUniform1i(glGetUniformLocation(p.id, "uPalette"), 1);
       glUniform2f(p.screen, float(width_), float(height_));
     }
     glDeleteShader(vs);
@@ -410,7 +596,7 @@ class TGLBackend : public TGraphicsBackend {
     glDisable(GL_CULL_FACE);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
-    batchTex_ = 0;
+    batchTex_ = batchPal_ = 0;
     batchBlend_ = -1;
     vp_[0] = vp_[1] = vp_[2] = vp_[3] = -1;
     swapInterval_ = -2;
@@ -434,10 +620,17 @@ class TGLBackend : public TGraphicsBackend {
     vp.vpH = vp_[3];
     ApplyViewport(vp);
     glBindTexture(GL_TEXTURE_2D, batchTex_);
-    GLint filter = batchFiltered_ ? GL_LINEAR : GL_NEAREST;
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
-    int program = (batchTextured_ ? 3 : 0) +
+    if (batchKind_ == kPalette || batchKind_ == kPaletteFiltered) {
+      // Indices are read texel by texel; the program does any filtering.
+      glActiveTexture(GL_TEXTURE1);
+      glBindTexture(GL_TEXTURE_2D, batchPal_);
+      glActiveTexture(GL_TEXTURE0);
+    } else {
+      GLint filter = batchFiltered_ ? GL_LINEAR : GL_NEAREST;
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    }
+    int program = batchKind_ * 3 +
                   (batchBlend_ == MASKBLEND ? 1 : batchBlend_ == SHADEBLEND ? 2 : 0);
     if (program != currentProgram_) {
       glUseProgram(programs_[program].id);
@@ -495,14 +688,58 @@ class TGLBackend : public TGraphicsBackend {
     indices_.clear();
   }
 
-  // The image's texture, made or brought up to date with its frames' pixels.
-  const TGLImage* Texture(const TImage& image) {
+  // A new texture, bound, clamped at its edges and of one level: a driver that sees the default
+  // mipmapped filter may otherwise set aside room for a whole chain of smaller levels.
+  static GLuint NewTexture() {
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    ++gUploads.textures;
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+    return texture;
+  }
+
+  // The image's texture, made or brought up to date with its frames' pixels; blocks of a
+  // large picture only where the caller can draw them (sparseOk).
+  const TGLImage* Texture(const TImage& image, bool sparseOk) {
     if (image.packed) return AtlasTexture(image);
     auto* gi = static_cast<TGLImage*>(image.backendData.get());
+    const bool current = gi && gi->generation == gContextGeneration;
+    if (current && gi->revision == image.revision && !(gi->sparse && !sparseOk) &&
+        (gi->sparse || gi->uploaded.size() == image.frames.size())) {
+      return gi;
+    }
+    // A picture loaded for drawing is decoded for its upload only and let go again after it:
+    // the texture is all that draws it.
+    TImage& pictured = const_cast<TImage&>(image);
+    std::shared_ptr<TImage::TPending> pending = pictured.pending;
+    if (pending) RealizeImage(pictured);
+    const bool noSparse = !sparseOk || (current && gi->noSparse);
+    const TGLImage* result = nullptr;
+    if (!noSparse && image.frames.size() == 1 && !(image.flags & DYNAMICIMAGE) &&
+        int64_t(image.width) * image.height >= kSparseArea) {
+      result = SparseTexture(image);
+    }
+    if (!result) result = WholeTexture(image, noSparse);
+    if (pending && !pictured.frames.empty()) {
+      pictured.frames[0] = nullptr;
+      pictured.pending = std::move(pending);
+    }
+    return result;
+  }
+
+  const TGLImage* WholeTexture(const TImage& image, bool noSparse) {
+    auto* gi = static_cast<TGLImage*>(image.backendData.get());
     int frames = int(image.frames.size());
-    if (!gi || gi->generation != gContextGeneration || int(gi->uploaded.size()) != frames) {
+    if (!gi || gi->generation != gContextGeneration || gi->sparse ||
+        int(gi->uploaded.size()) != frames) {
       auto fresh = std::make_shared<TGLImage>();
       fresh->generation = gContextGeneration;
+      fresh->noSparse = noSparse;
       GLint maxSize = 4096;
       glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSize);
       int cellW = image.width + 2, cellH = image.height + 2;
@@ -514,45 +751,117 @@ class TGLBackend : public TGraphicsBackend {
       fresh->texW = cellW * columns;
       fresh->texH = cellH * rows;
       fresh->uploaded.assign(size_t(frames), -1);
-      glGenTextures(1, &fresh->texture);
-      glBindTexture(GL_TEXTURE_2D, fresh->texture);
+      fresh->texture = NewTexture();
       glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, fresh->texW, fresh->texH, 0, GL_BGRA,
                    GL_UNSIGNED_BYTE, nullptr);
-      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
       // The batch may hold this texture's old name; it is a different texture now.
       Flush();
       batchTex_ = 0;
       image.backendData = fresh;
       gi = fresh.get();
     }
+    gi->noSparse = gi->noSparse || noSparse;
     if (gi->revision == image.revision) return gi;
     gi->revision = image.revision;
-    // A picture loaded for drawing is decoded for its upload only and let go again after it:
-    // the texture is all that draws it.
-    TImage& pictured = const_cast<TImage&>(image);
-    std::shared_ptr<TImage::TPending> pending = pictured.pending;
-    if (pending) RealizeImage(pictured);
     for (int f = 0; f < frames; ++f) {
       if (gi->uploaded[size_t(f)] == image.version[size_t(f)] || !image.frames[size_t(f)]) continue;
       if (batchTex_ == gi->texture) Flush();
       Upload(*gi, image, f);
       gi->uploaded[size_t(f)] = image.version[size_t(f)];
     }
-    if (pending && !pictured.frames.empty()) {
-      pictured.frames[0] = nullptr;
-      pictured.pending = std::move(pending);
-    }
     return gi;
   }
 
-  // A packed image's texture: its atlas as it is, uploaded whole when the image changed.
+  // A one-frame picture as blocks (see TGLImage), when some block is empty or opaque and the
+  // cells fit a texture; null otherwise.
+  const TGLImage* SparseTexture(const TImage& image) {
+    if (!image.frames[0]) return nullptr;
+    const TPixmap& p = *image.frames[0];
+    const int W = p.width, H = p.height;
+    if (W != image.width || H != image.height || W <= 0 || H <= 0) return nullptr;
+    const int gw = (W + kBlock - 1) / kBlock, gh = (H + kBlock - 1) / kBlock;
+    // What each block's cell holds: its pixels and a one-pixel ring (the filter reads that far).
+    std::vector<int32_t> cells(size_t(gw) * size_t(gh), -1);
+    std::vector<uint8_t> opaque;
+    int used = 0, empty = 0, solid = 0;
+    for (int by = 0; by < gh; ++by) {
+      for (int bx = 0; bx < gw; ++bx) {
+        int x0 = std::max(bx * kBlock - 1, 0), x1 = std::min((bx + 1) * kBlock + 1, W);
+        int y0 = std::max(by * kBlock - 1, 0), y1 = std::min((by + 1) * kBlock + 1, H);
+        bool any = false, all = true;
+        for (int y = y0; y < y1; ++y) {
+          const uint32_t* row = &p.pixels[size_t(y) * size_t(W)];
+          for (int x = x0; x < x1; ++x) {
+            uint32_t alpha = row[x] >> 24;
+            any = any || alpha != 0;
+            all = all && alpha == 255;
+          }
+        }
+        if (!any) {
+          ++empty;
+          continue;
+        }
+        solid += all;
+        cells[size_t(by) * size_t(gw) + size_t(bx)] = used++;
+        opaque.push_back(all ? 1 : 0);
+      }
+    }
+    if (used == 0 || (empty == 0 && solid == 0)) return nullptr;
+    GLint maxSize = 4096;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSize);
+    const int cs = kBlock + 2;
+    int columns = std::max(1, std::min(int(std::ceil(std::sqrt(double(used)))), maxSize / cs));
+    int rows = (used + columns - 1) / columns;
+    if (rows * cs > maxSize) return nullptr;
+    auto fresh = std::make_shared<TGLImage>();
+    fresh->generation = gContextGeneration;
+    fresh->sparse = true;
+    fresh->gridW = gw;
+    fresh->gridH = gh;
+    fresh->columns = columns;
+    fresh->texW = columns * cs;
+    fresh->texH = rows * cs;
+    fresh->revision = image.revision;
+    Flush();
+    batchTex_ = 0;
+    fresh->texture = NewTexture();
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, fresh->texW, fresh->texH, 0, GL_BGRA,
+                 GL_UNSIGNED_BYTE, nullptr);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    std::vector<uint32_t> cell(size_t(cs) * cs);
+    for (int by = 0; by < gh; ++by) {
+      for (int bx = 0; bx < gw; ++bx) {
+        int k = cells[size_t(by) * size_t(gw) + size_t(bx)];
+        if (k < 0) continue;
+        // Pixels beyond the picture's edge repeat it, as the whole picture's border does.
+        for (int y = 0; y < cs; ++y) {
+          int sy = std::clamp(by * kBlock - 1 + y, 0, H - 1);
+          for (int x = 0; x < cs; ++x) {
+            int sx = std::clamp(bx * kBlock - 1 + x, 0, W - 1);
+            cell[size_t(y) * cs + size_t(x)] = p.pixels[size_t(sy) * size_t(W) + size_t(sx)];
+          }
+        }
+        gUploads.bytes += int64_t(cs * cs * 4);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, (k % columns) * cs, (k / columns) * cs, cs, cs, GL_BGRA,
+                        GL_UNSIGNED_BYTE, cell.data());
+      }
+    }
+    glBindTexture(GL_TEXTURE_2D, batchTex_);
+    fresh->cells = std::move(cells);
+    fresh->opaque = std::move(opaque);
+    image.backendData = fresh;
+    return fresh.get();
+  }
+
+  // A packed image's texture: its atlas as it is, uploaded whole when the image changed; for a
+  // paletted atlas the shared index texture and the image's own palette.
   const TGLImage* AtlasTexture(const TImage& image) {
     if (!image.atlas) return nullptr;
     auto* gi = static_cast<TGLImage*>(image.backendData.get());
     const TAtlas& a = *image.atlas;
+    const bool paletted = a.Paletted();
     if (!gi || gi->generation != gContextGeneration || gi->texW != a.width || gi->texH != a.height ||
-        gi->columns != -1) {
+        gi->columns != -1 || (gi->palette != 0) != paletted) {
       GLint maxSize = 4096;
       glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSize);
       if (a.width > maxSize || a.height > maxSize) return nullptr;
@@ -561,25 +870,76 @@ class TGLBackend : public TGraphicsBackend {
       fresh->columns = -1;   // marks an atlas texture
       fresh->texW = a.width;
       fresh->texH = a.height;
-      glGenTextures(1, &fresh->texture);
-      glBindTexture(GL_TEXTURE_2D, fresh->texture);
-      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+      if (paletted) {
+        fresh->palette = NewTexture();
+      } else {
+        fresh->texture = NewTexture();
+      }
       Flush();
-      batchTex_ = 0;
+      batchTex_ = batchPal_ = 0;
       image.backendData = fresh;
       gi = fresh.get();
     }
-    if (gi->revision == image.revision) return gi;
-    if (batchTex_ == gi->texture) Flush();
+    if (gi->revision == image.revision && (!paletted || (gi->index && gi->index->bytes == a.index)))
+      return gi;
+    if (batchTex_ == gi->texture || (gi->palette && batchPal_ == gi->palette)) Flush();
     gi->revision = image.revision;
-    glBindTexture(GL_TEXTURE_2D, gi->texture);
+    // Which frames' boxes, with the border the filter reads, are opaque throughout.
+    gi->opaque.assign(image.boxes.size(), 0);
+    for (size_t f = 0; f < image.boxes.size(); ++f) {
+      const TImage::TBox& b = image.boxes[f];
+      if (b.w <= 0 || b.h <= 0 || b.ax + b.w + 2 > a.width || b.ay + b.h + 2 > a.height) continue;
+      bool all = true;
+      for (int y = b.ay; y < b.ay + b.h + 2 && all; ++y)
+        for (int x = b.ax; x < b.ax + b.w + 2 && all; ++x) all = (a.At(x, y) >> 24) == 255;
+      gi->opaque[f] = all;
+    }
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-    std::vector<uint32_t> argb = a.Argb();
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, a.width, a.height, 0, GL_BGRA, GL_UNSIGNED_BYTE,
-                 argb.data());
+    if (paletted) {
+      gi->index = IndexTexture(a);
+      gi->texture = gi->index->texture;
+      std::vector<uint32_t> colours(256, 0);
+      std::copy_n(a.palette.begin(), std::min<size_t>(a.palette.size(), 256), colours.begin());
+      glBindTexture(GL_TEXTURE_2D, gi->palette);
+      gUploads.bytes += int64_t(256 * 4);
+      glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 256, 1, 0, GL_BGRA, GL_UNSIGNED_BYTE,
+                   colours.data());
+    } else {
+      glBindTexture(GL_TEXTURE_2D, gi->texture);
+      gUploads.bytes += int64_t(a.width * a.height * 4);
+      glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, a.width, a.height, 0, GL_BGRA, GL_UNSIGNED_BYTE,
+                   a.pixels.data());
+    }
     glBindTexture(GL_TEXTURE_2D, batchTex_);
     return gi;
+  }
+
+  // The index texture of a paletted atlas's bytes, made on first need and shared while any
+  // image uses it.
+  std::shared_ptr<TGLIndex> IndexTexture(const TAtlas& a) {
+    std::erase_if(indexTextures_, [](const std::weak_ptr<TGLIndex>& w) { return w.expired(); });
+    for (const std::weak_ptr<TGLIndex>& w : indexTextures_) {
+      std::shared_ptr<TGLIndex> t = w.lock();
+      if (t->bytes == a.index && t->generation == gContextGeneration && t->width == a.width &&
+          t->height == a.height) {
+        return t;
+      }
+    }
+    Flush();
+    batchTex_ = batchPal_ = 0;
+    auto t = std::make_shared<TGLIndex>();
+    t->generation = gContextGeneration;
+    t->width = a.width;
+    t->height = a.height;
+    t->bytes = a.index;
+    t->texture = NewTexture();
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    gUploads.bytes += int64_t(a.width * a.height);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, a.width, a.height, 0, GL_RED, GL_UNSIGNED_BYTE,
+                 a.index->data());
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    indexTextures_.push_back(t);
+    return t;
   }
 
   // One frame into its cell, with its edge pixels repeated into the one-pixel border so
@@ -600,6 +960,7 @@ class TGLBackend : public TGraphicsBackend {
     int cx = frame % gi.columns, cy = frame / gi.columns;
     glBindTexture(GL_TEXTURE_2D, gi.texture);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    gUploads.bytes += int64_t(cw * ch * 4);
     glTexSubImage2D(GL_TEXTURE_2D, 0, cx * cw, cy * ch, cw, ch, GL_BGRA, GL_UNSIGNED_BYTE,
                     cell.data());
     glBindTexture(GL_TEXTURE_2D, batchTex_);
@@ -607,6 +968,8 @@ class TGLBackend : public TGraphicsBackend {
 };
 
 }  // namespace
+
+TUploadCounts GLUploadCounts() { return gUploads; }
 
 std::unique_ptr<TGraphicsBackend> MakeGLBackend() { return std::make_unique<TGLBackend>(); }
 

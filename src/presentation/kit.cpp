@@ -70,7 +70,7 @@ struct TRefLookup {
 
 // Runs of painted pixels, in walk order, with the reference colour of each.
 struct TPaintPlan {
-  PixmapPtr source;   // held, so a new template can never take its address
+  std::weak_ptr<TPixmap> source;   // expires with the template, so a new one never matches it
   int width = 0, height = 0;
   std::array<int, TKit::kReferenceColours> basecolint{};
   std::vector<uint32_t> start;
@@ -221,7 +221,7 @@ std::shared_ptr<TPaintPlan> SharedPlan(const PixmapPtr& source) {
   std::erase_if(plans, [](const std::weak_ptr<TPaintPlan>& w) { return w.expired(); });
   for (const std::weak_ptr<TPaintPlan>& w : plans) {
     std::shared_ptr<TPaintPlan> plan = w.lock();
-    if (plan->source == source && plan->width == source->width &&
+    if (plan->source.lock() == source && plan->width == source->width &&
         plan->height == source->height && plan->basecolint == TKit::basecolint) {
       return plan;
     }
@@ -231,7 +231,8 @@ std::shared_ptr<TPaintPlan> SharedPlan(const PixmapPtr& source) {
   return plan;
 }
 
-std::shared_ptr<TPackedPlan> SharedPackedPlan(const std::shared_ptr<TPaintPlan>& plan, int cellW,
+std::shared_ptr<TPackedPlan> SharedPackedPlan(const PixmapPtr& source,
+                                              const std::shared_ptr<TPaintPlan>& plan, int cellW,
                                               int cellH, int cellCount) {
   static std::vector<std::weak_ptr<TPackedPlan>> packs;
   std::erase_if(packs, [](const std::weak_ptr<TPackedPlan>& w) { return w.expired(); });
@@ -243,7 +244,7 @@ std::shared_ptr<TPackedPlan> SharedPackedPlan(const std::shared_ptr<TPaintPlan>&
       return packed;
     }
   }
-  std::shared_ptr<TPackedPlan> packed = PackPlan(plan->source, plan, cellW, cellH, cellCount);
+  std::shared_ptr<TPackedPlan> packed = PackPlan(source, plan, cellW, cellH, cellCount);
   packs.push_back(packed);
   return packed;
 }
@@ -331,6 +332,8 @@ TKitPtr TKit::CreateKit(const std::string& shirt1, const std::string& shirt2,
   kit->newcol[10] = colours[3];
   kit->newcol[11] = BrightenHexColour(kit->newcol[10], -40);
   kit->pixmap = Template(templ);
+  kit->templ_ = templ;
+  kit->loaded_ = kit->pixmap;
   return kit;
 }
 
@@ -340,23 +343,45 @@ bool TKit::PlayerPainting(const std::string& boot, int skin, int hair, const std
   CheckBlack(boots);
   std::string skinColour = SkinColour(skin);
   std::string hairColour = HairColour(skin, hair);
-  if (!pixmap) return false;
+  if (!pixmap && !dropped_) return false;
   with = KitReplacements(*this, boots, skinColour, hairColour);
   auto gloves = GloveShades(glove);
   with[24] = PaintRGB(gloves[0]);
   with[25] = PaintRGB(gloves[1]);
+  // A kit that let its template go keeps its walk and packed copy.
+  if (!pixmap && plan_ && plan_->basecolint == basecolint) return true;
+  return Planned();
+}
+
+bool TKit::HoldTemplate() const {
+  if (pixmap) return true;
+  if (!dropped_) return false;
+  dropped_ = false;
+  pixmap = Template(templ_);
+  loaded_ = pixmap;
+  return pixmap != nullptr;
+}
+
+bool TKit::Planned() const {
+  if (!HoldTemplate()) return false;
   // The walk depends only on the template and the reference colours, so it is made once.
-  if (!plan_ || plan_->source != pixmap || plan_->width != pixmap->width ||
+  if (!plan_ || plan_->source.lock() != pixmap || plan_->width != pixmap->width ||
       plan_->height != pixmap->height || plan_->basecolint != basecolint) {
     plan_ = SharedPlan(pixmap);
   }
   return true;
 }
 
+void TKit::LetTemplateGo() const {
+  if (!pixmap || templ_.empty() || loaded_.lock() != pixmap) return;
+  pixmap.reset();
+  dropped_ = true;
+}
+
 PixmapPtr TKit::GetPaintedPlayer(const std::string& boot, int skin, int hair,
                                  const std::string& glove) const {
   TReplacements with;
-  if (!PlayerPainting(boot, skin, hair, glove, with)) return nullptr;
+  if (!PlayerPainting(boot, skin, hair, glove, with) || !Planned()) return nullptr;
   PixmapPtr out = CopyPixmap(pixmap);
   ApplyPlan(*plan_, with, *out);
   return out;
@@ -368,13 +393,21 @@ ImagePtr TKit::GetPaintedPlayerImage(const std::string& boot, int skin, int hair
   TReplacements with;
   if (!PlayerPainting(boot, skin, hair, glove, with)) return nullptr;
   if (cellW <= 0 || cellH <= 0 || cellCount <= 0) return nullptr;
-  if (!packed_ || packed_->plan != plan_ || packed_->cellW != cellW || packed_->cellH != cellH ||
-      packed_->cellCount != cellCount || packed_->mask != MaskRGB()) {
-    packed_ = SharedPackedPlan(plan_, cellW, cellH, cellCount);
+  auto stale = [&] {
+    return !packed_ || packed_->plan != plan_ || packed_->cellW != cellW ||
+           packed_->cellH != cellH || packed_->cellCount != cellCount || packed_->mask != MaskRGB();
+  };
+  if (stale()) {
+    if (!Planned()) return nullptr;
+    if (stale()) packed_ = SharedPackedPlan(pixmap, plan_, cellW, cellH, cellCount);
   }
   if (packed_->image) {
-    if (ImagePtr image = Recolour(*packed_, with)) return image;
+    if (ImagePtr image = Recolour(*packed_, with)) {
+      LetTemplateGo();
+      return image;
+    }
   }
+  if (!Planned()) return nullptr;
   PixmapPtr out = CopyPixmap(pixmap);
   ApplyPlan(*plan_, with, *out);
   return LoadAnimImage(out, cellW, cellH, 0, cellCount, -1);
@@ -383,7 +416,7 @@ ImagePtr TKit::GetPaintedPlayerImage(const std::string& boot, int skin, int hair
 PixmapPtr TKit::GetPaintedFan(int skin, int hair) const {
   std::string skinColour = SkinColour(skin);
   std::string hairColour = HairColour(skin, hair);
-  if (!pixmap) return nullptr;
+  if (!HoldTemplate()) return nullptr;
   TReplacements with = KitReplacements(*this, "444444", skinColour, hairColour);
   PixmapPtr out = CopyPixmap(pixmap);
   TPixmap& p = *out;

@@ -41,7 +41,10 @@ class TKit {
   // The engine-file keys in index order.
   static const std::array<const char*, kReferenceColours> kBaseKeys;
 
-  PixmapPtr pixmap;                                // the template; never changed by painting
+  // The template; never changed by painting. Null when it failed to load, and also once the
+  // kit has packed it for match sheets: the kit let it go then (a match needs only the packed
+  // copy) and loads it again should a painting need its pixels.
+  mutable PixmapPtr pixmap;
   std::array<std::string, kNewColours> newcol;     // entries 1 to 11: the kit's colours
 
   TKit();
@@ -86,6 +89,16 @@ class TKit {
   // The replacements of a player's painting, the walk made; false without template.
   bool PlayerPainting(const std::string& boot, int skin, int hair, const std::string& glove,
                       std::array<int64_t, kReferenceColours>& with) const;
+  // The template held, loaded again after the kit let it go; false when there is none.
+  bool HoldTemplate() const;
+  // The template held and its walk made for the current reference colours.
+  bool Planned() const;
+  // Lets the template go once the packed copy paints the sheets, unless someone gave the kit
+  // a template of their own.
+  void LetTemplateGo() const;
   mutable std::shared_ptr<TPaintPlan> plan_;
   mutable std::shared_ptr<TPackedPlan> packed_;
+  std::string templ_;                  // where the template came from
+  mutable std::weak_ptr<TPixmap> loaded_;   // the template as loaded from there
+  mutable bool dropped_ = false;       // let go after packing (pixmap null since)
 };

@@ -196,6 +196,50 @@ TEST_F(Templates, PainterMatchesTheRulesOnBothTemplates) {
   }
 }
 
+// A match's kits keep only the packed copy: the 12 MB template is let go after the first
+// packed sheet and loaded again when a painting needs its pixels; a template given to the kit
+// by hand stays.
+TEST_F(Templates, KitsLetTheirTemplateGoOncePacked) {
+  SetMaskColor(8, 132, 107);
+  auto same = [](const ImagePtr& a, const ImagePtr& b) {
+    if (!a || !b || a->boxes.size() != b->boxes.size() || !a->atlas || !b->atlas) return false;
+    for (size_t f = 0; f < a->boxes.size(); ++f) {
+      const TImage::TBox &x = a->boxes[f], &y = b->boxes[f];
+      if (x.x != y.x || x.y != y.y || x.w != y.w || x.h != y.h || x.ax != y.ax || x.ay != y.ay)
+        return false;
+    }
+    return a->atlas->Argb() == b->atlas->Argb();
+  };
+  const std::string file = kTemplates + "Player.png";
+  TKitPtr kit = TKit::CreateKit("D01020", "FFFFFF", "1A3C8C", "D01020", file);
+  ASSERT_TRUE(kit->pixmap);
+  std::weak_ptr<TPixmap> loaded = kit->pixmap;
+  ImagePtr first = kit->GetPaintedPlayerImage("000000", 2, 1, "20A040", 128, 128, 192);
+  ASSERT_TRUE(first);
+  EXPECT_FALSE(kit->pixmap);
+  EXPECT_TRUE(loaded.expired()) << "nothing else holds the template";
+  // Sheets still come from the packed copy, as a fresh kit paints them.
+  ImagePtr second = kit->GetPaintedPlayerImage("FF8800", 4, 3, "FFFFFF", 128, 128, 192);
+  TKitPtr fresh = TKit::CreateKit("D01020", "FFFFFF", "1A3C8C", "D01020", file);
+  EXPECT_TRUE(same(second, fresh->GetPaintedPlayerImage("FF8800", 4, 3, "FFFFFF", 128, 128, 192)));
+  EXPECT_FALSE(kit->pixmap);
+  // A whole painted sheet, or a painting the packed copy cannot make (a colour that is the mask
+  // colour), loads the template again.
+  PixmapPtr sheet = kit->GetPaintedPlayer("000000", 2, 1, "20A040");
+  ASSERT_TRUE(sheet && kit->pixmap);
+  EXPECT_TRUE(sheet->pixels == NaivePlayer(*kit, "000000", 2, 1, "20A040")->pixels);
+  first = kit->GetPaintedPlayerImage("000000", 2, 1, "20A040", 128, 128, 192);
+  EXPECT_FALSE(kit->pixmap);
+  ImagePtr masked = kit->GetPaintedPlayerImage("08846B", 0, 0, "FFFFFF", 128, 128, 192);
+  ImagePtr want = LoadAnimImage(fresh->GetPaintedPlayer("08846B", 0, 0, "FFFFFF"), 128, 128, 0, 192, -1);
+  EXPECT_TRUE(same(masked, want));
+  // A template of one's own is kept.
+  TKitPtr own = TKit::CreateKit("D01020", "FFFFFF", "1A3C8C", "D01020", file);
+  own->pixmap = CopyPixmap(fresh->pixmap);
+  ASSERT_TRUE(own->GetPaintedPlayerImage("000000", 2, 1, "20A040", 128, 128, 192));
+  EXPECT_TRUE(own->pixmap);
+}
+
 TEST_F(Templates, MatchSheetsArePackedSmallAndKeepEveryFrame) {
   int r, g, b;
   GetMaskColor(r, g, b);
