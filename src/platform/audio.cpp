@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cmath>
 #include <condition_variable>
+#include <cstdint>
 #include <cstring>
 #include <mutex>
 #include <thread>
@@ -26,7 +27,11 @@ class TSound {
   int channels = 1;
   size_t frames = 0;
   bool loop = false;
-  std::vector<float> samples;   // interleaved, -1..1; with frames, complete once Ready returns
+  // Interleaved, complete with frames once Ready returns. A decoded file keeps the 16-bit
+  // samples it decodes to (half the memory: a match's crowd and music run to minutes); a sound
+  // made from samples keeps them as given, -1..1.
+  std::vector<int16_t> pcm;
+  std::vector<float> samples;
 
   ~TSound();
   // Waits for a decode still running on the worker; every reader of frames calls it.
@@ -127,7 +132,10 @@ void MixChannel(TChannel& c, float* out, int frames) {
   float gl = float(vol * std::min(1.0, 1.0 - pan));
   float gr = float(vol * std::min(1.0, 1.0 + pan));
   double step = double(s.rate) / gDeviceRate * rate;
-  const float* data = s.samples.data();
+  // One of the two is empty.
+  const int16_t* pcm = s.pcm.empty() ? nullptr : s.pcm.data();
+  const float* given = s.samples.data();
+  auto data = [pcm, given](size_t i) { return pcm ? float(pcm[i]) / 32768.0f : given[i]; };
   for (int i = 0; i < frames; ++i) {
     size_t f0 = size_t(c.position);
     if (f0 >= s.frames) {
@@ -144,10 +152,10 @@ void MixChannel(TChannel& c, float* out, int frames) {
     float t = float(c.position - double(f0));
     float l, r;
     if (s.channels == 1) {
-      l = r = data[f0] + (data[f1] - data[f0]) * t;
+      l = r = data(f0) + (data(f1) - data(f0)) * t;
     } else {
-      l = data[f0 * 2] + (data[f1 * 2] - data[f0 * 2]) * t;
-      r = data[f0 * 2 + 1] + (data[f1 * 2 + 1] - data[f0 * 2 + 1]) * t;
+      l = data(f0 * 2) + (data(f1 * 2) - data(f0 * 2)) * t;
+      r = data(f0 * 2 + 1) + (data(f1 * 2 + 1) - data(f0 * 2 + 1)) * t;
     }
     out[i * 2] += l * gl;
     out[i * 2 + 1] += r * gr;
@@ -243,8 +251,6 @@ int MemSeek(void* source, ogg_int64_t offset, int whence) {
 
 long MemTell(void* source) { return long(static_cast<MemoryFile*>(source)->at); }
 
-const std::vector<float> kNoSamples;
-
 }  // namespace
 
 TChannel::TChannel() {
@@ -299,10 +305,8 @@ bool DecodeBlock(TSound& sound, TOggSource& src) {
   if (!now || now->channels != sound.channels || now->rate != sound.rate) return false;
   const int16_t* pcm = reinterpret_cast<const int16_t*>(buffer);
   const size_t count = size_t(got) / sizeof(int16_t);
-  std::vector<float>& out = sound.samples;
-  const size_t at = out.size();
-  out.resize(at + count);
-  for (size_t i = 0; i < count; ++i) out[at + i] = float(pcm[i]) / 32768.0f;
+  std::vector<int16_t>& out = sound.pcm;
+  out.insert(out.end(), pcm, pcm + count);
   sound.frames = out.size() / size_t(sound.channels);
   return true;
 }
@@ -313,7 +317,7 @@ void DecodeInto(TSound& sound, TOggSource& src) {
   ogg_int64_t total = ov_pcm_total(&src.vf, -1);
   const size_t maxFrames = size_t(sound.rate) * 60 * 20;   // twenty minutes is plenty
   const size_t channels = size_t(sound.channels);
-  std::vector<float>& out = sound.samples;
+  std::vector<int16_t>& out = sound.pcm;
   if (total > 0) out.reserve(size_t(std::min<ogg_int64_t>(total, ogg_int64_t(maxFrames))) * channels);
   while (!sound.cancel && DecodeBlock(sound, src)) {
     if (out.size() / channels >= maxFrames) break;
@@ -406,10 +410,13 @@ size_t SoundFrames(const SoundPtr& sound) {
   sound->Ready();
   return sound->frames;
 }
-const std::vector<float>& SoundSamples(const SoundPtr& sound) {
-  if (!sound) return kNoSamples;
+std::vector<float> SoundSamples(const SoundPtr& sound) {
+  if (!sound) return {};
   sound->Ready();
-  return sound->samples;
+  if (sound->pcm.empty()) return sound->samples;
+  std::vector<float> out(sound->pcm.size());
+  for (size_t i = 0; i < out.size(); ++i) out[i] = float(sound->pcm[i]) / 32768.0f;
+  return out;
 }
 
 ChannelPtr AllocChannel() {

@@ -36,7 +36,7 @@ int SoundSampleRate(const SoundPtr& sound);
 bool SoundLoops(const SoundPtr& sound);
 int SoundChannels(const SoundPtr& sound);
 size_t SoundFrames(const SoundPtr& sound);
-const std::vector<float>& SoundSamples(const SoundPtr& sound);   // interleaved
+std::vector<float> SoundSamples(const SoundPtr& sound);   // interleaved, -1..1 (a copy)
 
 ChannelPtr AllocChannel();
 // Plays the sound on the channel from its start, replacing what it played; the channel keeps

@@ -74,6 +74,18 @@ TEST_F(AudioTest, DecodesStereoOggAtItsOwnRate) {
   EXPECT_NEAR(Rms(SoundSamples(sound), 2, 0), 0.5 / std::sqrt(2.0), 0.02);   // the tone, left
   EXPECT_LT(Rms(SoundSamples(sound), 2, 1), 0.01);                            // silence, right
 
+  // Played at its own rate it comes out as decoded: left tone, right silence.
+  ASSERT_EQ(AudioOutputRate(), 44100);
+  ASSERT_TRUE(WriteOggVorbis(dir / "tone44.ogg", Sine(4410, 2, 44100, 440, 0.5), 2, 44100, 0.6f));
+  SoundPtr decoded = LoadSound(dir / "tone44.ogg");
+  ASSERT_NE(decoded, nullptr);
+  const std::vector<float> in = SoundSamples(decoded);   // decoded now, as mixing needs
+  ChannelPtr c = PlaySound(decoded);
+  const std::vector<float> out = Mix(4000);
+  ASSERT_GE(in.size(), out.size());
+  for (size_t i = 0; i < out.size(); ++i) ASSERT_NEAR(out[i], in[i], 1e-6) << i;
+  StopChannel(c);
+
   EXPECT_TRUE(SoundLoops(LoadSound(dir / "tone.ogg", SOUND_LOOP)));
   // Backslashes in a path are read as slashes.
   std::string back = dir.path() + "\\tone.ogg";
