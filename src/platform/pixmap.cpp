@@ -13,6 +13,8 @@
 
 TPixmap::TPixmap(int w, int h)
     : width(std::max(w, 0)), height(std::max(h, 0)), pixels(size_t(width) * height, 0u) {}
+TPixmap::TPixmap(int w, int h, TUnfilled)
+    : width(std::max(w, 0)), height(std::max(h, 0)), pixels(size_t(width) * height) {}
 
 PixmapPtr CreatePixmap(int width, int height) { return std::make_shared<TPixmap>(width, height); }
 
@@ -32,7 +34,8 @@ PixmapPtr DecodePNG(const uint8_t* data, size_t size) {
   bool hasAlpha = (image.format & PNG_FORMAT_FLAG_ALPHA) != 0;
   // BGRA bytes on a little-endian machine read as ARGB words.
   image.format = PNG_FORMAT_BGRA;
-  auto pixmap = std::make_shared<TPixmap>(int(image.width), int(image.height));
+  auto pixmap =
+      std::make_shared<TPixmap>(int(image.width), int(image.height), TPixmap::TUnfilled{});
   if (!png_image_finish_read(&image, nullptr, pixmap->pixels.data(), 0, nullptr)) {
     png_image_free(&image);
     return nullptr;

@@ -4,14 +4,36 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
+
+// Storage whose elements are left as they are when no value is given: a decoded picture is
+// written whole by the decoder, and zeroing its megabytes first would be wasted work.
+template <typename T>
+struct TNoInitAllocator : std::allocator<T> {
+  using std::allocator<T>::allocator;
+  template <typename U>
+  struct rebind {
+    using other = TNoInitAllocator<U>;
+  };
+  template <typename U>
+  void construct(U* at) noexcept {
+    ::new (static_cast<void*>(at)) U;
+  }
+  template <typename U, typename... Args>
+  void construct(U* at, Args&&... args) {
+    ::new (static_cast<void*>(at)) U(std::forward<Args>(args)...);
+  }
+};
 
 class TPixmap {
  public:
-  TPixmap(int width, int height);
+  TPixmap(int width, int height);   // every pixel 0
+  struct TUnfilled {};
+  TPixmap(int width, int height, TUnfilled);   // pixels to be written whole by the caller
   int width = 0;
   int height = 0;
-  std::vector<uint32_t> pixels;   // row-major, width * height, ARGB
+  std::vector<uint32_t, TNoInitAllocator<uint32_t>> pixels;   // row-major, width * height, ARGB
   bool hasAlpha = true;           // false for files decoded without an alpha channel
 
   uint32_t Pixel(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }

@@ -17,7 +17,7 @@ void FillExact(TPixmap& p, int x0, int y0, int x1, int y1,
 }
 
 void RimExact(TPixmap& p, uint32_t from, uint32_t to, const std::function<bool(uint32_t)>& keep) {
-  std::vector<uint32_t> before = p.pixels;
+  const std::vector<uint32_t> before(p.pixels.begin(), p.pixels.end());
   auto at = [&](int x, int y) -> uint32_t {
     if (x < 0 || y < 0 || x >= p.width || y >= p.height) return 0;
     return before[size_t(y) * size_t(p.width) + size_t(x)];

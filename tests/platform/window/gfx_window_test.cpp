@@ -177,7 +177,7 @@ TEST_F(GfxWindow, PicturesForDrawingLetTheirPixelsGoAfterUpload) {
   }
   PixmapPtr locked = LockImage(picture, 0, 1, 0);
   ASSERT_TRUE(locked);
-  EXPECT_EQ(locked->pixels, pixels);
+  EXPECT_EQ(std::vector<uint32_t>(locked->pixels.begin(), locked->pixels.end()), pixels);
   Cls();
   DrawImage(picture, 20, 10);
   EXPECT_FALSE(picture->pending) << "once read, the pixels stay";
