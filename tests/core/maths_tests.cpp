@@ -150,17 +150,20 @@ TEST(MathsTest, DegreeTrigonometry) {
   EXPECT_NEAR(ATan2(0, -1), 180.0, 1e-12);
   EXPECT_EQ(Sqr(9), 3.0);
 }
-// The quick test may only say "farther" where the distance itself is not under the limit: over
-// pitch-sized points and limits, the last few ulps round the limit included, it never errs, and
-// it does say so well beyond the limit (else it would save nothing).
-TEST(MathsTest, SurelyFartherThanNeverErs) {
-  uint64_t state = 0x2545f4914f6cdd1dull;
-  auto next = [&state] {
+// A small fixed generator of test points, apart from the game's own.
+auto XorShift(uint64_t state) {
+  return [state]() mutable {
     state ^= state << 13;
     state ^= state >> 7;
     state ^= state << 17;
     return state;
   };
+}
+// The quick test may only say "farther" where the distance itself is not under the limit: over
+// pitch-sized points and limits, the last few ulps round the limit included, it never errs, and
+// it does say so well beyond the limit (else it would save nothing).
+TEST(MathsTest, SurelyFartherThanNeverErs) {
+  auto next = XorShift(0x2545f4914f6cdd1dull);
   auto coordinate = [&next] { return static_cast<float>(int64_t(next() % 200001) - 100000) / 64; };
   int said = 0;
   for (int i = 0; i < 200000; ++i) {
@@ -195,13 +198,7 @@ TEST(MathsTest, SurelyFartherThanNeverErs) {
 TEST(MathsTest, RememberedTrigonometryIsTheLibrarys) {
   const double toRad = 3.14159265358979323846 / 180.0;
   auto same = [](double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; };
-  uint64_t state = 0x9e3779b97f4a7c15ull;
-  auto next = [&state] {
-    state ^= state << 13;
-    state ^= state >> 7;
-    state ^= state << 17;
-    return state;
-  };
+  auto next = XorShift(0x9e3779b97f4a7c15ull);
   std::vector<double> angles = {0.0, -0.0, 90, 180, 270, 360, -90, 1e-300, kInf, kNaN};
   for (int i = 0; i < 3000; ++i) {
     angles.push_back(static_cast<double>(next() % 720) - 360);             // whole degrees
