@@ -150,6 +150,8 @@ int EngineRender(float tween) {
 
 void QuitGame() { EndProgram(0); }
 
+int ShowTitleMenu() { return TScreen_Start::SetUpScreen(); }
+
 void ResetShellGlobals() {
   gEngineMode = 0;
   gStartTime = 0;

@@ -27,6 +27,8 @@ int MenuFrame();
 int EngineFrame();
 int EngineRender(float tween);
 [[noreturn]] void QuitGame();
+// Shows the title menu: the hand-over for screens on lower floors than the title's.
+int ShowTitleMenu();
 
 // ---- menu events and navigation ----
 int MenuEvents();

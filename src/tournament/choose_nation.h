@@ -9,6 +9,7 @@ struct TScreen_ChooseNation {
   static TButton* btn_OK;
   static TButton* btn_Team[32];
   static int SetUp();
+  static int SetUpScreen(int quickmatch);   // 0 a tournament, 1 a quick match
   static int ChooseTeam(int index);
   static int ButtonCancel();
   static int ButtonOK();

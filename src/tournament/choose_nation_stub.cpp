@@ -21,6 +21,7 @@ int TScreen_ChooseNation::SetUp() {
   btn_OK = Button("pan_footernations/btn_ok");
   return 0;
 }
+int TScreen_ChooseNation::SetUpScreen(int quickmatch) { RecordStubCall("TScreen_ChooseNation.SetUpScreen(" + Num(quickmatch) + ")"); return 0; }
 int TScreen_ChooseNation::ChooseTeam(int index) { RecordStubCall("TScreen_ChooseNation.ChooseTeam(" + Num(index) + ")"); return 0; }
 int TScreen_ChooseNation::ButtonCancel() { RecordStubCall("TScreen_ChooseNation.ButtonCancel"); return 0; }
 int TScreen_ChooseNation::ButtonOK() { RecordStubCall("TScreen_ChooseNation.ButtonOK"); return 0; }

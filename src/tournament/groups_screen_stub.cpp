@@ -11,6 +11,7 @@ TButton* TScreen_Groups::btn_Groups2 = nullptr;
 TButton* TScreen_Groups::btn_KnockOut = nullptr;
 TButton* TScreen_Groups::btn_Exit = nullptr;
 TButton* TScreen_Groups::btn_OK = nullptr;
+int TScreen_Groups::grouplist = 0;
 
 namespace {
 TButton* Button(const std::string& path) { return dynamic_cast<TButton*>(GetGadget(path)); }
