@@ -134,6 +134,14 @@ void StartMatch() {
                             Kits::p1 == 1 ? Screen::tactics1 : 0, Kits::p2 == 1 ? Screen::tactics2 : 0);
 }
 
+// The GUI's light caption would vanish on the white and green buttons: those get a dark one.
+void PaintTacticButton(TButton* button, int r, int g, int b) {
+  button->SetColour(r, g, b);
+  const bool light = 0.299 * r + 0.587 * g + 0.114 * b > 140;
+  if (light) button->SetTextColour(22, 38, 58);
+  else button->SetTextColour(255, 255, 255);
+}
+
 void SaveEditedTactic() {
   if (Screen::changesmade == 1 && Screen::formation) Screen::formation->SaveTactics();
 }
@@ -186,11 +194,11 @@ int Screen::SetUpScreen(int side) {
 // Built-in tactics white, the user's own red, the one shown green.
 int Screen::UpdateTitle() {
   for (int n = 1; n <= kTactics; ++n) {
-    if (n <= kLastBuiltIn) btn_Tactics[n - 1]->SetColour(255, 255, 255);
-    else btn_Tactics[n - 1]->SetColour(255, 32, 62);
+    if (n <= kLastBuiltIn) PaintTacticButton(btn_Tactics[n - 1], 255, 255, 255);
+    else PaintTacticButton(btn_Tactics[n - 1], 255, 32, 62);
   }
   const int shown = ShownTactic();
-  if (shown >= 1 && shown <= kTactics) btn_Tactics[shown - 1]->SetColour(0, 255, 0);
+  if (shown >= 1 && shown <= kTactics) PaintTacticButton(btn_Tactics[shown - 1], 0, 255, 0);
   return 0;
 }
 

@@ -41,8 +41,12 @@
 
 class ScreensTest : public testing::Test {
  protected:
+  // A test in a real window sets these before SetUp runs.
+  bool realWindow = false;
+  int windowW = 800, windowH = 600;
+
   void SetUp() override {
-    UseHeadlessGraphics(true);
+    UseHeadlessGraphics(!realWindow);
     UseSilentAudio(true);
     UseFakeClock(true, 100000);
     ResetDrawingStateForTests();
@@ -68,10 +72,10 @@ class ScreensTest : public testing::Test {
     for (const char* folder : {"Settings", "Save", "Replays", "Tactics"}) CreateDir(save / folder);
     for (int n = 1; n <= 3; ++n)
       CopyFile(gAppLoc + "Media/Tactics/4-4-2 A.tac", CustomTacticPath(n));
-    gScreenW = 800;
-    gScreenH = 600;
+    gScreenW = windowW;
+    gScreenH = windowH;
     gDebugMode = 1;   // no splash fade
-    ASSERT_TRUE(Graphics(gScreenW, gScreenH));
+    ASSERT_TRUE(Graphics(gScreenW, gScreenH, 0, 60, 0)) << "no display: run under Xvfb";
 
     // The start-up's GUI steps, then the game window's colouring and the centring.
     SetUpEngineSettings();
@@ -113,6 +117,8 @@ class ScreensTest : public testing::Test {
     TFixture::ResetForTests();
     TNation::ResetForTests();
     ResetSoundCatalogue();
+    if (realWindow) EndGraphics();
+    UseHeadlessGraphics(true);
     ResetGui();
     ResetLocales();
     UseFakeClock(false);
