@@ -1,6 +1,9 @@
 // The shipped layouts of the screens before a match: every panel inside the 800x600 layout and
 // clear of the others, every gadget inside its panel, and every text the screens put there
-// (the longest nation names, pairings, titles, captions) fits without being cut.
+// (the longest nation names, pairings, titles, captions) fits without being cut; and every
+// button of a screen can be reached with the direction keys.
+#include <functional>
+
 #include "screens_fixture.h"
 
 namespace {
@@ -101,6 +104,55 @@ TEST_F(ScreenLayoutsTest, EveryTextFitsWhereTheScreensPutIt) {
   ASSERT_NE(TScreen_ChooseKits::imgKit1, nullptr);
   EXPECT_LE(flagH + 185 + ImageHeight(TScreen_ChooseKits::imgKit1) / 2,
             static_cast<int>(half->gH) - 20 - fnt_Medium->GetFontHeight() / 4);
+}
+
+TEST_F(ScreenLayoutsTest, TheDirectionKeysReachEveryButtonOfEachScreen) {
+  TFixture* fixture = TFixture::New();
+  fixture->hometeam = 1;
+  fixture->awayteam = 2;
+  struct Case {
+    const char* screen;
+    std::function<void()> show;
+    size_t buttons;
+  };
+  const Case cases[] = {
+      {"screen_choosenation", [] { TScreen_ChooseNation::SetUpScreen(1); }, 34},
+      {"screen_choosekits", [&] { TScreen_ChooseKits::SetUpScreen(fixture, 1, 0); }, 5},
+      {"screen_tactics", [] { TScreen_Tactics::SetUpScreen(1); }, 16},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.screen);
+    c.show();
+    ASSERT_EQ(ScreenName(), c.screen);
+    // Every button the keys lead to from the first one, one push at a time.
+    std::vector<TButton*> reached;
+    for (TPanel* panel : CurrentGuiScreen->panels)
+      for (TGadget* g : panel->gChildren)
+        if (auto* b = dynamic_cast<TButton*>(g); b && reached.empty()) reached.push_back(b);
+    for (size_t i = 0; i < reached.size(); ++i) {
+      const TButton* from = reached[i];
+      const int x = static_cast<int>(from->AbsoluteX() + from->gW / 2);
+      const int y = static_cast<int>(from->AbsoluteY() + from->gH / 2);
+      for (int direction = 1; direction <= 4; ++direction) {
+        TButton* next = GetClosestButton(x, y, direction, nullptr);
+        if (next && std::find(reached.begin(), reached.end(), next) == reached.end()) reached.push_back(next);
+      }
+    }
+    EXPECT_EQ(reached.size(), c.buttons);
+  }
+}
+
+TEST_F(ScreenLayoutsTest, AFlagIsPickedWithTheKeyboard) {
+  TScreen_ChooseNation::SetUpScreen(1);
+  const TButton* brazil = Flag("BRA");
+  ScriptMouseMove(brazil->AbsoluteX() + 20, brazil->AbsoluteY() + 15);
+  ScriptKeyPress(TScreen_Options::j_Down[0]);
+  MenuEvents();
+  ScriptKeyPress(TScreen_Options::j_Right[0]);
+  MenuEvents();
+  ScriptKeyPress(TScreen_Options::j_Button[0]);
+  MenuEvents();
+  EXPECT_EQ(TScreen_ChooseNation::teamid1, Id("URU"));   // below Brazil is Croatia, right of it Uruguay
 }
 
 }  // namespace
