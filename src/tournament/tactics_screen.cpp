@@ -210,6 +210,9 @@ int Screen::ButtonTactics(int n) {
   else tactics1 = n;
   if (nation) nation->formation = n;
   if (formation) formation->LoadTactics(TFormation::GetStringTacticName(n));
+  // A player still held (the tactic was picked with the keys) belongs to the old formation:
+  // dropping him into the new one would add a player.
+  grabbing = -1;
   UpdateTitle();
   changesmade = 0;
   return 0;

@@ -138,6 +138,25 @@ TEST_F(TacticsTest, PickingAnotherTacticKeepsTheEditedOneFirst) {
   EXPECT_EQ(T::formation->m_TacPos, custom2.m_TacPos);
 }
 
+TEST_F(TacticsTest, APlayerHeldWhileAnotherTacticIsPickedWithTheKeysIsLetGo) {
+  CopyFile(gAppLoc + "Media/Tactics/3-4-3.tac", CustomTacticPath(3));
+  Open();
+  Press(T::btn_Tactics[11]);
+  const int from = FirstCell(1);
+  OnCell(from, true);
+  ASSERT_EQ(T::grabbing, from);
+  Press(T::btn_Tactics[13]);   // the kick key on "Custom 3", the mouse button still down
+  Heard();
+  // Custom 3 has nobody where he stood: letting go over an empty cell must not add a player.
+  ASSERT_EQ(Cell(from), 0);
+  const int empty = FirstCell(0, from);
+  OnCell(empty, true);
+  OnCell(empty, false);
+  EXPECT_EQ(Players(*T::formation), 10);
+  EXPECT_EQ(Cell(empty), 0);
+  EXPECT_EQ(T::changesmade, 0);
+}
+
 TEST_F(TacticsTest, ThePointerFindsTheNearestCellTheLowerOnATieAndTheEdgesCount) {
   Open();
   Press(T::btn_Tactics[13]);
