@@ -282,8 +282,7 @@ TEST_F(MainLoopTest, SetUpScreensRunsEverySetUpInOrderAndFadesTheSplashOut) {
         // Loading the options applies the game speed and the match length, each refreshing
         // the options panel.
         "TScreen_Options.SetUpPanel_Options", "TScreen_Options.SetUpPanel_Options",
-        "TScreen_ChooseNation.SetUp", "TScreen_ChooseKits.SetUp",
-        "TScreen_Tactics.SetUp", "TScreen_Groups.SetUp", "TScreen_KnockOut.SetUp",
+        "TScreen_Groups.SetUp", "TScreen_KnockOut.SetUp",
         "TEngine_Match.SetUp"};
     EXPECT_EQ(StubCalls(), expected);
     EXPECT_EQ(FileType(save / "Settings/Options.ini"), 1);
