@@ -189,9 +189,7 @@ THeadlessMatchResult RunHeadlessMatch(const THeadlessMatchOptions& o) {
       EngineFrame();
       Mix(digest, LastFrameDigest().hash);
     } else {
-      gGameTime = MilliSecs() - gStartTime;
-      gLastFrameTime = MilliSecs();
-      TEngine_Match::Update();
+      RunEngineSteps();
       // Drawing fixes each player's sheet frame and sprite rotation, which the next update's
       // contact tests read: that part of a frame runs, and its draw entries are thrown away.
       TPlayer::RenderAll(1.0f);

@@ -159,15 +159,18 @@ TEST_F(MainLoopTest, TheGameClockStandsStillForTheMatchAcrossAPause) {
   EXPECT_EQ(gGameTime, 5108);
 }
 
-TEST_F(MainLoopTest, ClosingTheWindowWaitsForThePauseMenu) {
-  StartEngine(2, 16);
-  ScriptCloseWindow();
-  EXPECT_NO_THROW(Frame(100));   // a match does not read the close request
-  gEngineMode = 3;
-  EXPECT_NO_THROW(Frame(100));
-  gEngineMode = 1;
-  EXPECT_NO_THROW(Frame(7));     // 15 ms held: no step, so no menu input
-  EXPECT_THROW(Frame(1), ProgramEnded);
+TEST_F(MainLoopTest, ClosingTheWindowEndsTheProgramInEveryEngineMode) {
+  // Even a frame too short for a step reads the request: nothing waits for a key or a menu.
+  for (int mode : {1, 2, 3}) {
+    SCOPED_TRACE(mode);
+    ResetInput();
+    StartEngine(mode, 16);
+    EXPECT_NO_THROW(Frame(100));
+    ClearStubCalls();
+    ScriptCloseWindow();
+    EXPECT_THROW(Frame(1), ProgramEnded);
+    EXPECT_EQ(CountCalls("TEngine_Match.Update") + CountCalls("TEngine_Match.UpdateReplay"), 0);
+  }
 }
 
 TEST_F(MainLoopTest, MenuFrameDrawsTheTitleScreen) {
