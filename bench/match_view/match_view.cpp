@@ -252,7 +252,12 @@ int main(int argc, char** argv) {
   TScreen_Options::ButtonGameSpeed(TScreen_Options::gamespeed);
   TEngine_Match::SetUp();
   gStartTime = MilliSecs();
-  TEngine_Match::SetUpMatch(&fixture, 0, 1, o.human ? 1 : 0, 0, 0, 0);
+  // Both sides in their home kits unless those clash, as the kit screen opens.
+  const int kit2 = TNation::HomeKitsClash(*TNation::GetNationById(fixture.hometeam),
+                                          *TNation::GetNationById(fixture.awayteam))
+                       ? 1
+                       : 0;
+  TEngine_Match::SetUpMatch(&fixture, 0, kit2, o.human ? 1 : 0, 0, 0, 0);
   if (o.rain) TWeather::SetWeatherTimes(-1, 1000);
 
   TShots shots;
