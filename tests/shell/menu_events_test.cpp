@@ -37,19 +37,17 @@ TEST_F(MenuEventsTest, EveryButtonReachesItsHandlerWithItsSound) {
   using G = TScreen_Groups;
   struct Row {
     TButton** global;
-    const char* call;
+    const char* call;   // "" where the handler calls no stand-in
     const char* sound;
   };
+  // The title menu's handlers are its own (the replay list's buttons are driven with its
+  // layouts in tests/menus/); here they are seen by the screens they lead to. No saved
+  // tournament: New Game asks nothing and Load Game refuses with the cancel sound.
   const Row rows[] = {
-      {&S::btn_NewGame, "TScreen_Start.NewGame", "click"},
-      {&S::btn_LoadGame, "TScreen_Start.LoadGame", "click"},
-      {&S::btn_QuickGame, "TScreen_Start.QuickGame", "click"},
-      {&S::btn_StartOptions, "TScreen_Start.ButtonStartOptions", "click"},
-      {&S::btn_Replays, "TScreen_Start.ButtonReplays", "click"},
-      {&S::btn_LoadUp, "TScreen_Start.ButtonLoadUp", "click"},
-      {&S::btn_LoadDown, "TScreen_Start.ButtonLoadDown", "click"},
-      {&S::btn_Load, "TScreen_Start.ButtonLoad", "click"},
-      {&S::btn_Delete, "TScreen_Start.ButtonDelete", "click"},
+      {&S::btn_NewGame, "TScreen_ChooseNation.SetUpScreen(0)", "click"},
+      {&S::btn_LoadGame, "", "cancel"},
+      {&S::btn_QuickGame, "TScreen_ChooseNation.SetUpScreen(1)", "click"},
+      {&S::btn_StartOptions, "TScreen_Options.SetUpScreen", "click"},
       {&O::btn_Options_Joy[0], "TScreen_Options.ButtonChangeJoy(0)", "click"},
       {&O::btn_Options_Joy[1], "TScreen_Options.ButtonChangeJoy(1)", "click"},
       {&O::btn_Options_OK, "TScreen_Options.ButtonOptionsOK", "click"},
@@ -78,10 +76,11 @@ TEST_F(MenuEventsTest, EveryButtonReachesItsHandlerWithItsSound) {
       {&G::btn_OK, "TScreen_Groups.ButtonOK", "click"},
   };
   for (const Row& row : rows) Make(*row.global);
+  S::btn_LoadGame->SetAlpha(0.5f);
   for (const Row& row : rows) {
     SCOPED_TRACE(row.call);
     Release(*row.global);
-    EXPECT_EQ(StubCalls(), std::vector<std::string>{row.call});
+    EXPECT_EQ(StubCalls(), *row.call ? std::vector<std::string>{row.call} : std::vector<std::string>{});
     EXPECT_EQ(InterfaceSound(), row.sound);
   }
 }
@@ -136,7 +135,7 @@ TEST_F(MenuEventsTest, SoundsAreSkippedWhileTheChannelPlaysAndHandlersRunAllTheS
   ClearStubCalls();
   TGuiEvent::Create(GadgetSelect, TScreen_Start::btn_QuickGame);
   MenuEvents();
-  EXPECT_EQ(CountCalls("TScreen_Start.QuickGame"), 1);
+  EXPECT_EQ(CountCalls("TScreen_ChooseNation.SetUpScreen(1)"), 1);
   EXPECT_EQ(InterfaceSound(), "open");
 }
 
@@ -263,7 +262,8 @@ TEST_F(MenuEventsTest, EventsAreHandledFirstInFirstOutWithTheNavigationClickLast
   TGuiEvent::Create(GadgetSelect, TScreen_Start::btn_NewGame);
   ClearStubCalls();
   MenuEvents();
-  EXPECT_EQ(StubCalls(), (std::vector<std::string>{"TScreen_Start.NewGame", "TScreen_Start.QuickGame"}));
+  EXPECT_EQ(StubCalls(), (std::vector<std::string>{"TScreen_ChooseNation.SetUpScreen(0)",
+                                                   "TScreen_ChooseNation.SetUpScreen(1)"}));
 }
 
 }  // namespace
