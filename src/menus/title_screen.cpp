@@ -6,6 +6,7 @@
 #include <string>
 
 #include "assets/sound_catalogue.h"
+#include "core/bitmap_fonts.h"
 #include "core/folders.h"
 #include "core/screen.h"
 #include "core/screen_message.h"
@@ -15,6 +16,7 @@
 #include "platform/audio.h"
 #include "platform/files.h"
 #include "platform/gui/gui.h"
+#include "platform/language.h"
 #include "platform/log.h"
 #include "shell/message_box.h"
 #include "tournament/choose_nation.h"
@@ -201,7 +203,12 @@ int TScreen_Start::ButtonLoad() {
   const std::string file = name + kReplayExtension;
   std::unique_ptr<TReplay> replay = TReplay::LoadReplayFile(file);
   if (!replay) {
+    // The menu stays; the player is told, and the cancel sound replaces the click.
     AppLog("Could not load replay file:" + file);
+    TScreenMessage::ClearAll();
+    TScreenMessage::Create(gScreenW / 2, gScreenH / 2, GetLocaleText("title_ReplayUnreadable"), 2500,
+                           fnt_Medium, nullptr, 1.0f);
+    PlaySound(snd_Cancel, chn_Interface);
     return 0;
   }
   AppLog(replay->name);

@@ -122,6 +122,8 @@ TEST_F(ReplayListTest, AReplayFileThatCannotBeReadLeavesTheMenuAsItWas) {
   LogRecorder log;
   Press(TScreen_Start::btn_Load);
   EXPECT_TRUE(Logged(log, "Could not load replay file:broken.rep"));
+  EXPECT_TRUE(Logged(log, "Create message: This replay cannot be read"));
+  EXPECT_EQ(InterfaceSound(), "cancel");
   EXPECT_EQ(gEngineMode, 0);
   EXPECT_EQ(ScreenName(), "screen_start");
   EXPECT_TRUE(ListOpen());
