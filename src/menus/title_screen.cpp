@@ -206,8 +206,9 @@ int TScreen_Start::ButtonLoad() {
     // The menu stays; the player is told, and the cancel sound replaces the click.
     AppLog("Could not load replay file:" + file);
     TScreenMessage::ClearAll();
-    TScreenMessage::Create(gScreenW / 2, gScreenH / 2, GetLocaleText("title_ReplayUnreadable"), 2500,
-                           fnt_Medium, nullptr, 1.0f);
+    // Under the menu's buttons, above the credits line.
+    TScreenMessage::Create(gScreenW / 2, static_cast<int>(gOffSetY) + 530,
+                           GetLocaleText("title_ReplayUnreadable"), 2500, fnt_Medium, nullptr, 1.0f);
     PlaySound(snd_Cancel, chn_Interface);
     return 0;
   }
