@@ -120,7 +120,7 @@ int Screen::SetUpScreen(TFixture* newFixture, int controller1, int controller2) 
   p1 = controller1;
   p2 = controller2;
   UpdateControllerButtons();
-  if (nation1 && nation2 && KitsClash(*nation1, *nation2)) ButtonChangeKit();
+  if (nation1 && nation2 && TNation::HomeKitsClash(*nation1, *nation2)) ButtonChangeKit();
   return 0;
 }
 

@@ -9,6 +9,9 @@ class MenuEventsTest : public ShellTest {
   void SetUp() override {
     ShellTest::SetUp();
     panel = CreatePanel("pan_test", 0, 0, 800, 600, nullptr);
+    // The title's New Game and Quick Game lead to the nation choice, built without its layouts.
+    TScreen_ChooseNation::SetUp();
+    MakeScreen("screen_choosenation", {});
     MakeScreen("screen_test", {panel});
     SetScreen("screen_test", 0);
     FlushGuiEvents();
@@ -34,19 +37,18 @@ TEST_F(MenuEventsTest, EveryButtonReachesItsHandlerWithItsSound) {
   using G = TScreen_Groups;
   struct Row {
     TButton** global;
-    const char* call;
+    const char* call;   // "" where the handler calls no stand-in
     const char* sound;
+    const char* screen = "";   // the screen shown after it, where a built screen follows
   };
+  // The title menu's handlers are its own (the replay list's buttons are driven with its
+  // layouts in tests/menus/); here they are seen by the screens they lead to. No saved
+  // tournament: New Game asks nothing and Load Game refuses with the cancel sound.
   const Row rows[] = {
-      {&S::btn_NewGame, "TScreen_Start.NewGame", "click"},
-      {&S::btn_LoadGame, "TScreen_Start.LoadGame", "click"},
-      {&S::btn_QuickGame, "TScreen_Start.QuickGame", "click"},
-      {&S::btn_StartOptions, "TScreen_Start.ButtonStartOptions", "click"},
-      {&S::btn_Replays, "TScreen_Start.ButtonReplays", "click"},
-      {&S::btn_LoadUp, "TScreen_Start.ButtonLoadUp", "click"},
-      {&S::btn_LoadDown, "TScreen_Start.ButtonLoadDown", "click"},
-      {&S::btn_Load, "TScreen_Start.ButtonLoad", "click"},
-      {&S::btn_Delete, "TScreen_Start.ButtonDelete", "click"},
+      {&S::btn_NewGame, "", "click", "screen_choosenation"},
+      {&S::btn_LoadGame, "", "cancel"},
+      {&S::btn_QuickGame, "", "click", "screen_choosenation"},
+      {&S::btn_StartOptions, "TScreen_Options.SetUpScreen", "click"},
       {&O::btn_Options_Joy[0], "TScreen_Options.ButtonChangeJoy(0)", "click"},
       {&O::btn_Options_Joy[1], "TScreen_Options.ButtonChangeJoy(1)", "click"},
       {&O::btn_Options_OK, "TScreen_Options.ButtonOptionsOK", "click"},
@@ -61,11 +63,14 @@ TEST_F(MenuEventsTest, EveryButtonReachesItsHandlerWithItsSound) {
       {&G::btn_OK, "TScreen_Groups.ButtonOK", "click"},
   };
   for (const Row& row : rows) Make(*row.global);
+  S::btn_LoadGame->SetAlpha(0.5f);
   for (const Row& row : rows) {
-    SCOPED_TRACE(row.call);
+    SCOPED_TRACE(std::string(row.call) + row.screen);
+    SetScreen("screen_test", 0);
     Release(*row.global);
-    EXPECT_EQ(StubCalls(), std::vector<std::string>{row.call});
+    EXPECT_EQ(StubCalls(), *row.call ? std::vector<std::string>{row.call} : std::vector<std::string>{});
     EXPECT_EQ(InterfaceSound(), row.sound);
+    if (*row.screen) EXPECT_EQ(ScreenName(), row.screen);
   }
 }
 
@@ -122,7 +127,8 @@ TEST_F(MenuEventsTest, SoundsAreSkippedWhileTheChannelPlaysAndHandlersRunAllTheS
   ClearStubCalls();
   TGuiEvent::Create(GadgetSelect, TScreen_Start::btn_QuickGame);
   MenuEvents();
-  EXPECT_EQ(CountCalls("TScreen_Start.QuickGame"), 1);
+  EXPECT_EQ(ScreenName(), "screen_choosenation");
+  EXPECT_EQ(TScreen_ChooseNation::quickmatch, 1);
   EXPECT_EQ(InterfaceSound(), "open");
 }
 
@@ -247,9 +253,12 @@ TEST_F(MenuEventsTest, EventsAreHandledFirstInFirstOutWithTheNavigationClickLast
   ScriptMouseMove(310, 310);
   ScriptKeyPress(TScreen_Options::j_Button[0]);
   TGuiEvent::Create(GadgetSelect, TScreen_Start::btn_NewGame);
-  ClearStubCalls();
+  TScreen_ChooseNation::quickmatch = -1;
   MenuEvents();
-  EXPECT_EQ(StubCalls(), (std::vector<std::string>{"TScreen_Start.NewGame", "TScreen_Start.QuickGame"}));
+  // New Game's release opened the tournament's choice, the navigation's press on Quick Game
+  // then the quick match's.
+  EXPECT_EQ(ScreenName(), "screen_choosenation");
+  EXPECT_EQ(TScreen_ChooseNation::quickmatch, 1);
 }
 
 }  // namespace

@@ -39,10 +39,8 @@ TEST_F(ChooseNationTest, QuickMatchPicksOneStepAtATimeAndCancelsBackToTheTitle) 
     EXPECT_EQ(ScreenName(), "screen_choosenation");
   }
   EXPECT_EQ(N::teamid1, 0);
-  EXPECT_EQ(CountCalls("TScreen_Start.SetUpScreen"), 0);
 
   Press(N::btn_Cancel);
-  EXPECT_EQ(CountCalls("TScreen_Start.SetUpScreen"), 1);
   EXPECT_EQ(ScreenName(), "screen_start");
 }
 

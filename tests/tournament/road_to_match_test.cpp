@@ -38,7 +38,6 @@ TEST_F(RoadToMatchTest, AQuickMatchIsSetUpWithEverythingChosenOnTheWay) {
 
   ASSERT_EQ(gEngineMode, 2);
   EXPECT_EQ(ScreenName(), "screen_start");   // the screen the match returns to
-  EXPECT_EQ(CountCalls("TScreen_Start.SetUpScreen"), 1);
   ASSERT_TRUE(TEngine_Match::club1 && TEngine_Match::club2);
   const TClub& home = *TEngine_Match::club1;
   const TClub& away = *TEngine_Match::club2;
@@ -75,7 +74,6 @@ TEST_F(RoadToMatchTest, AQuickMatchIsSetUpWithEverythingChosenOnTheWay) {
   ClearStubCalls();
   TEngine_Match::EndMatch(0);
   EXPECT_EQ(gEngineMode, 0);
-  EXPECT_EQ(CountCalls("TScreen_Start.SetUpScreen"), 1);
   EXPECT_EQ(ScreenName(), "screen_start");
 }
 
@@ -130,7 +128,7 @@ TEST_F(RoadToMatchTest, ATournamentMatchKeepsTheTacticInTheNationAndReturnsToThe
   Press(T::btn_OK);
   ASSERT_EQ(gEngineMode, 2);
   EXPECT_EQ(CountCalls("TScreen_Groups.SetUpScreen(-1)"), 1);
-  EXPECT_EQ(CountCalls("TScreen_Start.SetUpScreen"), 0);
+  EXPECT_NE(ScreenName(), "screen_start");
   EXPECT_EQ(Nation("ENG")->formation, 1);   // saved with the tournament
   EXPECT_EQ((home ? TEngine_Match::club1 : TEngine_Match::club2)->formation->name, "3-4-3");
 }
