@@ -118,21 +118,8 @@ int EngineFrame() {
   if (gEngineMode == 0) return 0;
 
   EngineRender(tween);
-  if (gEngineMode != 3) {
-    const int before = gEngineMode;
-    TScreen_Pause::CheckPause();
-    if (before == 2 && gEngineMode == 1) KeepPauseFrame(tween);
-  }
+  if (gEngineMode != 3) TScreen_Pause::CheckPause();
   return 0;
-}
-
-// The pause grabs the back buffer, but after a flip its contents are undefined, so the frame
-// just shown is drawn once more (not shown) and grabbed from there.
-void KeepPauseFrame(float tween) {
-  if (!TScreen_Pause::img_Pause) return;
-  Cls();
-  TEngine_Match::Render(tween);
-  GrabImage(TScreen_Pause::img_Pause, 0, 0);
 }
 
 int EngineRender(float tween) {
@@ -144,6 +131,8 @@ int EngineRender(float tween) {
     default: break;
   }
   TScreenMessage::DrawAll();
+  // The pause that may follow this frame shows it frozen under its menu.
+  if (gEngineMode == 2) KeepShownFrame();
   Flip(gFlip);
   return 0;
 }

@@ -119,8 +119,11 @@ class MenusTest : public testing::Test {
     FlushGuiEvents();
   }
 
-  // A match of the first two nations set up directly, as the tactics screen's OK does.
+  // A match of the first two nations set up directly, as the tactics screen's OK does, on a
+  // match world as fresh as at the start of the game, so the same controls play the same match.
   void StartMatch(int controller1, int controller2, int matchtype = TFixture::MATCH_QUICK) {
+    ResetMatchWorld();
+    gStartTime = MilliSecs();
     TNation::LoadData();
     fixture.hometeam = TNation::list[0]->id;
     fixture.awayteam = TNation::list[1]->id;
@@ -133,11 +136,12 @@ class MenusTest : public testing::Test {
     TWeather::SetWeatherTimes(250, 250);
   }
 
-  // Engine frames as the main loop runs them, ms of real time apart.
-  static void Frames(int count, int ms = 16) {
+  // Engine frames as the main loop runs them, ms of real time apart; the silent sound channels
+  // play on with them unless asked not to.
+  static void Frames(int count, int ms = 16, bool soundsPlayOn = true) {
     for (int i = 0; i < count; ++i) {
       AdvanceFakeClock(ms);
-      AdvanceSilentAudio(ms);
+      if (soundsPlayOn) AdvanceSilentAudio(ms);
       EngineFrame();
     }
   }
@@ -160,15 +164,7 @@ class MenusTest : public testing::Test {
   TFixture fixture;
 
  private:
-  static void ResetWorld() {
-    ResetShellGlobals();
-    ClearStubCalls();
-    SetStubHook(nullptr);
-    TScreen_Options::ResetForTests();
-    TScreen_Start::ResetForTests();
-    TScreen_Pause::ResetForTests();
-    TScreen_Help::ResetForTests();
-    ResetTournamentScreensForTests();
+  static void ResetMatchWorld() {
     TEngine_Match::ResetForTests();
     SetMatchTraceLevel(0);
     TScreenMessage::ResetForTests();
@@ -179,6 +175,18 @@ class MenusTest : public testing::Test {
     TDrawOb::ResetForTests();
     TWeather::ResetForTests();
     TPitchMark::ResetForTests();
+  }
+
+  static void ResetWorld() {
+    ResetShellGlobals();
+    ClearStubCalls();
+    SetStubHook(nullptr);
+    TScreen_Options::ResetForTests();
+    TScreen_Start::ResetForTests();
+    TScreen_Pause::ResetForTests();
+    TScreen_Help::ResetForTests();
+    ResetTournamentScreensForTests();
+    ResetMatchWorld();
     ResetLauncherGlobals();
     ResetGui();
   }
