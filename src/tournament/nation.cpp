@@ -203,3 +203,7 @@ void TNation::ResetForTests() {
   sortby = 0;
   imgFlag0 = nullptr;
 }
+
+bool KitsClash(const TNation& home, const TNation& away) {
+  return home.hShirt1 == away.hShirt1 && home.hShirt2 == away.hShirt2;
+}

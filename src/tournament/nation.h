@@ -66,3 +66,7 @@ struct TNation {
   // Tests: no nations, sortby 0, no placeholder flag.
   static void ResetForTests();
 };
+
+// True when the two home shirts look alike: equal first and equal second colours. Only then
+// does side 2 start a match in its away kit; shorts and socks play no part.
+bool KitsClash(const TNation& home, const TNation& away);

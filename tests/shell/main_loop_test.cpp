@@ -277,8 +277,7 @@ TEST_F(MainLoopTest, SetUpScreensRunsEverySetUpInOrderAndFadesTheSplashOut) {
     gDebugMode = debug;
     SetUpScreens();
     const std::vector<std::string> expected = {
-        "TScreen_Help.SetUp", "TScreen_Start.SetUp", "TScreen_ChooseNation.SetUp", "TScreen_ChooseKits.SetUp",
-        "TScreen_Tactics.SetUp", "TScreen_Groups.SetUp", "TScreen_KnockOut.SetUp",
+        "TScreen_Help.SetUp", "TScreen_Start.SetUp", "TScreen_Groups.SetUp", "TScreen_KnockOut.SetUp",
         "TEngine_Match.SetUp"};
     EXPECT_EQ(StubCalls(), expected);
     // The pause menu's and the options screen's set-ups ran: the picture under the pause and

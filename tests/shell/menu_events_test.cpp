@@ -32,9 +32,6 @@ class MenuEventsTest : public ShellTest {
 // their own tests (tests/menus/).
 TEST_F(MenuEventsTest, EveryButtonReachesItsHandlerWithItsSound) {
   using S = TScreen_Start;
-  using N = TScreen_ChooseNation;
-  using K = TScreen_ChooseKits;
-  using T = TScreen_Tactics;
   using G = TScreen_Groups;
   struct Row {
     TButton** global;
@@ -52,20 +49,6 @@ TEST_F(MenuEventsTest, EveryButtonReachesItsHandlerWithItsSound) {
       {&S::btn_Load, "TScreen_Start.ButtonLoad", "click"},
       {&S::btn_Delete, "TScreen_Start.ButtonDelete", "click"},
       {&TScreen_Pause::btn_Help, "TScreen_Help.DoHelp", "click"},
-      {&N::btn_Cancel, "TScreen_ChooseNation.ButtonCancel", "cancel"},
-      {&N::btn_OK, "TScreen_ChooseNation.ButtonOK", "click"},
-      {&N::btn_Team[0], "TScreen_ChooseNation.ChooseTeam(0)", "click"},
-      {&N::btn_Team[17], "TScreen_ChooseNation.ChooseTeam(17)", "click"},
-      {&N::btn_Team[31], "TScreen_ChooseNation.ChooseTeam(31)", "click"},
-      {&K::btn_P1, "TScreen_ChooseKits.ButtonP1", "click"},
-      {&K::btn_P2, "TScreen_ChooseKits.ButtonP2", "click"},
-      {&K::btn_ChangeKits, "TScreen_ChooseKits.ButtonChangeKit", "click"},
-      {&K::btn_Cancel, "TScreen_ChooseKits.ButtonCancel", "cancel"},
-      {&K::btn_OK, "TScreen_ChooseKits.ButtonOK", "click"},
-      {&T::btn_Cancel, "TScreen_Tactics.ButtonCancel", "cancel"},
-      {&T::btn_OK, "TScreen_Tactics.ButtonOK", "click"},
-      {&T::btn_Tactics[0], "TScreen_Tactics.ButtonTactics(1)", "click"},
-      {&T::btn_Tactics[13], "TScreen_Tactics.ButtonTactics(14)", "click"},
       {&G::btn_Groups1, "TScreen_Groups.SetUpScreen(0)", "click"},
       {&G::btn_Groups2, "TScreen_Groups.SetUpScreen(1)", "click"},
       {&G::btn_KnockOut, "TScreen_KnockOut.SetUpScreen", "click"},
@@ -115,11 +98,14 @@ TEST_F(MenuEventsTest, TheExitButtonQuitsWithAClick) {
 
 TEST_F(MenuEventsTest, TheTacticsButtonActsOnlyAtFullAlpha) {
   Make(TScreen_Pause::btn_Tactics);
+  TScreen_Tactics::SetUp();
   for (float alpha : {0.5f, 0.99f, 1.0f}) {
     SCOPED_TRACE(alpha);
+    TScreen_Tactics::team = 0;
     TScreen_Pause::btn_Tactics->gAlpha = alpha;
     Release(TScreen_Pause::btn_Tactics);
-    EXPECT_EQ(CountCalls("TScreen_Tactics.SetUpScreen(1)"), alpha == 1.0f ? 1 : 0);
+    // The tactics screen shows side 1 only when the press went through.
+    EXPECT_EQ(TScreen_Tactics::team, alpha == 1.0f ? 1 : 0);
     EXPECT_EQ(InterfaceSound(), "click");
   }
 }
