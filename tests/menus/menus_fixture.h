@@ -97,6 +97,7 @@ class MenusTest : public testing::Test {
     TScreen_Start::SetUp();
     TScreen_Pause::SetUp();
     TScreen_Options::SetUp();
+    TScreen_Tactics::SetUp();
     FlushGuiEvents();
   }
 
@@ -129,6 +130,12 @@ class MenusTest : public testing::Test {
     fixture.awayteam = TNation::list[1]->id;
     fixture.matchtype = matchtype;
     fixture.result = 0;
+    // What the kit screen leaves behind for the tactics screen and the pause menu.
+    TScreen_ChooseKits::fixture = &fixture;
+    TScreen_ChooseKits::nation1 = TNation::list[0].get();
+    TScreen_ChooseKits::nation2 = TNation::list[1].get();
+    TScreen_ChooseKits::p1 = controller1;
+    TScreen_ChooseKits::p2 = controller2;
     TEngine_Match::SetUp();
     SeedRnd(7);
     TEngine_Match::SetUpMatch(&fixture, 0, 1, controller1, controller2, 0, 0);

@@ -293,12 +293,34 @@ TEST_F(PauseTest, TacticsIsDimmedWhenNoSideIsHuman) {
     PressPauseKey();
     ASSERT_EQ(gEngineMode, 1);
     EXPECT_EQ(P::btn_Tactics->gAlpha, c.alpha);
-    ClearStubCalls();
     Press(P::btn_Tactics);
-    EXPECT_EQ(std::count(StubCalls().begin(), StubCalls().end(), "TScreen_Tactics.SetUpScreen(1)"),
-              c.alpha == 1.0f ? 1 : 0);
+    EXPECT_EQ(ScreenName(), c.alpha == 1.0f ? "screen_tactics" : "screen_paused");
     TEngine_Match::EndMatch(0);
   }
+}
+
+// The tactics chosen over the pause are the ones the human side plays on with, where it stands;
+// the pause key meanwhile does nothing, and OK comes back to the pause menu.
+TEST_F(PauseTest, TacticsFromThePauseChangeTheFormationInPlay) {
+  StartAndPlay(1, 0);
+  const std::string before = TEngine_Match::club1->formation->name;
+  const std::string computer = TEngine_Match::club2->formation->name;
+  ASSERT_NE(before, "4-3-3");
+  PressPauseKey();
+  Press(P::btn_Tactics);
+  ASSERT_EQ(ScreenName(), "screen_tactics");
+  PressPauseKey();
+  EXPECT_EQ(gEngineMode, 1);
+  EXPECT_EQ(ScreenName(), "screen_tactics");
+  Press(TScreen_Tactics::btn_Tactics[5]);   // 4-3-3
+  Press(TScreen_Tactics::btn_OK);
+  EXPECT_EQ(ScreenName(), "screen_paused");
+  EXPECT_EQ(TEngine_Match::club1->formation->name, "4-3-3");
+  EXPECT_EQ(TEngine_Match::club2->formation->name, computer);
+  Press(P::btn_Continue);
+  ASSERT_EQ(gEngineMode, 2);
+  Frames(60);   // played on in it
+  EXPECT_EQ(TEngine_Match::club1->formation->name, "4-3-3");
 }
 
 // The kick control chooses the pause menu's button under the pointer; held on after it chose
