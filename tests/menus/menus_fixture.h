@@ -36,6 +36,7 @@
 #include "shell/stub_calls.h"
 #include "startup/fonts.h"
 #include "startup/globals.h"
+#include "startup/startup.h"
 #include "support/temp_dir.h"
 #include "team/club.h"
 #include "tournament/fixture.h"
@@ -45,18 +46,22 @@
 class MenusTest : public testing::Test {
  protected:
   static inline const std::string kData = CORVANE_BUNDLE_DIR "/Contents/Resources/Data/";
+  // A test in a real window sets these before SetUp runs.
+  bool realWindow = false;
+  int windowW = 800, windowH = 600;
 
   void SetUp() override {
-    UseHeadlessGraphics(true);
+    UseHeadlessGraphics(!realWindow);
     UseSilentAudio(true);
     UseFakeClock(true, 100000);
     ResetDrawingStateForTests();
     ResetInput();
     ResetWorld();
-    gScreenW = 800;
-    gScreenH = 600;
+    gScreenW = windowW;
+    gScreenH = windowH;
     gOffSetY = 0;
     gFlip = 0;
+    if (realWindow) ASSERT_TRUE(Graphics(gScreenW, gScreenH, 0, 60, 0)) << "no display: run under Xvfb";
     gAppLoc = kData;
     gSaveLoc = save.path() + "/";
     CreateDir(save / "Settings");
@@ -79,20 +84,28 @@ class MenusTest : public testing::Test {
     ResetSoundCatalogue();
     ResetLocales();
     UseFakeClock(false);
+    if (realWindow) EndGraphics();
+    UseHeadlessGraphics(true);
   }
 
-  // The GUI as the start-up builds it, and the one-time set-ups of the screens tested here;
-  // run again, it stands for the next start of the game.
+  // The GUI as the start-up builds it (coloured from the engine file and centred in the
+  // window), and the one-time set-ups of the screens tested here; run again, it stands for the
+  // next start of the game.
   void BuildGui() {
     ResetGui();
     TScreen_Options::ResetForTests();
     TScreen_Pause::ResetForTests();
     TMessageBox::ResetForTests();
+    SetUpEngineSettings();
+    gFlip = 0;   // frames as fast as they come
     SetGuiTextLookup([](const std::string& key) { return GetLocaleText(key, ""); });
     RegisterLayoutElements();
     ASSERT_TRUE(LoadSkin(kData + "Skin"));
     SetUpFonts();
     LoadLayouts();
+    SetGuiColour(CDEFCOL1, CDEFCOL2, CDEFCOL3, OpPanelAlpha, CDEFCOL4);
+    ButtonDesignImage = nullptr;
+    SetGuiResolution(gScreenW, gScreenH);
     TMessageBox::SetUp();
     TScreen_Start::SetUp();
     TScreen_Pause::SetUp();

@@ -50,16 +50,11 @@ class PauseWalk : public MenusTest {
  protected:
   void SetUp() override {
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display (the test command runs Xvfb)";
+    realWindow = true;
     MenusTest::SetUp();
-    UseHeadlessGraphics(false);
-    ASSERT_TRUE(Graphics(800, 600, 0, 60, 0)) << "no window";
-    ResetDrawingStateForTests();
   }
   void TearDown() override {
-    if (!std::getenv("DISPLAY")) return;
-    MenusTest::TearDown();
-    EndGraphics();
-    UseHeadlessGraphics(true);
+    if (realWindow) MenusTest::TearDown();
   }
   // One pass of the main loop, the window's events read first as each pass does.
   static void Pass() {
