@@ -37,22 +37,22 @@ TButton* Button(const std::string& path) { return dynamic_cast<TButton*>(GetGadg
 // The pause binding comes from a file the user can edit: only key codes and joypad buttons
 // inside the tables that count presses are read; anything else (a stick direction, a button
 // above 15, a hand-edited number) never pauses.
-int PauseKeyHit() {
+bool PauseKeyBound() {
   const int key = TScreen_Options::j_Pause[0];
-  return key >= 0 && key < KEY_COUNT ? KeyHit(key) : 0;
+  return key >= 0 && key < KEY_COUNT;
 }
 
-int PauseButtonHit() {
+bool PauseButtonBound() {
   const int button = TScreen_Options::j_Pause[1];
-  if (gJoyCount == 0 || button < 0 || button > 15) return 0;
-  return JoyHit(button, 0);
+  return gJoyCount != 0 && button >= 0 && button <= 15;
 }
 
 // The key is read first; the joypad only when the key had no press, so a button press stays
 // counted for a later frame.
 int PauseHit() {
-  const int hit = PauseKeyHit();
-  return hit != 0 ? hit : PauseButtonHit();
+  const int hit = PauseKeyBound() ? KeyHit(TScreen_Options::j_Pause[0]) : 0;
+  if (hit != 0) return hit;
+  return PauseButtonBound() ? JoyHit(TScreen_Options::j_Pause[1], 0) : 0;
 }
 
 // A kick button held across the pause or the resume does nothing until it is released.
@@ -111,6 +111,12 @@ int TScreen_Pause::CheckPause() {
   if (hit == 0) hit = AppSuspended() ? 1 : 0;
   if (hit != 0) PauseEngine(1);
   return 0;
+}
+
+bool TScreen_Pause::PauseMayFollow() {
+  if (PauseKeyBound() && KeyHitsPending(TScreen_Options::j_Pause[0]) != 0) return true;
+  if (PauseButtonBound() && JoyHitsPending(TScreen_Options::j_Pause[1], 0) != 0) return true;
+  return AppSuspended();
 }
 
 int TScreen_Pause::PauseEngine(int on) {

@@ -25,6 +25,9 @@ struct TScreen_Pause {
   static int SetUp();
   // Once per drawn engine frame of a match or the pause menu: pauses or resumes.
   static int CheckPause();
+  // Whether CheckPause after this match frame will pause: what it reads, looked at without
+  // being taken. Only such a frame needs keeping for the picture under the menu.
+  static bool PauseMayFollow();
   // 1 pauses, 0 resumes (refused while another screen or a modal pop-up is over the menu).
   static int PauseEngine(int on);
   static int RenderPause();

@@ -20,6 +20,8 @@ void PollSystem();
 int VirtualKeyFromScancode(int scancode);
 
 int KeyHit(int key);
+// The presses KeyHit would answer now, left in place for it.
+int KeyHitsPending(int key);
 int KeyDown(int key);
 int GetChar();          // next typed character code, 0 when none
 void FlushKeys();
@@ -37,6 +39,8 @@ void FlushMouse();
 
 int JoyCount();
 int JoyHit(int button, int port = 0);
+// The presses JoyHit would answer now, left in place for it.
+int JoyHitsPending(int button, int port = 0);
 int JoyDown(int button, int port = 0);
 float JoyX(int port = 0);     // -1..1
 float JoyY(int port = 0);

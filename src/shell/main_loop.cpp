@@ -131,8 +131,9 @@ int EngineRender(float tween) {
     default: break;
   }
   TScreenMessage::DrawAll();
-  // The pause that may follow this frame shows it frozen under its menu.
-  if (gEngineMode == 2) KeepShownFrame();
+  // A pause that follows this frame shows it frozen under its menu; keeping a frame costs a
+  // copy of the whole window, so only such a frame is kept.
+  if (gEngineMode == 2 && TScreen_Pause::PauseMayFollow()) KeepShownFrame();
   Flip(gFlip);
   return 0;
 }

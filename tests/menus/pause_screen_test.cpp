@@ -117,7 +117,10 @@ TEST_F(PauseTest, WhatPausesAndWhatDoesNot) {
       TEngine_Match::StartReplay();
       ASSERT_EQ(gEngineMode, 3);
     }
+    if (!c.inReplay) EXPECT_FALSE(P::PauseMayFollow());
     c.press();
+    // The match frame a pause follows is the one kept for the picture under the menu.
+    if (!c.inReplay) EXPECT_TRUE(P::PauseMayFollow());
     Frames(1);
     EXPECT_EQ(gEngineMode, c.mode);
     ScriptSuspend(false);
@@ -155,6 +158,7 @@ TEST_F(PauseTest, BindingsOutsideTheInputTablesNeverPause) {
       ScriptJoyButton(0, b, false);
     }
     ScriptJoyAxes(0, -1, 1);
+    EXPECT_FALSE(P::PauseMayFollow());
     Frames(1);
     EXPECT_EQ(gEngineMode, 2);
     ScriptJoyAxes(0, 0, 0);
