@@ -104,7 +104,12 @@ TEST_P(OptionsPauseWindowTest, OptionsAndPauseMenuAreDrawnCentredInTheWindow) {
   Press(O::btn_Options_OK);
 
   StartMatch(1, 0);
+  // Other tests' windows may share the display and have taken the focus meanwhile, which would
+  // pause the match by itself.
+  PollSystem();
+  ScriptSuspend(false);
   Frames(150);   // the sides walk out
+  ASSERT_EQ(gEngineMode, 2);
   ScriptKeyPress(O::j_Pause[0]);
   Frames(1);
   ASSERT_EQ(gEngineMode, 1);

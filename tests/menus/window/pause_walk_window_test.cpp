@@ -56,11 +56,14 @@ class PauseWalk : public MenusTest {
   void TearDown() override {
     if (realWindow) MenusTest::TearDown();
   }
-  // One pass of the main loop, the window's events read first as each pass does.
+  // One pass of the main loop, the window's events read first as each pass does. Other tests'
+  // windows may share the display and take the focus, which would pause the match by itself:
+  // this walk is about Escape, so the window counts as having the focus throughout.
   static void Pass() {
     AdvanceFakeClock(16);
     AdvanceSilentAudio(16);
     PollSystem();
+    ScriptSuspend(false);
     MainLoopPass();
   }
 };
@@ -70,7 +73,7 @@ TEST_F(PauseWalk, EscapeShowsTheFrozenMatchUnderThePauseMenuAndContinueGoesOn) {
   StartMatch(1, 0);
   ASSERT_TRUE(PlayToKickOff());
   for (int i = 0; i < 60; ++i) Pass();
-  ASSERT_EQ(gEngineMode, 2) << "the match paused by itself (did the window lose the focus?)";
+  ASSERT_EQ(gEngineMode, 2);
 
   PushKey(SDL_KEYDOWN, SDL_SCANCODE_ESCAPE);
   PushKey(SDL_KEYUP, SDL_SCANCODE_ESCAPE);
