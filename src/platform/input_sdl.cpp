@@ -202,6 +202,20 @@ bool PushSDLKeyEvent(int key, bool down) {
   return false;
 }
 
+bool PushSDLMouseButtonEvent(int button, bool down, int x, int y) {
+  if (!SDLEventsStarted()) return false;
+  static const Uint8 kButtons[] = {0, SDL_BUTTON_LEFT, SDL_BUTTON_RIGHT, SDL_BUTTON_MIDDLE};
+  if (button < 1 || button > 3) return false;
+  SDL_Event e{};
+  e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+  e.button.button = kButtons[button];
+  e.button.state = down ? SDL_PRESSED : SDL_RELEASED;
+  e.button.x = x;
+  e.button.y = y;
+  if (SDL_Window* w = CurrentSDLWindow()) e.button.windowID = SDL_GetWindowID(w);
+  return SDL_PushEvent(&e) == 1;
+}
+
 bool PushSDLCloseRequest() {
   if (!SDLEventsStarted()) return false;
   // What the window manager's close button sends: the window's close event, or a quit request

@@ -96,11 +96,7 @@ int EngineFrame() {
   if (gEngineMode == 0) return 0;
 
   EngineRender(steps.tween);
-  if (gEngineMode != 3) {
-    const int before = gEngineMode;
-    TScreen_Pause::CheckPause();
-    if (before == 2 && gEngineMode == 1) KeepPauseFrame(steps.tween);
-  }
+  if (gEngineMode != 3) TScreen_Pause::CheckPause();
   return 0;
 }
 
@@ -138,17 +134,11 @@ TEngineSteps RunEngineSteps() {
   return steps;
 }
 
-// The pause grabs the back buffer, but after a flip its contents are undefined, so the frame
-// just shown is drawn once more (not shown) and grabbed from there.
-void KeepPauseFrame(float tween) {
-  if (!TScreen_Pause::img_Pause) return;
-  Cls();
-  TEngine_Match::Render(tween);
-  GrabImage(TScreen_Pause::img_Pause, 0, 0);
-}
-
 int EngineRender(float tween) {
   DrawEngineFrame(tween);
+  // A pause that follows this frame shows it frozen under its menu; keeping a frame costs a
+  // copy of the whole window, so only such a frame is kept.
+  if (gEngineMode == 2 && TScreen_Pause::PauseMayFollow()) KeepShownFrame();
   Flip(gFlip);
   return 0;
 }

@@ -29,12 +29,16 @@ class TitleTest : public ShellTest {
                               "pan_nations4", "pan_nations5", "pan_nations6", "pan_nations7",
                               "pan_nations8", "pan_footernations"})
       ParseLayoutFile(kData + "Skin/Panels/" + panel + ".xml");
+    // Options leads to the options screen.
+    ParseLayoutFile(kData + "Skin/Panels/pan_options.xml");
+    ParseScreenFile(kData + "Skin/Screens/screen_options.xml");
     ParseScreenFile(kData + "Skin/Screens/screen_start.xml");
     ParseScreenFile(kData + "Skin/Screens/screen_choosenation.xml");
     ResolveScreenLinks();
     TMessageBox::SetUp();
     TScreen_Start::SetUp();
     TScreen_ChooseNation::SetUp();
+    TScreen_Options::SetUp();
     FlushGuiEvents();
   }
   void TearDown() override {

@@ -67,7 +67,7 @@ TEST_F(TitleMenuTest, EachButtonLeadsWhereItShould) {
       {"load game, dimmed", kNone, "load", {}, {}, title, 0.5f, "cancel"},
       {"load game", kFile, "load", {}, {"TScreen_Groups.SetUpScreen(-1)"}, title, 1.0f, "click"},
       {"quick game", kFile, "quick", {}, {}, nations, 1.0f, "click"},
-      {"options", kNone, "options", {}, {"TScreen_Options.SetUpScreen"}, title, 0.5f, "click"},
+      {"options", kNone, "options", {}, {}, "screen_options", 0.5f, "click"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -106,12 +106,14 @@ TEST_F(MainLoopTest, ModeChangesDuringTheStepsTakeEffectAtTheNextStep) {
         TEngine_Match::slowmo = 1;   // changes the step length only from the next frame on
       }
     });
+    ScriptSuspend(true);   // the window loses the focus: it would pause a match
     Frame(160);
+    ScriptSuspend(false);
     SetStubHook(nullptr);
     EXPECT_EQ(CountCalls("TEngine_Match.Update"), c.updates);
     EXPECT_EQ(CountCalls("TEngine_Match.UpdateReplay"), c.replays);
     EXPECT_EQ(gAccumulator, 0);
-    EXPECT_EQ(CountCalls("TScreen_Pause.CheckPause"), 0);   // neither mode 0 nor a replay pauses
+    EXPECT_EQ(gEngineMode, c.newMode);   // neither mode 0 nor a replay pauses
     EXPECT_EQ(CountDraws("flip"), c.rendered ? 1 : 0);
     ClearRecordedDrawCalls();
     TEngine_Match::slowmo = 0;
@@ -120,7 +122,7 @@ TEST_F(MainLoopTest, ModeChangesDuringTheStepsTakeEffectAtTheNextStep) {
 
 TEST_F(MainLoopTest, TheGameClockStandsStillForTheMatchAcrossAPause) {
   TPanel* paused = CreatePanel("pan_paused", 0, 0, 800, 600, nullptr);
-  TScreen_Pause::btn_Options = CreateButton("btn_options", "Options", 10, 10, 100, 30, paused);
+  TScreen_Pause::btn_Help = CreateButton("btn_help", "Help", 10, 10, 100, 30, paused);
   MakeScreen("screen_match", {});
   MakeScreen("screen_paused", {paused});
   SetScreen("screen_match", 0);
@@ -134,21 +136,19 @@ TEST_F(MainLoopTest, TheGameClockStandsStillForTheMatchAcrossAPause) {
   ClearStubCalls();
   Frame(16);
   EXPECT_EQ(gEngineMode, 1);
-  ASSERT_GE(StubCalls().size(), 3u);
-  EXPECT_EQ(StubCalls()[0], "TEngine_Match.Update");
-  EXPECT_EQ(StubCalls()[1], TweenCall("TEngine_Match.Render", 0));
-  // The picture kept for the pause menu is the frame just shown, drawn again after the flip.
-  EXPECT_EQ(StubCalls().back(), TweenCall("TEngine_Match.Render", 0));
+  // The picture kept for the pause menu is the frame just shown, not drawn a second time.
+  EXPECT_EQ(StubCalls(), (std::vector<std::string>{"TEngine_Match.Update",
+                                                   TweenCall("TEngine_Match.Render", 0)}));
   EXPECT_EQ(TScreen_Pause::pausetime, 5008);
 
   // The pause menu's input runs once per step: none in a frame without a step.
-  TGuiEvent::Create(GadgetSelect, TScreen_Pause::btn_Options);
+  TGuiEvent::Create(GadgetSelect, TScreen_Pause::btn_Help);
   ClearStubCalls();
   Frame(10);
-  EXPECT_EQ(CountCalls("TScreen_Pause.Options"), 0);
-  EXPECT_EQ(CountCalls("TScreen_Pause.RenderPause"), 1);
+  EXPECT_EQ(CountCalls("TScreen_Help.DoHelp"), 0);
+  EXPECT_EQ(CountCalls(TweenCall("TEngine_Match.Render", 0)), 1);   // the paused frame
   Frame(3000);
-  EXPECT_EQ(CountCalls("TScreen_Pause.Options"), 1);
+  EXPECT_EQ(CountCalls("TScreen_Help.DoHelp"), 1);
   EXPECT_EQ(gGameTime, 8018);   // the clock runs on while paused
 
   ScriptKeyPress(TScreen_Options::j_Pause[0]);
@@ -292,14 +292,12 @@ TEST_F(MainLoopTest, SetUpScreensRunsEverySetUpInOrderAndFadesTheSplashOut) {
     gDebugMode = debug;
     SetUpScreens();
     const std::vector<std::string> expected = {
-        "TScreen_Help.SetUp", "TScreen_Start.SetUp", "TScreen_Pause.SetUp",
-        "TScreen_Options.SetUp",
-        // Loading the options applies the game speed and the match length, each refreshing
-        // the options panel.
-        "TScreen_Options.SetUpPanel_Options", "TScreen_Options.SetUpPanel_Options",
-        "TScreen_Groups.SetUp", "TScreen_KnockOut.SetUp",
-        "TEngine_Match.SetUp"};
+        "TScreen_Help.SetUp", "TScreen_Start.SetUp", "TScreen_Groups.SetUp",
+        "TScreen_KnockOut.SetUp", "TEngine_Match.SetUp"};
     EXPECT_EQ(order, expected);
+    // The pause menu's and the options screen's set-ups ran: the picture under the pause and
+    // the options file.
+    EXPECT_TRUE(TScreen_Pause::img_Pause);
     EXPECT_EQ(FileType(save / "Settings/Options.ini"), 1);
     EXPECT_EQ(CountDraws("flip"), debug ? 0 : 51);
   }

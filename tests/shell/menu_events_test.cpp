@@ -31,8 +31,9 @@ class MenuEventsTest : public ShellTest {
   int made = 0;
 };
 
+// The options screen's and the pause menu's buttons are driven through this dispatcher by
+// their own tests (tests/menus/).
 TEST_F(MenuEventsTest, EveryButtonReachesItsHandlerWithItsSound) {
-  using O = TScreen_Options;
   using S = TScreen_Start;
   using G = TScreen_Groups;
   struct Row {
@@ -48,14 +49,7 @@ TEST_F(MenuEventsTest, EveryButtonReachesItsHandlerWithItsSound) {
       {&S::btn_NewGame, "", "click", "screen_choosenation"},
       {&S::btn_LoadGame, "", "cancel"},
       {&S::btn_QuickGame, "", "click", "screen_choosenation"},
-      {&S::btn_StartOptions, "TScreen_Options.SetUpScreen", "click"},
-      {&O::btn_Options_Joy[0], "TScreen_Options.ButtonChangeJoy(0)", "click"},
-      {&O::btn_Options_Joy[1], "TScreen_Options.ButtonChangeJoy(1)", "click"},
-      {&O::btn_Options_OK, "TScreen_Options.ButtonOptionsOK", "click"},
-      {&TScreen_Pause::btn_Quit, "TScreen_Pause.Quit", "click"},
-      {&TScreen_Pause::btn_Options, "TScreen_Pause.Options", "click"},
       {&TScreen_Pause::btn_Help, "TScreen_Help.DoHelp", "click"},
-      {&TScreen_Pause::btn_Continue, "TScreen_Pause.PauseEngine(0)", "click"},
       {&G::btn_Groups1, "TScreen_Groups.SetUpScreen(0)", "click"},
       {&G::btn_Groups2, "TScreen_Groups.SetUpScreen(1)", "click"},
       {&G::btn_KnockOut, "TScreen_KnockOut.SetUpScreen", "click"},
@@ -95,7 +89,7 @@ TEST_F(MenuEventsTest, OptionButtonsSetTheStoreAndRefreshThePanel) {
     *row.value = -1;
     Release(*row.global);
     EXPECT_EQ(*row.value, row.expected);
-    EXPECT_EQ(StubCalls(), std::vector<std::string>{"TScreen_Options.SetUpPanel_Options"});
+    EXPECT_EQ((*row.global)->gAlpha, 1.0f);   // the refreshed panel lights the choice
     EXPECT_EQ(InterfaceSound(), "click");
   }
 }
@@ -171,15 +165,15 @@ TEST_F(MenuEventsTest, TheSlidersSetTheVolumesAndDropTheEventsBehindThem) {
   MenuEvents();
   EXPECT_EQ(O::vol_SoundFX, 37.0f);
   EXPECT_EQ(O::vol_Music, 100.0f);
-  EXPECT_EQ(StubCalls(), std::vector<std::string>{"TScreen_Options.SetUpPanel_Options"});
+  EXPECT_FLOAT_EQ(ChannelVolume(chn_Interface), 0.37f);   // the refresh applied it
+  EXPECT_TRUE(StubCalls().empty());   // the release queued behind it was dropped
   EXPECT_EQ(InterfaceSound(), "");
 
-  ClearStubCalls();
   O::sld_Options_Music->SetValue(0);
   MenuEvents();
   EXPECT_EQ(O::vol_Music, 0.0f);
   EXPECT_EQ(O::vol_SoundFX, 37.0f);
-  EXPECT_EQ(CountCalls("TScreen_Options.SetUpPanel_Options"), 1);
+  EXPECT_EQ(GuiEventCount(), 0);   // the refresh's own slider events never come back
 }
 
 TEST_F(MenuEventsTest, BindingCapturesWriteTheEntryOfThePlayersDevice) {
@@ -199,42 +193,52 @@ TEST_F(MenuEventsTest, BindingCapturesWriteTheEntryOfThePlayersDevice) {
     int player;
     int device;
     int entry;   // -1: nothing may be written
+    int control;   // what is held during the capture: a key, or a button of joypad 0
   };
   const Case cases[] = {
-      {O::btn_Options_Left[0], O::j_Left, 0, 0, 0},
-      {O::btn_Options_Right[0], O::j_Right, 0, 1, 1},
-      {O::btn_Options_Up[1], O::j_Up, 1, 1, 3},
-      {O::btn_Options_Down[1], O::j_Down, 1, 0, 2},
-      {O::btn_Options_Shoot[1], O::j_Button, 1, 1, 3},
-      {O::btn_Options_Pause, O::j_Pause, 0, 0, 0},
-      {O::btn_Options_Pause, O::j_Pause, 0, 1, 1},
-      {O::btn_Options_Replay, O::j_Replay, 0, 1, 1},
-      {O::btn_Options_Up[0], O::j_Up, 0, 5, -1},    // a device the options file let through
-      {O::btn_Options_Up[1], O::j_Up, 1, -1, -1},
+      {O::btn_Options_Left[0], O::j_Left, 0, 0, 0, 81},
+      {O::btn_Options_Right[0], O::j_Right, 0, 1, 1, 7},
+      {O::btn_Options_Up[1], O::j_Up, 1, 1, 3, 9},
+      {O::btn_Options_Down[1], O::j_Down, 1, 0, 2, 75},
+      {O::btn_Options_Shoot[1], O::j_Button, 1, 1, 3, 11},
+      {O::btn_Options_Pause, O::j_Pause, 0, 0, 0, 80},
+      {O::btn_Options_Pause, O::j_Pause, 0, 1, 1, 12},
+      {O::btn_Options_Replay, O::j_Replay, 0, 1, 1, 13},
+      {O::btn_Options_Up[0], O::j_Up, 0, 5, -1, 82},    // a device the options file let through
+      {O::btn_Options_Up[1], O::j_Up, 1, -1, -1, 83},
   };
-  int value = 500;
+  gJoyCount = 1;
+  ScriptJoyCount(1);
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "player " << c.player << " device " << c.device);
     O::j_Control[0] = O::j_Control[1] = 0;
     O::j_Control[c.player] = c.device;
     int before[4];
     std::copy(c.array, c.array + 4, before);
-    O::stubNextControl = ++value;
+    int passes = 0;
+    // Held once the capture has flushed the input and is waiting.
+    O::capturePassHook = [&](int) {
+      ++passes;
+      if (c.device == 1) ScriptJoyButton(0, c.control, true);
+      else ScriptKeyDown(c.control);
+    };
     ScriptKeyPress(KEY_A);
     Release(c.button);
+    O::capturePassHook = nullptr;
     EXPECT_EQ(KeyHit(KEY_A), 0);   // input flushed after the capture
-    for (int i = 0; i < 4; ++i) EXPECT_EQ(c.array[i], i == c.entry ? value : before[i]) << i;
-    const bool captured = c.entry >= 0;
-    EXPECT_EQ(CountCalls("TScreen_Options.GetNewControl(" + std::to_string(c.player) + ")"), captured ? 1 : 0);
-    EXPECT_EQ(StubCalls().back(), "TScreen_Options.SetUpPanel_Options");
+    EXPECT_EQ(KeyDown(c.control), 0);
+    EXPECT_EQ(JoyDown(c.control, 0), 0);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(c.array[i], i == c.entry ? c.control : before[i]) << i;
+    EXPECT_EQ(passes, c.entry >= 0 ? 1 : 0);
   }
 }
 
 TEST_F(MenuEventsTest, AnExpiredCaptureStoresZero) {
   using O = TScreen_Options;
   Make(O::btn_Options_Down[0]);
-  O::stubNextControl = 0;
+  O::capturePassHook = [](int) { AdvanceFakeClock(1000); };
   Release(O::btn_Options_Down[0]);
+  O::capturePassHook = nullptr;
   EXPECT_EQ(O::j_Down[0], 0);
 }
 
