@@ -1,6 +1,7 @@
 // Replay files: the byte format, the record order, the naming of new files, and the refusal
 // or trimming of files that cannot be trusted.
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <functional>
@@ -329,6 +330,50 @@ TEST_F(ReplayFileTest, BrokenFilesAreRefusedOrTrimmed) {
          f.Header();
        },
        0, true, 0, 0},
+      // Finite but beyond any match: the ball's drawing and the radar cast these to int.
+      {"ball 3e9 high",
+       [](FileBuilder& f) {
+         f.Header();
+         TReplayFrame fr = Frame(1, 1, 1, 0, 0);
+         fr.z = 3e9f;
+         f.Add(fr);
+       },
+       0, false, 0, 0},
+      {"player at x 1e30", [](FileBuilder& f) { f.Header(); f.Add(Frame(1, 2, 1, 7, 1e30f)); }, 0, false, 0, 0},
+      {"player at y -1e30",
+       [](FileBuilder& f) {
+         f.Header();
+         TReplayFrame fr = Frame(1, 2, 1, 7, 0);
+         fr.y = -1e30f;
+         f.Add(fr);
+       },
+       0, false, 0, 0},
+      {"ball speed 1e20",
+       [](FileBuilder& f) {
+         f.Header();
+         TReplayFrame fr = Frame(1, 1, 1, 0, 0);
+         fr.yvel = -1e20f;
+         f.Add(fr);
+       },
+       0, false, 0, 0},
+      {"at the bounds",
+       [](FileBuilder& f) {
+         f.Header();
+         TReplayFrame fr = Frame(1, 1, 1, 0, 0);
+         fr.x = kReplayMaxPosition;
+         fr.y = -kReplayMaxPosition;
+         fr.z = kReplayMaxPosition;
+         fr.xvel = -kReplayMaxSpeed;
+         fr.zvel = kReplayMaxSpeed;
+         f.Add(fr);
+       },
+       0, true, 0, 1},
+      {"more records than the longest replay",
+       [](FileBuilder& f) {
+         f.Header();
+         for (int i = 0; i <= kReplayMaxRecords; ++i) f.Add(Frame(1, 3, 1, 0, 0));
+       },
+       0, false, 0, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -341,6 +386,17 @@ TEST_F(ReplayFileTest, BrokenFilesAreRefusedOrTrimmed) {
     EXPECT_EQ(r->ballframes->size(), c.balls);
     EXPECT_LE(r->clubname1.size(), kReplayLineMax);
   }
+}
+
+// A file larger than the longest replay the engine records is refused before it is read.
+TEST_F(ReplayFileTest, LoadingRefusesFilesLargerThanTheLongestReplay) {
+  MakeSides();
+  const std::string name = Create();
+  ASSERT_FALSE(name.empty());
+  ASSERT_TRUE(TReplay::LoadReplayFile(name));
+  const std::string path = gSaveLoc + "Replays/" + name;
+  ASSERT_EQ(truncate(path.c_str(), static_cast<off_t>(kReplayMaxFileBytes) + 1), 0);
+  EXPECT_FALSE(TReplay::LoadReplayFile(name));
 }
 
 TEST_F(ReplayFileTest, LoadingRefusesUnknownNationsAndWritingKeepsCodesInTheFolder) {
