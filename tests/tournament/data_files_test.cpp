@@ -227,7 +227,7 @@ TEST_F(DataFilesTest, TablesAreBoundedByATournament) {
   std::string blank;
   for (int i = 0; i < 100'000; ++i) blank += "\r\n";
   std::vector<std::string> nations = {"h"}, fixtures = {"h"};
-  for (int id = 1; id <= 40; ++id) nations.push_back(NationLine(id, "N" + std::to_string(id), 1, id));
+  for (int id = 1; id <= 40; ++id) nations.push_back(NationLine(id, Numbered("N", id), 1, id));
   for (int id = 1; id <= 70; ++id) fixtures.push_back(std::to_string(id) + ",1,1,1,2,0,0,0,0,0,1,");
   struct Case {
     const char* what;

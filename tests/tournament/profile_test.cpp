@@ -9,7 +9,7 @@ class ProfileTest : public TournamentTest {
   void SetUp() override {
     TournamentTest::SetUp();
     std::vector<std::string> nations = {"h"};
-    for (int id = 1; id <= 8; ++id) nations.push_back(NationLine(id, "N" + std::to_string(id), (id - 1) / 4 + 1, 9 - id));
+    for (int id = 1; id <= 8; ++id) nations.push_back(NationLine(id, Numbered("N", id), (id - 1) / 4 + 1, 9 - id));
     WriteText(app / "Media/Data/Nations.csv", Lines(nations) + "//\r\n");
     WriteText(app / "Media/Data/Fixtures.csv",
               Lines({"h", "1,1,1,1,2,0,0,0,0,0,1,", "2,2,1,5,6,0,0,0,0,0,1,", "3,0,4,-1,-2,0,0,0,0,0,2,", "//"}));
@@ -119,7 +119,7 @@ TEST_F(ProfileTest, BrokenSavesLoadWithoutACrash) {
 TEST_F(ProfileTest, ASaveBeyondATournamentsBoundsIsRefusedWhole) {
   std::string fixtures = "h\r\n", nations = "h\r\n";
   for (int id = 1; id <= 64; ++id) fixtures += std::to_string(id) + ",1,1,1,2,0,0,0,0,0,1,\r\n";
-  for (int id = 1; id <= 33; ++id) nations += NationLine(id, "S" + std::to_string(id), 1, id) + "\r\n";
+  for (int id = 1; id <= 33; ++id) nations += NationLine(id, Numbered("S", id), 1, id) + "\r\n";
   const std::string fewFixtures = "h\r\n1,1,1,1,2,0,0,0,0,0,1,\r\n", fewNations = "h\r\n" + NationLine(1, "S1", 1, 1) + "\r\n";
   const struct {
     const char* what;
