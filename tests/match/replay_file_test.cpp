@@ -3,7 +3,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <limits>
 
@@ -385,6 +387,28 @@ TEST_F(ReplayFileTest, BrokenFilesAreRefusedOrTrimmed) {
     EXPECT_EQ(r->playerframes->size(), c.players);
     EXPECT_EQ(r->ballframes->size(), c.balls);
     EXPECT_LE(r->clubname1.size(), kReplayLineMax);
+  }
+}
+
+// The fuzzer's findings, as the smallest files that show them: a ball 3e9 high (cast to int
+// when the ball is drawn) and a player at x 1e30 (cast to int for his radar dot). Each is
+// refused; the same file with that number at 0 loads.
+TEST_F(ReplayFileTest, FuzzFindingsAreRefused) {
+  const struct {
+    const char* file;
+    float value;
+  } cases[] = {{"ball_height_3e9.rep", 3e9f}, {"player_x_1e30.rep", 1e30f}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    std::vector<uint8_t> bytes;
+    ASSERT_TRUE(LoadBytes(std::string(CORVANE_FIXTURES) + "/replays/" + c.file, bytes));
+    EXPECT_FALSE(TReplay::ReadReplay(OpenMemoryStream(bytes), c.file));
+    uint8_t pattern[4];
+    std::memcpy(pattern, &c.value, 4);
+    auto at = std::search(bytes.begin(), bytes.end(), pattern, pattern + 4);
+    ASSERT_NE(at, bytes.end());
+    std::fill(at, at + 4, uint8_t{0});
+    EXPECT_TRUE(TReplay::ReadReplay(OpenMemoryStream(bytes), c.file));
   }
 }
 
