@@ -11,4 +11,7 @@ if(CORVANE_TESTS)
            COMMAND bash -c "set -o pipefail; \"$0\" --help | grep -q '^usage: match_sim' && \"$1\" --help | grep -q '^usage: match_view'"
                    $<TARGET_FILE:match_sim> $<TARGET_FILE:match_view>)
   set_tests_properties(bench_runners_help PROPERTIES LABELS headless TIMEOUT 60)
+  add_test(NAME match_view_window_title
+           COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/match_view/title.sh $<TARGET_FILE:match_view>)
+  set_tests_properties(match_view_window_title PROPERTIES LABELS window TIMEOUT 120)
 endif()
