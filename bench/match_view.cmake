@@ -13,5 +13,5 @@ if(CORVANE_TESTS)
   set_tests_properties(bench_runners_help PROPERTIES LABELS headless TIMEOUT 60)
   add_test(NAME match_view_window_title
            COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/match_view/title.sh $<TARGET_FILE:match_view>)
-  set_tests_properties(match_view_window_title PROPERTIES LABELS window TIMEOUT 120)
+  set_tests_properties(match_view_window_title PROPERTIES LABELS window TIMEOUT 400)
 endif()

@@ -3,10 +3,10 @@
 # a window named "Corvane match view" (xwininfo, from x11-utils).
 #   title.sh <match_view>
 set -u
-"$1" --seconds 30 --width 640 --height 480 >/dev/null 2>&1 &
+"$1" --seconds 600 --width 640 --height 480 >/dev/null 2>&1 &
 pid=$!
 found=no
-for ((i = 0; i < 1200; i++)); do
+for ((i = 0; i < 4000; i++)); do   # up to minutes: a sanitized set-up on a busy machine is slow
   if xwininfo -root -tree 2>/dev/null | grep -q '"Corvane match view"'; then
     found=yes
     break
