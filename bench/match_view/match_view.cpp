@@ -71,12 +71,14 @@ struct TViewOptions {
   int slowMs = 0;            // 0: no account of slow frames
 };
 
+constexpr const char* kUsage =
+    "usage: match_view [--width W] [--height H] [--low-detail] [--seconds S] "
+    "[--human] [--seed N] [--difficulty 1|2|3] [--rain] [--home XXX] [--away YYY] "
+    "[--screenshot DIR] [--data DIR] [--slow-ms MS]\n";
+
 int Usage(const std::string& problem) {
   std::fprintf(stderr, "match_view: %s\n", problem.c_str());
-  std::fprintf(stderr,
-               "usage: match_view [--width W] [--height H] [--low-detail] [--seconds S] "
-               "[--human] [--seed N] [--difficulty 1|2|3] [--rain] [--home XXX] [--away YYY] "
-               "[--screenshot DIR] [--data DIR] [--slow-ms MS]\n");
+  std::fputs(kUsage, stderr);
   return 2;
 }
 
@@ -204,6 +206,12 @@ bool ChooseNations(const TViewOptions& o, TFixture& fixture) {
 int main(int argc, char** argv) {
   TViewOptions o;
   std::string problem;
+  for (int i = 1; i < argc; ++i) {
+    if (std::string(argv[i]) == "--help" || std::string(argv[i]) == "-h") {
+      std::fputs(kUsage, stdout);
+      return 0;
+    }
+  }
   if (!ParseOptions(argc, argv, o, problem)) return Usage(problem);
   if (!o.screenshots.empty()) {
     std::error_code ec;
@@ -227,6 +235,7 @@ int main(int argc, char** argv) {
   gScreenH = o.height;
   gLowDetail = o.lowDetail ? 1 : 0;
   gFlip = 0;   // the swap never waits for the display: the frame's own work is measured
+  AppTitle = "Corvane match view";
   if (!Graphics(o.width, o.height, 0, 60, 0)) {
     std::fprintf(stderr, "match_view: could not open a %dx%d window\n", o.width, o.height);
     std::filesystem::remove_all(save, ec);

@@ -54,7 +54,9 @@ struct TNation {
   // smaller, 0 only for the nation itself.
   int Compare(const TNation& other) const;
   // Empties the list and reads a nations section from the stream (closing it), or from
-  // Media/Data/Nations.csv when the stream is null; then rank order and gamerank.
+  // Media/Data/Nations.csv when the stream is null; then rank order and gamerank. Empty lines
+  // make no nation. 0, or -1 when the section held more than MAX_NATIONS records (the first
+  // ones are kept, the rest refused with a log line).
   static int LoadData(const StreamPtr& stream = nullptr);
   // Writes the nations section to an open stream, in the list's current order.
   static int SaveData(const StreamPtr& stream);

@@ -9,7 +9,7 @@ namespace {
 using NationTest = TournamentTest;
 
 TNation& Make(int id, int rank, int pts = 0, int glsf = 0, int glsa = 0, int won = 0) {
-  TNation::Create(id, "N" + std::to_string(id), "X", 1, 1, rank, 8, "", "", "", "", "", "", "", "", "",
+  TNation::Create(id, Numbered("N", id), "X", 1, 1, rank, 8, "", "", "", "", "", "", "", "", "",
                   "", "", "", 0, 0, 0, won, 0, 0, glsf, glsa, pts);
   return *TNation::list.back();
 }

@@ -192,7 +192,9 @@ TEST_F(GfxWindow, PicturesForDrawingLetTheirPixelsGoAfterUpload) {
   ASSERT_TRUE(picture);
   for (int window = 0; window < 2; ++window) {
     SCOPED_TRACE(window);
-    if (window) ASSERT_TRUE(Graphics(420, 130));
+    if (window) {
+      ASSERT_TRUE(Graphics(420, 130));
+    }
     SetClsColor(0, 0, 0);
     Cls();
     SetColor(255, 255, 255);
