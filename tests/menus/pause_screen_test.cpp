@@ -117,10 +117,14 @@ TEST_F(PauseTest, WhatPausesAndWhatDoesNot) {
       TEngine_Match::StartReplay();
       ASSERT_EQ(gEngineMode, 3);
     }
-    if (!c.inReplay) EXPECT_FALSE(P::PauseMayFollow());
+    if (!c.inReplay) {
+      EXPECT_FALSE(P::PauseMayFollow());
+    }
     c.press();
     // The match frame a pause follows is the one kept for the picture under the menu.
-    if (!c.inReplay) EXPECT_TRUE(P::PauseMayFollow());
+    if (!c.inReplay) {
+      EXPECT_TRUE(P::PauseMayFollow());
+    }
     Frames(1);
     EXPECT_EQ(gEngineMode, c.mode);
     ScriptSuspend(false);

@@ -64,7 +64,9 @@ TEST_F(MenuEventsTest, EveryButtonReachesItsHandlerWithItsSound) {
     Release(*row.global);
     EXPECT_EQ(StubCalls(), *row.call ? std::vector<std::string>{row.call} : std::vector<std::string>{});
     EXPECT_EQ(InterfaceSound(), row.sound);
-    if (*row.screen) EXPECT_EQ(ScreenName(), row.screen);
+    if (*row.screen) {
+      EXPECT_EQ(ScreenName(), row.screen);
+    }
   }
 }
 
