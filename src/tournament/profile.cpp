@@ -21,6 +21,24 @@ std::unique_ptr<TProfile> TProfile::Create(int nationid) {
   return profile;
 }
 
+namespace {
+
+// A side is a nation of the save or a knock-out placeholder (negative).
+bool KnownSide(int side) { return side < 0 || TNation::GetNationById(side) != nullptr; }
+
+// Whether the driver can play on from what the save holds. A hand-edited or damaged save must
+// not send the driver through stages that do not exist or into a match with no nation.
+std::string Fault(const TProfile& p) {
+  if (p.stage < 1 || p.stage > 8) return "stage " + std::to_string(p.stage);
+  if (!TNation::GetNationById(p.mynationid)) return "no nation " + std::to_string(p.mynationid);
+  if (TFixture::list.empty()) return "no fixtures";
+  for (const auto& f : TFixture::list)
+    if (!KnownSide(f->hometeam) || !KnownSide(f->awayteam)) return "fixture " + std::to_string(f->id);
+  return "";
+}
+
+}  // namespace
+
 std::unique_ptr<TProfile> TProfile::LoadProfile() {
   StreamPtr stream = ReadFile(SavePath());
   if (!stream) return nullptr;
@@ -30,6 +48,11 @@ std::unique_ptr<TProfile> TProfile::LoadProfile() {
   TFixture::LoadData(stream);
   TNation::LoadData(stream);
   CloseStream(stream);
+  const std::string fault = Fault(*profile);
+  if (!fault.empty()) {
+    AppLog("Saved tournament refused: " + fault);
+    return nullptr;
+  }
   return profile;
 }
 
