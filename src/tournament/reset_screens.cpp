@@ -8,6 +8,6 @@ void ResetTournamentScreensForTests() {
   TScreen_ChooseKits::btn_Cancel = TScreen_ChooseKits::btn_OK = nullptr;
   TScreen_Tactics::btn_Cancel = TScreen_Tactics::btn_OK = nullptr;
   for (TButton*& b : TScreen_Tactics::btn_Tactics) b = nullptr;
-  TScreen_Groups::btn_Groups1 = TScreen_Groups::btn_Groups2 = TScreen_Groups::btn_KnockOut = nullptr;
-  TScreen_Groups::btn_Exit = TScreen_Groups::btn_OK = nullptr;
+  TScreen_Groups::ResetForTests();
+  TScreen_KnockOut::ResetForTests();
 }

@@ -283,9 +283,10 @@ TEST_F(MainLoopTest, SetUpScreensRunsEverySetUpInOrderAndFadesTheSplashOut) {
         // the options panel.
         "TScreen_Options.SetUpPanel_Options", "TScreen_Options.SetUpPanel_Options",
         "TScreen_ChooseNation.SetUp", "TScreen_ChooseKits.SetUp",
-        "TScreen_Tactics.SetUp", "TScreen_Groups.SetUp", "TScreen_KnockOut.SetUp",
-        "TEngine_Match.SetUp"};
+        "TScreen_Tactics.SetUp", "TEngine_Match.SetUp"};
     EXPECT_EQ(StubCalls(), expected);
+    // The shell decides what follows a match.
+    EXPECT_EQ(TEngine_Match::matchended, &ShowScreenAfterMatch);
     EXPECT_EQ(FileType(save / "Settings/Options.ini"), 1);
     EXPECT_EQ(CountDraws("flip"), debug ? 0 : 51);
   }

@@ -34,7 +34,6 @@ TEST_F(MenuEventsTest, EveryButtonReachesItsHandlerWithItsSound) {
   using N = TScreen_ChooseNation;
   using K = TScreen_ChooseKits;
   using T = TScreen_Tactics;
-  using G = TScreen_Groups;
   struct Row {
     TButton** global;
     const char* call;
@@ -71,11 +70,6 @@ TEST_F(MenuEventsTest, EveryButtonReachesItsHandlerWithItsSound) {
       {&T::btn_OK, "TScreen_Tactics.ButtonOK", "click"},
       {&T::btn_Tactics[0], "TScreen_Tactics.ButtonTactics(1)", "click"},
       {&T::btn_Tactics[13], "TScreen_Tactics.ButtonTactics(14)", "click"},
-      {&G::btn_Groups1, "TScreen_Groups.SetUpScreen(0)", "click"},
-      {&G::btn_Groups2, "TScreen_Groups.SetUpScreen(1)", "click"},
-      {&G::btn_KnockOut, "TScreen_KnockOut.SetUpScreen", "click"},
-      {&G::btn_Exit, "TScreen_Groups.ButtonExit", "click"},
-      {&G::btn_OK, "TScreen_Groups.ButtonOK", "click"},
   };
   for (const Row& row : rows) Make(*row.global);
   for (const Row& row : rows) {
