@@ -4,74 +4,32 @@
 // be read back, and helpers that press the footer's buttons through the real dispatch and play
 // the user's match to a chosen result the way the match ends one.
 #pragma once
-#include <gtest/gtest.h>
-
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "assets/assets.h"
-#include "assets/sound_catalogue.h"
 #include "core/bitmap_fonts.h"
-#include "core/screen.h"
 #include "core/screen_message.h"
-#include "launcher/launcher.h"
-#include "match/engine_match.h"
-#include "menus/menu_screens.h"
-#include "menus/options_store.h"
-#include "platform/audio.h"
-#include "platform/bitmapfont.h"
 #include "platform/files.h"
-#include "platform/graphics.h"
-#include "platform/gui/gui.h"
-#include "platform/input.h"
 #include "platform/language.h"
-#include "platform/system.h"
-#include "shell/message_box.h"
-#include "shell/shell.h"
-#include "shell/stub_calls.h"
-#include "startup/globals.h"
+#include "shell/shell_fixture.h"
+#include "support/glyph_font.h"
 #include "support/temp_dir.h"
 #include "tournament/profile.h"
-#include "tournament/tournament_screens.h"
-
-// One line of text as drawn: its characters, where its first glyph stands and its colour.
-struct TDrawnText {
-  std::string text;
-  float x = 0, y = 0;
-  float scale = 1;
-  int r = 0, g = 0, b = 0;
-};
 
 // Every simulated fixture ends 0-0 after 90 minutes; a knock-out one goes to penalties at 3-3
 // and the home side takes the sudden death. Nations of equal points then stand by id.
 inline int GoallessDraw(int lo, int hi) { return lo == 1 && hi == 30 ? 30 : lo; }
 
-class ScreensTest : public testing::Test {
+class ScreensTest : public ShellTest {
  protected:
-  static constexpr int kGlyph = 10;   // every glyph is 10 x 10 pixels
-
   void SetUp() override {
-    UseHeadlessGraphics(true);
-    UseSilentAudio(true);
-    UseFakeClock(true, 100000);
-    ResetDrawingStateForTests();
-    ResetInput();
-    ResetGui();
-    ResetShellGlobals();
-    ClearStubCalls();
-    TScreen_Start::ResetForTests();
-    ResetTournamentScreensForTests();
-    TEngine_Match::ResetForTests();
+    ShellTest::SetUp();
     TScreenMessage::ResetForTests();
     TNation::ResetForTests();
     TFixture::ResetForTests();
     TScreen_Options::ResetStoreForTests();
     gMyProfile.reset();
-    gScreenW = 800;
-    gScreenH = 600;
-    gOffSetY = 0;
     gAppLoc = kData;
     CreateDir(save / "Save");
     CreateDir(save / "Settings");
@@ -83,8 +41,7 @@ class ScreensTest : public testing::Test {
     RegisterLayoutElements();
     LoadSkin(kData + "Skin");
     LoadLayouts();
-    MakeGlyphFont();
-    chn_Interface = AllocChannel();
+    fnt_Medium = fnt_Large = glyphFont.font;
     TMessageBox::SetUp();
     TScreen_ChooseKits::SetUp();
     TScreen_Groups::SetUp();
@@ -101,16 +58,13 @@ class ScreensTest : public testing::Test {
     TNation::ResetForTests();
     TScreenMessage::ResetForTests();
     TEngine_Match::ResetForTests();
-    ResetSoundCatalogue();
     fnt_Medium.reset();
     fnt_Large.reset();
     ResetLocales();
-    ResetGui();
-    UseFakeClock(false);
     gAppLoc.clear();
     gSaveLoc.clear();
+    ShellTest::TearDown();
   }
-
   // A new tournament for the nation, shown as the nation choice shows it.
   void NewTournament(int nationid) {
     gMyProfile = TProfile::Create(nationid);
@@ -167,28 +121,8 @@ class ScreensTest : public testing::Test {
     return nullptr;
   }
 
-  // The texts drawn by the calls recorded so far: glyphs that follow one another along a line
-  // make one text.
-  std::vector<TDrawnText> DrawnTexts() const {
-    std::vector<TDrawnText> texts;
-    float nextX = 0, lineY = 0;
-    bool open = false;
-    for (const TDrawCall& c : RecordedDrawCalls()) {
-      auto glyph = glyphs.find(c.image);
-      if (c.op != DrawOp::Image || glyph == glyphs.end()) {
-        open = false;
-        continue;
-      }
-      if (!open || c.x != nextX || c.y != lineY) {
-        texts.push_back({"", c.x, c.y, c.sx, c.r, c.g, c.b});
-        lineY = c.y;
-      }
-      texts.back().text += glyph->second;
-      nextX = c.x + kGlyph * c.sx;
-      open = true;
-    }
-    return texts;
-  }
+  // The texts drawn by the calls recorded so far.
+  std::vector<TDrawnText> DrawnTexts() const { return glyphFont.Texts(); }
 
   // Draws of the image by the calls recorded so far.
   static std::vector<TDrawCall> DrawsOf(const ImagePtr& image) {
@@ -208,21 +142,5 @@ class ScreensTest : public testing::Test {
 
   const std::string kData = CORVANE_BUNDLE_DIR "/Contents/Resources/Data/";
   TempDir save;
-  std::map<const TImage*, char> glyphs;
-
- private:
-  // fnt_Medium and fnt_Large with one image per glyph and no shadow or border.
-  void MakeGlyphFont() {
-    fnt_Medium = std::make_shared<TBitmapFont>();
-    fnt_Medium->DrawShadow = fnt_Medium->DrawBorder = 0;
-    for (int c = 32; c < 127; ++c) {
-      auto glyph = std::make_shared<TBitMapChar>();
-      glyph->DrawWidth = glyph->Charwidth = glyph->DrawHeight = kGlyph;
-      glyph->Image = CreateImage(kGlyph, kGlyph, 1);
-      glyphs[glyph->Image.get()] = static_cast<char>(c);
-      fnt_Medium->Face[size_t(c)] = glyph;
-    }
-    fnt_Medium->FontLoaded = 1;
-    fnt_Large = fnt_Medium;
-  }
+  TGlyphFont glyphFont;
 };

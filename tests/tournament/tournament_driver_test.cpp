@@ -125,7 +125,9 @@ TEST_F(DriverTest, EachFinishedStageGivesTheNextStageItsScreenAndItsBannerOnce) 
     PlayUntilStage(s.stage);
     EXPECT_EQ(ScreenName(), s.screen);
     // A new matchday opens on the user's page, though the last result was group 8's.
-    if (s.stage <= 3) EXPECT_EQ(TScreen_Groups::grouplist, 0);
+    if (s.stage <= 3) {
+      EXPECT_EQ(TScreen_Groups::grouplist, 0);
+    }
     EXPECT_EQ(Messages(), std::vector<std::string>{s.banner});
     const TScreenMessage& m = TScreenMessage::List()->front();
     EXPECT_EQ(m.x, 400);
