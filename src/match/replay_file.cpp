@@ -12,9 +12,9 @@
 #include "team/club.h"
 #include "tournament/nation.h"
 
-namespace {
-
 std::string ReplayFolder() { return gSaveLoc + "Replays/"; }
+
+namespace {
 
 std::string SafeCode(const std::string& tla) {
   std::string code;

@@ -48,6 +48,9 @@ struct TReplay {
   int ReadHeader(const StreamPtr& stream);
 };
 
+// The folder of replay files in the user data folder, ending in a slash.
+std::string ReplayFolder();
+
 inline constexpr size_t kReplayLineMax = 256;          // longer text lines are cut
 inline constexpr int kReplayMaxBalls = 8;
 inline constexpr int kReplayMaxPlayersPerSide = 11;

@@ -49,6 +49,13 @@ void FlushJoy();
 void BeginInputFrame();
 void EndInputFrame();
 
+// ---- real-window tests ----
+// Puts a key press or release (a Windows key code) or a request to close the window into SDL's
+// own event queue, so the next PollSystem reads it as it reads a player's. False when SDL's
+// events are not running or no scancode gives the key.
+bool PushSDLKeyEvent(int key, bool down);
+bool PushSDLCloseRequest();
+
 // ---- headless scripting (tests) ----
 void ScriptKeyDown(int key);
 void ScriptKeyUp(int key);

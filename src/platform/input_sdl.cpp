@@ -187,6 +187,36 @@ void PumpSDLEvents() {
   for (size_t port = 0; port < gPads.size(); ++port) ReadAxes(int(port));
 }
 
+bool PushSDLKeyEvent(int key, bool down) {
+  if (!SDLEventsStarted()) return false;
+  for (int code = 0; code < SDL_NUM_SCANCODES; ++code) {
+    if (VirtualKeyFromScancode(code) != key || key == 0) continue;
+    SDL_Event e{};
+    e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+    e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+    e.key.keysym.scancode = static_cast<SDL_Scancode>(code);
+    e.key.keysym.sym = SDL_GetKeyFromScancode(e.key.keysym.scancode);
+    if (SDL_Window* w = CurrentSDLWindow()) e.key.windowID = SDL_GetWindowID(w);
+    return SDL_PushEvent(&e) == 1;
+  }
+  return false;
+}
+
+bool PushSDLCloseRequest() {
+  if (!SDLEventsStarted()) return false;
+  // What the window manager's close button sends: the window's close event, or a quit request
+  // when no window is open.
+  SDL_Event e{};
+  if (SDL_Window* w = CurrentSDLWindow()) {
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = SDL_WINDOWEVENT_CLOSE;
+    e.window.windowID = SDL_GetWindowID(w);
+  } else {
+    e.type = SDL_QUIT;
+  }
+  return SDL_PushEvent(&e) == 1;
+}
+
 void MoveMouse(int x, int y) {
   InputMouseMove(x, y);
   if (SDL_Window* w = CurrentSDLWindow()) SDL_WarpMouseInWindow(w, x, y);

@@ -93,6 +93,24 @@ void DrawMenuFrame() {
 
 int EngineFrame() {
   CheckMusicTrack();
+  const TEngineSteps steps = RunEngineSteps();
+  if (gEngineMode == 0) return 0;
+
+  EngineRender(steps.tween);
+  if (gEngineMode != 3) {
+    const int before = gEngineMode;
+    TScreen_Pause::CheckPause();
+    if (before == 2 && gEngineMode == 1) KeepPauseFrame(steps.tween);
+  }
+  return 0;
+}
+
+TEngineSteps RunEngineSteps() {
+  // The engine modes read their keys through the polled state, so the window's events are read
+  // here once a frame; a close request ends the program in a match, a pause or a replay alike.
+  PollSystem();
+  if (AppTerminate()) QuitGame();
+
   // One reading of the clock serves the whole frame, so no millisecond falls between two
   // readings; differences are taken so that they survive the clock's wrap-around.
   const int now = MilliSecs();
@@ -106,6 +124,7 @@ int EngineFrame() {
   // The rate is kept within bounds elsewhere; a step below 1 ms would never end the loop.
   if (step < 1) step = 1;
 
+  TEngineSteps steps;
   while (gAccumulator >= step) {
     switch (gEngineMode) {
       case 1: MenuEvents(); break;
@@ -114,17 +133,10 @@ int EngineFrame() {
       default: break;
     }
     gAccumulator -= step;
+    ++steps.updates;
   }
-  const float tween = static_cast<float>(static_cast<double>(gAccumulator) / step);
-  if (gEngineMode == 0) return 0;
-
-  EngineRender(tween);
-  if (gEngineMode != 3) {
-    const int before = gEngineMode;
-    TScreen_Pause::CheckPause();
-    if (before == 2 && gEngineMode == 1) KeepPauseFrame(tween);
-  }
-  return 0;
+  steps.tween = static_cast<float>(static_cast<double>(gAccumulator) / step);
+  return steps;
 }
 
 // The pause grabs the back buffer, but after a flip its contents are undefined, so the frame
@@ -137,6 +149,12 @@ void KeepPauseFrame(float tween) {
 }
 
 int EngineRender(float tween) {
+  DrawEngineFrame(tween);
+  Flip(gFlip);
+  return 0;
+}
+
+void DrawEngineFrame(float tween) {
   Cls();
   switch (gEngineMode) {
     case 1: TScreen_Pause::RenderPause(); break;
@@ -145,8 +163,6 @@ int EngineRender(float tween) {
     default: break;
   }
   TScreenMessage::DrawAll();
-  Flip(gFlip);
-  return 0;
 }
 
 void QuitGame() { EndProgram(0); }

@@ -17,6 +17,7 @@
 #include "tournament/knockout_screen.h"
 #include "tournament/nation.h"
 #include "tournament/profile.h"
+#include "tournament/screen_look.h"
 
 TPanel* TScreen_Groups::pan_Group[4] = {};
 TTable* TScreen_Groups::tbl_Group[4] = {};
@@ -33,11 +34,6 @@ int TScreen_Groups::grouplist = 0;
 
 namespace {
 
-template <class T>
-T* Gadget(const std::string& path) {
-  return dynamic_cast<T*>(GetGadget(path));
-}
-
 std::string Num(int n) { return std::to_string(n); }
 
 // The user's nation, or null while no tournament is held.
@@ -50,18 +46,13 @@ int Stage() { return gMyProfile ? gMyProfile->stage : 0; }
 // The group panel k (1..4) shows on the page in view.
 int GroupOfPanel(int k) { return TScreen_Groups::grouplist == 1 ? k + 4 : k; }
 
-void SetAlphaOf(TButton* b, float alpha) {
-  if (b) b->SetAlpha(alpha);
-}
-
 // A group panel's title, green for the user's group, and its fixtures' flags.
 int DrawGroupCanvas(int k) {
-  const TCanvas* canvas = TScreen_Groups::can_Group[k - 1];
   const int group = GroupOfPanel(k);
   const TNation* user = UserNation();
   const std::string colour = user && user->group == group ? "00FF00" : "FFFFFF";
-  const float w = canvas ? canvas->gW : 0.0f;
-  DrawMyText(GetLocaleText("Group") + " " + Num(group), static_cast<float>(static_cast<double>(w) / 2), 20, 1, 1,
+  const double w = TScreen_Groups::can_Group[k - 1]->gW;
+  DrawMyText(GetLocaleText("Group") + " " + Num(group), static_cast<float>(w / 2), 20, 1, 1,
              0.8f, 1.0f, colour, fnt_Medium);
   return TScreen_Groups::DrawFixtureFlags(group);
 }
@@ -78,7 +69,6 @@ void DrawFlag(int nationid, float x, float y) {
 }
 
 void SetFixtureLabel(TLabel* label, const TFixture& f) {
-  if (!label) return;
   label->HexTextColour(f.result != 0 ? "101010" : "FFFFFF");
   label->SetText(f.GetStringFixture());
 }
@@ -88,37 +78,27 @@ void SetFixtureLabel(TLabel* label, const TFixture& f) {
 int TScreen_Groups::SetUp() {
   for (int k = 1; k <= 4; ++k) {
     const std::string panel = "pan_group" + Num(k);
-    pan_Group[k - 1] = Gadget<TPanel>(panel);
-    tbl_Group[k - 1] = Gadget<TTable>(panel + "/tbl_group" + Num(k));
-    lbl_Fix1[k - 1] = Gadget<TLabel>(panel + "/lbl_fix1");
-    lbl_Fix2[k - 1] = Gadget<TLabel>(panel + "/lbl_fix2");
-    TPanel* p = pan_Group[k - 1];
+    TPanel* p = pan_Group[k - 1] = FetchGadget<TPanel>(panel);
+    tbl_Group[k - 1] = FetchGadget<TTable>(panel + "/tbl_group" + Num(k));
+    lbl_Fix1[k - 1] = FetchGadget<TLabel>(panel + "/lbl_fix1");
+    lbl_Fix2[k - 1] = FetchGadget<TLabel>(panel + "/lbl_fix2");
     // Made last, so it draws over the table and the labels without clearing them.
-    if (p) {
-      can_Group[k - 1] = CreateCanvas("can_group" + Num(k - 1), 0, 0, static_cast<float>(static_cast<int>(p->gW)),
-                                      static_cast<float>(static_cast<int>(p->gH)), p);
-      can_Group[k - 1]->SetBackground(0);
-    }
+    can_Group[k - 1] = CreateCanvas("can_group" + Num(k - 1), 0, 0, static_cast<float>(static_cast<int>(p->gW)),
+                                    static_cast<float>(static_cast<int>(p->gH)), p);
+    can_Group[k - 1]->SetBackground(0);
   }
-  if (can_Group[0]) can_Group[0]->SetDraw(DoGroupCanvas1);
-  if (can_Group[1]) can_Group[1]->SetDraw(DoGroupCanvas2);
-  if (can_Group[2]) can_Group[2]->SetDraw(DoGroupCanvas3);
-  if (can_Group[3]) can_Group[3]->SetDraw(DoGroupCanvas4);
-  btn_Groups1 = Gadget<TButton>("pan_footergroups/btn_groups1");
-  btn_Groups2 = Gadget<TButton>("pan_footergroups/btn_groups2");
-  btn_KnockOut = Gadget<TButton>("pan_footergroups/btn_knockout");
-  btn_Exit = Gadget<TButton>("pan_footergroups/btn_exit");
-  btn_OK = Gadget<TButton>("pan_footergroups/btn_ok");
-  if (btn_OK) {
-    btn_OK->SetText(">>");
-    btn_OK->SetColour(0, 255, 0);
-  }
-  if (btn_Exit) btn_Exit->SetColour(255, 0, 0);
-  can_Title = Gadget<TCanvas>("pan_headergroups/can_title");
-  if (can_Title) {
-    can_Title->SetBackground(0);
-    can_Title->SetDraw(DoTitle);
-  }
+  can_Group[0]->SetDraw(DoGroupCanvas1);
+  can_Group[1]->SetDraw(DoGroupCanvas2);
+  can_Group[2]->SetDraw(DoGroupCanvas3);
+  can_Group[3]->SetDraw(DoGroupCanvas4);
+  btn_Groups1 = FetchGadget<TButton>("pan_footergroups/btn_groups1");
+  btn_Groups2 = FetchGadget<TButton>("pan_footergroups/btn_groups2");
+  btn_KnockOut = FetchGadget<TButton>("pan_footergroups/btn_knockout");
+  btn_Exit = FetchGadget<TButton>("pan_footergroups/btn_exit");
+  btn_OK = FetchGadget<TButton>("pan_footergroups/btn_ok");
+  MakeForwardButton(btn_OK);
+  btn_Exit->SetColour(255, 0, 0);
+  can_Title = SetUpTitleCanvas("pan_headergroups/can_title", DoTitle);
   return 0;
 }
 
@@ -132,10 +112,10 @@ int TScreen_Groups::SetUpScreen(int page) {
     const TNation* user = UserNation();
     grouplist = user && user->group > 4 ? 1 : 0;
   }
-  SetAlphaOf(btn_Groups1, 0.5f);
-  SetAlphaOf(btn_Groups2, 0.5f);
-  SetAlphaOf(btn_KnockOut, 0.5f);
-  SetAlphaOf(grouplist == 0 ? btn_Groups1 : btn_Groups2, 1.0f);
+  btn_Groups1->SetAlpha(0.5f);
+  btn_Groups2->SetAlpha(0.5f);
+  btn_KnockOut->SetAlpha(0.5f);
+  (grouplist == 0 ? btn_Groups1 : btn_Groups2)->SetAlpha(1.0f);
   UpdateTables();
   UpdateFixtureLabels();
   if (gMyProfile) gMyProfile->CheckFixtureProgression();
@@ -163,17 +143,15 @@ int TScreen_Groups::DrawFixtureFlags(int group) {
 int TScreen_Groups::UpdateTables() {
   AppLog("UpdateTables");
   TNation::SortList(TNation::SORT_TABLE, true);
-  for (TTable* t : tbl_Group)
-    if (t) t->ClearItems();
+  for (TTable* t : tbl_Group) t->ClearItems();
   const int first = grouplist == 1 ? 5 : 1;
   for (const auto& n : TNation::list) {
     const int k = n->group - first;
-    if (k < 0 || k > 3 || !tbl_Group[k]) continue;
+    if (k < 0 || k > 3) continue;
     AddNationToTable(tbl_Group[k], *n);
   }
   const TNation* user = UserNation();
   for (TTable* t : tbl_Group) {
-    if (!t) continue;
     for (int row = 0; row < 4; ++row) {
       if (row < 2) t->SetRowColour(row, 255, 255, 155);
       else t->SetRowColour(row, 255, 255, 205);
@@ -185,7 +163,6 @@ int TScreen_Groups::UpdateTables() {
 }
 
 int TScreen_Groups::AddNationToTable(TTable* table, const TNation& n) {
-  if (!table) return 0;
   const int row = table->AddItem(n.name);
   const int cells[] = {n.pld, n.won, n.drn, n.lst, n.glsf, n.glsa, n.glsf - n.glsa, n.pts};
   for (int c = 0; c < 8; ++c) table->SetItemText(row, c + 1, Num(cells[c]));
@@ -226,17 +203,17 @@ int TScreen_Groups::ButtonExit() {
 }
 
 int TScreen_Groups::CheckButtonText() {
-  if (btn_Exit) btn_Exit->SetText(GetLocaleText("Save and Exit"));
-  if (btn_OK) btn_OK->Show();
+  btn_Exit->SetText(GetLocaleText("Save and Exit"));
+  btn_OK->Show();
   if (Stage() > 7) {
-    if (btn_Exit) btn_Exit->SetText(GetLocaleText("Exit"));
-    if (btn_OK) btn_OK->Hide();
+    btn_Exit->SetText(GetLocaleText("Exit"));
+    btn_OK->Hide();
   }
   return 0;
 }
 
 int TScreen_Groups::DoTitle() {
-  DrawMyText(GetLocaleText("Groups"), 380, 25, 1, 1, 1.0f, 1.0f, "FFFFFF", nullptr);
+  DrawScreenTitle(GetLocaleText("Groups"));
   return 0;
 }
 

@@ -14,6 +14,7 @@
 #include "tournament/groups_screen.h"
 #include "tournament/nation.h"
 #include "tournament/profile.h"
+#include "tournament/screen_look.h"
 
 TPanel* TScreen_KnockOut::pan_KnockOut = nullptr;
 TCanvas* TScreen_KnockOut::can_KnockOut = nullptr;
@@ -80,27 +81,21 @@ void DrawColumn(const TColumn& c) {
 }  // namespace
 
 int TScreen_KnockOut::SetUp() {
-  pan_KnockOut = dynamic_cast<TPanel*>(GetGadget("pan_knockout"));
-  if (pan_KnockOut) {
-    can_KnockOut = CreateCanvas("can_knockout", 0, 0, static_cast<float>(static_cast<int>(pan_KnockOut->gW)),
-                                static_cast<float>(static_cast<int>(pan_KnockOut->gH)), pan_KnockOut);
-    can_KnockOut->SetBackground(0);
-    can_KnockOut->SetDraw(DoKnockOutPanel);
-  }
-  can_Title = dynamic_cast<TCanvas*>(GetGadget("pan_headerknockout/can_title"));
-  if (can_Title) {
-    can_Title->SetBackground(0);
-    can_Title->SetDraw(DoTitle);
-  }
+  pan_KnockOut = FetchGadget<TPanel>("pan_knockout");
+  can_KnockOut = CreateCanvas("can_knockout", 0, 0, static_cast<float>(static_cast<int>(pan_KnockOut->gW)),
+                              static_cast<float>(static_cast<int>(pan_KnockOut->gH)), pan_KnockOut);
+  can_KnockOut->SetBackground(0);
+  can_KnockOut->SetDraw(DoKnockOutPanel);
+  can_Title = SetUpTitleCanvas("pan_headerknockout/can_title", DoTitle);
   return 0;
 }
 
 int TScreen_KnockOut::SetUpScreen() {
   SetScreen("screen_knockout", 1);
   // The page shown is the one whose button is at full alpha; all three stay usable.
-  for (TButton* b : {TScreen_Groups::btn_Groups1, TScreen_Groups::btn_Groups2})
-    if (b) b->SetAlpha(0.5f);
-  if (TScreen_Groups::btn_KnockOut) TScreen_Groups::btn_KnockOut->SetAlpha(1.0f);
+  TScreen_Groups::btn_Groups1->SetAlpha(0.5f);
+  TScreen_Groups::btn_Groups2->SetAlpha(0.5f);
+  TScreen_Groups::btn_KnockOut->SetAlpha(1.0f);
   if (gMyProfile) gMyProfile->CheckFixtureProgression();
   return TScreen_Groups::CheckButtonText();
 }
@@ -108,9 +103,9 @@ int TScreen_KnockOut::SetUpScreen() {
 int TScreen_KnockOut::DoKnockOutPanel() {
   ResetDrawing("FFFFFF", 1, 1, 0, 3);
   for (const TColumn& c : kColumns) DrawColumn(c);
-  const float h = can_KnockOut ? can_KnockOut->gH : 0.0f;
   ResetDrawing("FFFFFF", 1, 1, 0, 3);
-  if (imgTournamentLogo) DrawImage(imgTournamentLogo, 560.0f, static_cast<float>(static_cast<double>(h) / 2.0), 0);
+  const double h = can_KnockOut->gH;
+  if (imgTournamentLogo) DrawImage(imgTournamentLogo, 560.0f, static_cast<float>(h / 2.0), 0);
   return 0;
 }
 
@@ -121,7 +116,7 @@ int TScreen_KnockOut::DrawTeamName(const std::string& text, int x, int y, const 
 }
 
 int TScreen_KnockOut::DoTitle() {
-  DrawMyText(GetLocaleText("Knock Out"), 380, 25, 1, 1, 1.0f, 1.0f, "FFFFFF", nullptr);
+  DrawScreenTitle(GetLocaleText("Knock Out"));
   return 0;
 }
 

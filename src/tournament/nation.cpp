@@ -198,6 +198,10 @@ TNation* TNation::GetNationByTLA(const std::string& code) {
   return nullptr;
 }
 
+bool TNation::HomeKitsClash(const TNation& home, const TNation& away) {
+  return home.hShirt1 == away.hShirt1 && home.hShirt2 == away.hShirt2;
+}
+
 void TNation::ResetForTests() {
   list.clear();
   sortby = 0;

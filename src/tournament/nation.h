@@ -60,6 +60,10 @@ struct TNation {
   static int SaveData(const StreamPtr& stream);
   static TNation* GetNationById(int id);                  // null when no nation has it
   static TNation* GetNationByTLA(const std::string& code);   // exact case; null when none
+  // Two home kits clash when both their first and their second shirt colours are equal (exact
+  // texts); shorts and socks play no part. Only then does the away side start a match in its
+  // away kit: the kit screen, the headless match and the match viewer all decide by this.
+  static bool HomeKitsClash(const TNation& home, const TNation& away);
   // Stable sort of the list by key (sortby is set to it); descending negates the comparison.
   static void SortList(int key, bool descending);
 

@@ -1,6 +1,7 @@
 // The match clock, the half ends and the decision at the final whistle, the goal ticker, the
 // timed waits after a goal and a shoot-out kick, and the end of a match written to its fixture.
 #include "menus/options_store.h"
+#include "platform/gui/gui.h"
 #include "rules_fixture.h"
 #include "tournament/fixture.h"
 #include "tournament/nation.h"

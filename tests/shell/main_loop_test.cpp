@@ -159,15 +159,18 @@ TEST_F(MainLoopTest, TheGameClockStandsStillForTheMatchAcrossAPause) {
   EXPECT_EQ(gGameTime, 5108);
 }
 
-TEST_F(MainLoopTest, ClosingTheWindowWaitsForThePauseMenu) {
-  StartEngine(2, 16);
-  ScriptCloseWindow();
-  EXPECT_NO_THROW(Frame(100));   // a match does not read the close request
-  gEngineMode = 3;
-  EXPECT_NO_THROW(Frame(100));
-  gEngineMode = 1;
-  EXPECT_NO_THROW(Frame(7));     // 15 ms held: no step, so no menu input
-  EXPECT_THROW(Frame(1), ProgramEnded);
+TEST_F(MainLoopTest, ClosingTheWindowEndsTheProgramInEveryEngineMode) {
+  // Even a frame too short for a step reads the request: nothing waits for a key or a menu.
+  for (int mode : {1, 2, 3}) {
+    SCOPED_TRACE(mode);
+    ResetInput();
+    StartEngine(mode, 16);
+    EXPECT_NO_THROW(Frame(100));
+    ClearStubCalls();
+    ScriptCloseWindow();
+    EXPECT_THROW(Frame(1), ProgramEnded);
+    EXPECT_EQ(CountCalls("TEngine_Match.Update") + CountCalls("TEngine_Match.UpdateReplay"), 0);
+  }
 }
 
 TEST_F(MainLoopTest, MenuFrameDrawsTheTitleScreen) {
@@ -257,11 +260,13 @@ TEST_F(MainLoopTest, CreditsRunOnlyOnTheTitleScreenInTheMenus) {
 }
 
 TEST_F(MainLoopTest, MainLoopShowsTheTitleMenuAndEndsOnAClose) {
+  MakeScreen("screen_options", {});
+  MakeScreen("screen_start", {});
+  SetScreen("screen_options", 0);
   AdvanceFakeClock(77);
   ScriptCloseWindow();
   EXPECT_THROW(MainLoop(), ProgramEnded);
-  ASSERT_FALSE(StubCalls().empty());
-  EXPECT_EQ(StubCalls()[0], "TScreen_Start.SetUpScreen");
+  EXPECT_EQ(ScreenName(), "screen_start");
   EXPECT_EQ(gLastFrameTime, MilliSecs());
 }
 
@@ -270,10 +275,20 @@ TEST_F(MainLoopTest, SetUpScreensRunsEverySetUpInOrderAndFadesTheSplashOut) {
   TempDir save;
   CreateDir(save / "Settings");
   gSaveLoc = save.path() + "/";
+  // The title menu's set-up is seen by the exit button's frame it fetches.
+  CreatePanel("pan_exitgame", 0, 0, 30, 30, nullptr);
+  std::vector<std::string> order;
+  SetStubHook([&](const std::string& call) {
+    if (TScreen_Start::pan_ExitGame && std::count(order.begin(), order.end(), "TScreen_Start.SetUp") == 0)
+      order.push_back("TScreen_Start.SetUp");
+    order.push_back(call);
+  });
   for (int debug : {0, 1}) {
     SCOPED_TRACE(debug);
     ClearStubCalls();
     ClearRecordedDrawCalls();
+    TScreen_Start::ResetForTests();
+    order.clear();
     gDebugMode = debug;
     SetUpScreens();
     const std::vector<std::string> expected = {
@@ -282,9 +297,8 @@ TEST_F(MainLoopTest, SetUpScreensRunsEverySetUpInOrderAndFadesTheSplashOut) {
         // Loading the options applies the game speed and the match length, each refreshing
         // the options panel.
         "TScreen_Options.SetUpPanel_Options", "TScreen_Options.SetUpPanel_Options",
-        "TScreen_ChooseNation.SetUp", "TScreen_ChooseKits.SetUp",
-        "TScreen_Tactics.SetUp", "TEngine_Match.SetUp"};
-    EXPECT_EQ(StubCalls(), expected);
+        "TEngine_Match.SetUp"};
+    EXPECT_EQ(order, expected);
     // The shell decides what follows a match.
     EXPECT_EQ(TEngine_Match::matchended, &ShowScreenAfterMatch);
     EXPECT_EQ(FileType(save / "Settings/Options.ini"), 1);

@@ -9,6 +9,14 @@ class MenuEventsTest : public ShellTest {
   void SetUp() override {
     ShellTest::SetUp();
     panel = CreatePanel("pan_test", 0, 0, 800, 600, nullptr);
+    // The title's New Game and Quick Game lead to the nation choice, built without its layouts.
+    TScreen_ChooseNation::SetUp();
+    MakeScreen("screen_choosenation", {});
+    // The footer of the tournament's screens leads to them and to the title menu; built without
+    // their layouts, the screens work on stand-ins.
+    TScreen_Groups::SetUp();
+    TScreen_KnockOut::SetUp();
+    for (const char* name : {"screen_groups", "screen_knockout", "screen_start"}) MakeScreen(name, {});
     MakeScreen("screen_test", {panel});
     SetScreen("screen_test", 0);
     FlushGuiEvents();
@@ -31,24 +39,21 @@ class MenuEventsTest : public ShellTest {
 TEST_F(MenuEventsTest, EveryButtonReachesItsHandlerWithItsSound) {
   using O = TScreen_Options;
   using S = TScreen_Start;
-  using N = TScreen_ChooseNation;
-  using K = TScreen_ChooseKits;
-  using T = TScreen_Tactics;
+  using G = TScreen_Groups;
   struct Row {
     TButton** global;
-    const char* call;
+    const char* call;   // "" where the handler calls no stand-in
     const char* sound;
+    const char* screen = "";   // the screen shown after it, where a built screen follows
   };
+  // The title menu's handlers are its own (the replay list's buttons are driven with its
+  // layouts in tests/menus/); here they are seen by the screens they lead to. No saved
+  // tournament: New Game asks nothing and Load Game refuses with the cancel sound.
   const Row rows[] = {
-      {&S::btn_NewGame, "TScreen_Start.NewGame", "click"},
-      {&S::btn_LoadGame, "TScreen_Start.LoadGame", "click"},
-      {&S::btn_QuickGame, "TScreen_Start.QuickGame", "click"},
-      {&S::btn_StartOptions, "TScreen_Start.ButtonStartOptions", "click"},
-      {&S::btn_Replays, "TScreen_Start.ButtonReplays", "click"},
-      {&S::btn_LoadUp, "TScreen_Start.ButtonLoadUp", "click"},
-      {&S::btn_LoadDown, "TScreen_Start.ButtonLoadDown", "click"},
-      {&S::btn_Load, "TScreen_Start.ButtonLoad", "click"},
-      {&S::btn_Delete, "TScreen_Start.ButtonDelete", "click"},
+      {&S::btn_NewGame, "", "click", "screen_choosenation"},
+      {&S::btn_LoadGame, "", "cancel"},
+      {&S::btn_QuickGame, "", "click", "screen_choosenation"},
+      {&S::btn_StartOptions, "TScreen_Options.SetUpScreen", "click"},
       {&O::btn_Options_Joy[0], "TScreen_Options.ButtonChangeJoy(0)", "click"},
       {&O::btn_Options_Joy[1], "TScreen_Options.ButtonChangeJoy(1)", "click"},
       {&O::btn_Options_OK, "TScreen_Options.ButtonOptionsOK", "click"},
@@ -56,27 +61,21 @@ TEST_F(MenuEventsTest, EveryButtonReachesItsHandlerWithItsSound) {
       {&TScreen_Pause::btn_Options, "TScreen_Pause.Options", "click"},
       {&TScreen_Pause::btn_Help, "TScreen_Help.DoHelp", "click"},
       {&TScreen_Pause::btn_Continue, "TScreen_Pause.PauseEngine(0)", "click"},
-      {&N::btn_Cancel, "TScreen_ChooseNation.ButtonCancel", "cancel"},
-      {&N::btn_OK, "TScreen_ChooseNation.ButtonOK", "click"},
-      {&N::btn_Team[0], "TScreen_ChooseNation.ChooseTeam(0)", "click"},
-      {&N::btn_Team[17], "TScreen_ChooseNation.ChooseTeam(17)", "click"},
-      {&N::btn_Team[31], "TScreen_ChooseNation.ChooseTeam(31)", "click"},
-      {&K::btn_P1, "TScreen_ChooseKits.ButtonP1", "click"},
-      {&K::btn_P2, "TScreen_ChooseKits.ButtonP2", "click"},
-      {&K::btn_ChangeKits, "TScreen_ChooseKits.ButtonChangeKit", "click"},
-      {&K::btn_Cancel, "TScreen_ChooseKits.ButtonCancel", "cancel"},
-      {&K::btn_OK, "TScreen_ChooseKits.ButtonOK", "click"},
-      {&T::btn_Cancel, "TScreen_Tactics.ButtonCancel", "cancel"},
-      {&T::btn_OK, "TScreen_Tactics.ButtonOK", "click"},
-      {&T::btn_Tactics[0], "TScreen_Tactics.ButtonTactics(1)", "click"},
-      {&T::btn_Tactics[13], "TScreen_Tactics.ButtonTactics(14)", "click"},
+      {&G::btn_Groups1, "", "click", "screen_groups"},
+      {&G::btn_Groups2, "", "click", "screen_groups"},
+      {&G::btn_KnockOut, "", "click", "screen_knockout"},
+      {&G::btn_Exit, "", "click", "screen_start"},   // no tournament held: nothing to save
+      {&G::btn_OK, "", "click"},
   };
   for (const Row& row : rows) Make(*row.global);
+  S::btn_LoadGame->SetAlpha(0.5f);
   for (const Row& row : rows) {
-    SCOPED_TRACE(row.call);
+    SCOPED_TRACE(std::string(row.call) + row.screen);
+    SetScreen("screen_test", 0);
     Release(*row.global);
-    EXPECT_EQ(StubCalls(), std::vector<std::string>{row.call});
+    EXPECT_EQ(StubCalls(), *row.call ? std::vector<std::string>{row.call} : std::vector<std::string>{});
     EXPECT_EQ(InterfaceSound(), row.sound);
+    if (*row.screen) EXPECT_EQ(ScreenName(), row.screen);
   }
 }
 
@@ -114,11 +113,14 @@ TEST_F(MenuEventsTest, TheExitButtonQuitsWithAClick) {
 
 TEST_F(MenuEventsTest, TheTacticsButtonActsOnlyAtFullAlpha) {
   Make(TScreen_Pause::btn_Tactics);
+  TScreen_Tactics::SetUp();
   for (float alpha : {0.5f, 0.99f, 1.0f}) {
     SCOPED_TRACE(alpha);
+    TScreen_Tactics::team = 0;
     TScreen_Pause::btn_Tactics->gAlpha = alpha;
     Release(TScreen_Pause::btn_Tactics);
-    EXPECT_EQ(CountCalls("TScreen_Tactics.SetUpScreen(1)"), alpha == 1.0f ? 1 : 0);
+    // The tactics screen shows side 1 only when the press went through.
+    EXPECT_EQ(TScreen_Tactics::team, alpha == 1.0f ? 1 : 0);
     EXPECT_EQ(InterfaceSound(), "click");
   }
 }
@@ -130,7 +132,8 @@ TEST_F(MenuEventsTest, SoundsAreSkippedWhileTheChannelPlaysAndHandlersRunAllTheS
   ClearStubCalls();
   TGuiEvent::Create(GadgetSelect, TScreen_Start::btn_QuickGame);
   MenuEvents();
-  EXPECT_EQ(CountCalls("TScreen_Start.QuickGame"), 1);
+  EXPECT_EQ(ScreenName(), "screen_choosenation");
+  EXPECT_EQ(TScreen_ChooseNation::quickmatch, 1);
   EXPECT_EQ(InterfaceSound(), "open");
 }
 
@@ -255,9 +258,12 @@ TEST_F(MenuEventsTest, EventsAreHandledFirstInFirstOutWithTheNavigationClickLast
   ScriptMouseMove(310, 310);
   ScriptKeyPress(TScreen_Options::j_Button[0]);
   TGuiEvent::Create(GadgetSelect, TScreen_Start::btn_NewGame);
-  ClearStubCalls();
+  TScreen_ChooseNation::quickmatch = -1;
   MenuEvents();
-  EXPECT_EQ(StubCalls(), (std::vector<std::string>{"TScreen_Start.NewGame", "TScreen_Start.QuickGame"}));
+  // New Game's release opened the tournament's choice, the navigation's press on Quick Game
+  // then the quick match's.
+  EXPECT_EQ(ScreenName(), "screen_choosenation");
+  EXPECT_EQ(TScreen_ChooseNation::quickmatch, 1);
 }
 
 }  // namespace

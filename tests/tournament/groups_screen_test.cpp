@@ -2,11 +2,11 @@
 // order with their colours, the matchday's fixture labels, the group canvases' titles and
 // flags, the footer by stage, Save and Exit (a failed save keeps the player and the old save),
 // and what the shell shows after each kind of match.
-#include "screens_fixture.h"
+#include "tournament_screens_fixture.h"
 
 namespace {
 
-class GroupsScreenTest : public ScreensTest {
+class GroupsScreenTest : public TournamentScreensTest {
  protected:
   static std::vector<std::string> Row(const TTable* t, int row) {
     std::vector<std::string> cells;
@@ -167,10 +167,10 @@ TEST_F(GroupsScreenTest, TheFooterFollowsThePageAndTheEndOfTheTournament) {
   EXPECT_EQ(G::btn_Exit->GetText(), "Save and Exit");
   EXPECT_FALSE(G::btn_OK->gHidden);
   // A dimmed page button shows its page all the same.
-  Release(G::btn_Groups1);
+  Press(G::btn_Groups1);
   EXPECT_EQ(G::grouplist, 0);
   EXPECT_EQ(G::btn_Groups1->gAlpha, 1.0f);
-  Release(G::btn_KnockOut);
+  Press(G::btn_KnockOut);
   EXPECT_EQ(ScreenName(), "screen_knockout");
   EXPECT_EQ(G::btn_Groups1->gAlpha, 0.5f);
   EXPECT_EQ(G::btn_KnockOut->gAlpha, 1.0f);
@@ -178,7 +178,7 @@ TEST_F(GroupsScreenTest, TheFooterFollowsThePageAndTheEndOfTheTournament) {
   for (const auto& f : TFixture::list) f->result = 1;
   gMyProfile->stage = 8;
   for (TButton* b : {G::btn_Groups2, G::btn_KnockOut}) {
-    Release(b);
+    Press(b);
     SCOPED_TRACE(ScreenName());
     EXPECT_TRUE(G::btn_OK->gHidden);
     EXPECT_EQ(G::btn_Exit->GetText(), "Exit");
@@ -188,8 +188,8 @@ TEST_F(GroupsScreenTest, TheFooterFollowsThePageAndTheEndOfTheTournament) {
 TEST_F(GroupsScreenTest, SaveAndExitKeepsTheTournamentAndDeletesItOnceItIsOver) {
   ScriptRand(GoallessDraw);
   NewTournament(7);
-  Press();   // fixture 1 simulated
-  Release(TScreen_Groups::btn_Exit);
+  PressOK();   // fixture 1 simulated
+  Press(TScreen_Groups::btn_Exit);
   EXPECT_EQ(ScreenName(), "screen_start");
   ASSERT_EQ(FileType(TProfile::SavePath()), 1);
   const std::string saved = ReadText(TProfile::SavePath());
@@ -199,7 +199,7 @@ TEST_F(GroupsScreenTest, SaveAndExitKeepsTheTournamentAndDeletesItOnceItIsOver) 
   for (const auto& f : TFixture::list) f->result = 1;
   gMyProfile->stage = 8;
   TScreen_KnockOut::SetUpScreen();
-  Release(TScreen_Groups::btn_Exit);
+  Press(TScreen_Groups::btn_Exit);
   EXPECT_EQ(ScreenName(), "screen_start");
   EXPECT_EQ(FileType(TProfile::SavePath()), 0);
 }
@@ -208,7 +208,7 @@ TEST_F(GroupsScreenTest, ASaveThatFailsSaysSoAndLeavesTheOldSaveAndTheScreen) {
   NewTournament(7);
   ASSERT_EQ(gMyProfile->Save(), 0);
   const std::string before = ReadText(TProfile::SavePath());
-  Press();
+  PressOK();
   // The temporary file cannot be made: a folder stands in its place.
   CreateDir(TProfile::SavePath() + ".tmp");
   // The notice is answered with the joypad's fire on the one button it shows. The fire would

@@ -1,20 +1,20 @@
 // The knock-out tree read back from a drawn frame: the placeholders of a new tournament with
 // the neutral flag, filled and played slots with their scores and the shoot-out mark, a slot
 // naming no nation, the logo, and fixtures of other stages left out.
-#include "screens_fixture.h"
+#include "tournament_screens_fixture.h"
 
 namespace {
 
-class KnockOutScreenTest : public ScreensTest {
+class KnockOutScreenTest : public TournamentScreensTest {
  protected:
   void SetUp() override {
-    ScreensTest::SetUp();
+    TournamentScreensTest::SetUp();
     imgTournamentLogo = CreateImage(25, 64, 1);
     MidHandleImage(imgTournamentLogo);
   }
   void TearDown() override {
     imgTournamentLogo.reset();
-    ScreensTest::TearDown();
+    TournamentScreensTest::TearDown();
   }
   // The tree's lines in a drawn frame, by their place on the canvas: text at (x + 30, y - 2).
   std::map<std::pair<int, int>, std::string> Lines() {

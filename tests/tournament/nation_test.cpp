@@ -125,6 +125,29 @@ TEST_F(NationTest, KitColoursAndFormationsAreCorrectedAsTheyAreMade) {
   EXPECT_EQ(*drawn.rbegin(), 11);
 }
 
+TEST_F(NationTest, HomeKitsClashOnlyWhenBothShirtColoursAreEqual) {
+  struct Case {
+    const char *shirt1, *shirt2, *shorts;   // the away side's; the home side wears FF0000, FFFFFF, 000080
+    bool clash;
+  };
+  const Case cases[] = {{"FF0000", "FFFFFF", "000080", true},
+                        {"FF0000", "FFFFFF", "FFFFFF", true},    // shorts play no part
+                        {"FF0000", "000000", "000080", false},   // same first colour only
+                        {"0000FF", "FFFFFF", "000080", false}};  // same second colour only
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.shirt1) + " " + c.shirt2 + " " + c.shorts);
+    TNation home, away;
+    home.hShirt1 = "FF0000";
+    home.hShirt2 = "FFFFFF";
+    home.hShorts = "000080";
+    away.hShirt1 = c.shirt1;
+    away.hShirt2 = c.shirt2;
+    away.hShorts = c.shorts;
+    EXPECT_EQ(TNation::HomeKitsClash(home, away), c.clash);
+    EXPECT_EQ(TNation::HomeKitsClash(away, home), c.clash);
+  }
+}
+
 // Which flag a nation ends up with: its own, the fallback, the placeholder or none, told apart
 // by their sizes; the small flag is always 42x30 and made only from an image that exists.
 TEST_F(NationTest, FlagsFallBackToMexicoThenToThePlaceholderAndNeverBreak) {

@@ -1,5 +1,5 @@
-# The tournament's window tests build the menus as the game does, with its embedded GUI fonts
-# and pictures.
-if(TARGET tournament_window_tests)
-  corvane_embed_files(tournament_window_tests ${CORVANE_EMBEDDED_FILES})
-endif()
+# The screens before a match start matches: the players' sheets are painted from the embedded
+# templates and the GUI's TrueType fonts are embedded, so the tests carry the game's embedded
+# files.
+corvane_embed_files(tournament_tests ${CORVANE_EMBEDDED_FILES})
+corvane_embed_files(tournament_window_tests ${CORVANE_EMBEDDED_FILES})

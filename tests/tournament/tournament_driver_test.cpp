@@ -3,14 +3,14 @@
 // fixture into view before it plays it, the third matchday plays a whole group at once, each
 // finished stage is followed by the next with its screen and banner once, the winner's
 // celebration, and a user knocked out early still sees the tournament to its end.
-#include "screens_fixture.h"
+#include "tournament_screens_fixture.h"
 
 namespace {
 
-class DriverTest : public ScreensTest {
+class DriverTest : public TournamentScreensTest {
  protected:
   void SetUp() override {
-    ScreensTest::SetUp();
+    TournamentScreensTest::SetUp();
     ScriptRand(GoallessDraw);
     imgBg_Congrats = CreateImage(798, 529, 1);
     imgStar = CreateImage(256, 256, 1);
@@ -18,7 +18,7 @@ class DriverTest : public ScreensTest {
   void TearDown() override {
     imgBg_Congrats.reset();
     imgStar.reset();
-    ScreensTest::TearDown();
+    TournamentScreensTest::TearDown();
   }
 };
 
@@ -43,18 +43,18 @@ TEST_F(DriverTest, APressBringsTheNextFixtureIntoViewBeforeItPlaysIt) {
   };
   for (const Step& s : steps) {
     SCOPED_TRACE(s.what);
-    EXPECT_EQ(Press(), nullptr);
+    EXPECT_EQ(PressOK(), nullptr);
     EXPECT_EQ(Played(), s.played);
     EXPECT_EQ(ScreenName(), s.screen);
     EXPECT_EQ(TScreen_Groups::grouplist, s.page);
   }
   // During the group stage the knock-out screen is only looked at: a press there shows the
   // groups screen at the page of the next fixture and plays nothing.
-  Release(TScreen_Groups::btn_KnockOut);
+  Press(TScreen_Groups::btn_KnockOut);
   ASSERT_EQ(ScreenName(), "screen_knockout");
-  Release(TScreen_Groups::btn_Groups1);
-  Release(TScreen_Groups::btn_KnockOut);
-  EXPECT_EQ(Press(), nullptr);
+  Press(TScreen_Groups::btn_Groups1);
+  Press(TScreen_Groups::btn_KnockOut);
+  EXPECT_EQ(PressOK(), nullptr);
   EXPECT_EQ(Played(), 9);
   EXPECT_EQ(ScreenName(), "screen_groups");
   EXPECT_EQ(TScreen_Groups::grouplist, 1);
@@ -63,14 +63,14 @@ TEST_F(DriverTest, APressBringsTheNextFixtureIntoViewBeforeItPlaysIt) {
 TEST_F(DriverTest, FromTheRoundOf16APressOnTheGroupsScreenOnlyShowsTheKnockOutScreen) {
   NewTournament(1);
   PlayUntilStage(4);
-  Release(TScreen_Groups::btn_Groups2);
+  Press(TScreen_Groups::btn_Groups2);
   ASSERT_EQ(ScreenName(), "screen_groups");
   const int played = Played();
-  EXPECT_EQ(Press(), nullptr);
+  EXPECT_EQ(PressOK(), nullptr);
   EXPECT_EQ(ScreenName(), "screen_knockout");
   EXPECT_EQ(Played(), played);
   // Now the user's round-of-16 fixture, the first of the stage, goes to the kit screen.
-  TFixture* own = Press();
+  TFixture* own = PressOK();
   ASSERT_NE(own, nullptr);
   EXPECT_EQ(own->id, 49);
   EXPECT_EQ(own->hometeam, 1);
@@ -83,7 +83,7 @@ TEST_F(DriverTest, TheThirdMatchdaySimulatesTheOtherFixtureFirstAndLinksIt) {
   PlayUntilStage(3);
   // Group 1's first fixture of the matchday is the user's (4 v 1); fixture 34 (2 v 3) is
   // simulated before the kit screen opens, and its draw is on the table already.
-  TFixture* own = Press();
+  TFixture* own = PressOK();
   ASSERT_NE(own, nullptr);
   TFixture* other = FixtureById(34);
   EXPECT_EQ(own->id, 33);
@@ -98,7 +98,7 @@ TEST_F(DriverTest, TheThirdMatchdaySimulatesTheOtherFixtureFirstAndLinksIt) {
   // A group without the user's nation is played out by one press.
   EndUserMatch(own, 0, 2);
   const int played = Played();
-  EXPECT_EQ(Press(), nullptr);
+  EXPECT_EQ(PressOK(), nullptr);
   EXPECT_EQ(Played(), played + 2);
   EXPECT_EQ(FixtureById(35)->result, 1);
   EXPECT_EQ(FixtureById(36)->result, 1);
@@ -158,7 +158,7 @@ TEST_F(DriverTest, AFinalWonOnPenaltiesShowsTheCelebrationAndALostOneNothing) {
     SetUp();
     NewTournament(1);
     PlayUntilStage(7);
-    TFixture* final = Press();
+    TFixture* final = PressOK();
     ASSERT_NE(final, nullptr);
     ASSERT_EQ(final->stage, 7);
     const bool home = final->hometeam == 1;
@@ -186,7 +186,7 @@ TEST_F(DriverTest, AFinalWonOnPenaltiesShowsTheCelebrationAndALostOneNothing) {
 TEST_F(DriverTest, AUserOutInTheRoundOf16SeesTheRestPlayedOnePressAtATime) {
   NewTournament(1);
   PlayUntilStage(4);
-  TFixture* own = Press();   // the knock-out screen is shown already
+  TFixture* own = PressOK();   // the knock-out screen is shown already
   ASSERT_NE(own, nullptr);
   EndUserMatch(own, 0, 1);
   // Seven more fixtures of the round of 16, four quarter-finals, two semi-finals, the final:
@@ -194,14 +194,14 @@ TEST_F(DriverTest, AUserOutInTheRoundOf16SeesTheRestPlayedOnePressAtATime) {
   for (int press = 1; press <= 14; ++press) {
     SCOPED_TRACE(press);
     const int played = Played();
-    EXPECT_EQ(Press(), nullptr);
+    EXPECT_EQ(PressOK(), nullptr);
     EXPECT_EQ(Played(), played + 1);
     EXPECT_EQ(ScreenName(), "screen_knockout");
   }
   EXPECT_EQ(gMyProfile->stage, 8);
   EXPECT_EQ(Played(), 63);
   EXPECT_EQ(Messages(), std::vector<std::string>{});
-  EXPECT_EQ(Press(), nullptr);
+  EXPECT_EQ(PressOK(), nullptr);
   EXPECT_EQ(Played(), 63);
   EXPECT_EQ(gMyProfile->stage, 8);
   EXPECT_TRUE(TScreen_Groups::btn_OK->gHidden);
