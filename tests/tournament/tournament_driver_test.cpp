@@ -95,6 +95,17 @@ TEST_F(DriverTest, TheThirdMatchdaySimulatesTheOtherFixtureFirstAndLinksIt) {
   EXPECT_EQ(TNation::GetNationById(2)->pld, 3);
   EXPECT_EQ(TNation::GetNationById(4)->pld, 2);
 
+  // The kit screen's Cancel takes the other fixture back; the next press plays it afresh
+  // before the kit screen opens again.
+  Press(TScreen_ChooseKits::btn_Cancel);
+  EXPECT_EQ(ScreenName(), "screen_groups");
+  EXPECT_EQ(other->result, 0);
+  EXPECT_EQ(TNation::GetNationById(2)->pld, 2);
+  ASSERT_EQ(PressOK(), own);
+  EXPECT_EQ(other->result, 1);
+  EXPECT_EQ(own->simultaneousfix, other);
+  EXPECT_EQ(TNation::GetNationById(2)->pld, 3);
+
   // A group without the user's nation is played out by one press.
   EndUserMatch(own, 0, 2);
   const int played = Played();
