@@ -183,15 +183,37 @@ bool SaveBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
 
 // ---- streams ----
 
-std::string TStream::ReadLine() {
+std::string TStream::ReadLine(size_t maxBytes) {
   std::string bytes;
+  size_t taken = 0;
+  bool ended = false;
   int b;
   while ((b = ReadByte()) >= 0) {
-    if (b == '\n' || b == 0) break;
-    if (b == '\r') continue;
-    bytes.push_back(static_cast<char>(b));
+    ++taken;
+    if (b == '\n' || b == 0) {
+      ended = true;
+      break;
+    }
+    if (b != '\r') bytes.push_back(static_cast<char>(b));
+    if (taken >= maxBytes && (!utf8Text_ || EndsOnUtf8Boundary(bytes) || taken >= maxBytes + 3)) break;
   }
-  return FromLatin1(bytes);
+  if (!ended && b >= 0) taken += TakeLineEnd();
+  lineBytesRead_ += taken;
+  return utf8Text_ ? Utf8FromUntrustedBytes(bytes) : FromLatin1(bytes);
+}
+
+size_t TStream::TakeLineEnd() {
+  // A cut line whose own end follows at once takes it, or the file would show an empty line
+  // that is not in it. A few carriage returns are passed over on the way.
+  size_t taken = 0;
+  for (int tries = 0; tries < 4; ++tries) {
+    const int next = PeekByte();
+    if (next != '\r' && next != '\n' && next != 0) break;
+    ReadByte();
+    ++taken;
+    if (next != '\r') break;
+  }
+  return taken;
 }
 
 void TStream::WriteString(const std::string& text) {
@@ -255,6 +277,12 @@ class FileStream : public TStream {
     return false;
   }
   size_t Read(void* dest, size_t n) override { return fp_ ? std::fread(dest, 1, n, fp_) : 0; }
+  int PeekByte() override {
+    if (!fp_) return -1;
+    const int c = std::fgetc(fp_);
+    if (c != EOF) std::ungetc(c, fp_);
+    return c == EOF ? -1 : c;
+  }
   size_t Write(const void* src, size_t n) override { return fp_ ? std::fwrite(src, 1, n, fp_) : 0; }
   void Close() override {
     if (fp_) std::fclose(fp_);
@@ -277,6 +305,7 @@ class MemoryStream : public TStream {
   }
   size_t Write(const void*, size_t) override { return 0; }
   void Close() override { pos_ = size_; }
+  int PeekByte() override { return pos_ < size_ ? data_[pos_] : -1; }
 
  private:
   const uint8_t* data_;
@@ -287,6 +316,12 @@ class MemoryStream : public TStream {
 }  // namespace
 
 StreamPtr ReadFile(const std::string& path) {
+  static const std::string kUtf8Prefix = "utf8::";
+  if (path.size() >= kUtf8Prefix.size() && Lower(path.substr(0, kUtf8Prefix.size())) == kUtf8Prefix) {
+    StreamPtr stream = ReadFile(path.substr(kUtf8Prefix.size()));
+    if (stream) stream->SetUtf8Text(true);
+    return stream;
+  }
   if (IsEmbeddedPath(path)) {
     const EmbeddedFile* f = FindEmbedded(path);
     if (!f) return nullptr;
