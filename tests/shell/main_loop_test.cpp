@@ -277,7 +277,7 @@ TEST_F(MainLoopTest, SetUpScreensRunsEverySetUpInOrderAndFadesTheSplashOut) {
     gDebugMode = debug;
     SetUpScreens();
     const std::vector<std::string> expected = {
-        "TScreen_Help.SetUp", "TScreen_Start.SetUp", "TScreen_Pause.SetUp",
+        "TScreen_Start.SetUp", "TScreen_Pause.SetUp",
         "TScreen_Options.SetUp",
         // Loading the options applies the game speed and the match length, each refreshing
         // the options panel.

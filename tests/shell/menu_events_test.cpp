@@ -55,7 +55,6 @@ TEST_F(MenuEventsTest, EveryButtonReachesItsHandlerWithItsSound) {
       {&O::btn_Options_OK, "TScreen_Options.ButtonOptionsOK", "click"},
       {&TScreen_Pause::btn_Quit, "TScreen_Pause.Quit", "click"},
       {&TScreen_Pause::btn_Options, "TScreen_Pause.Options", "click"},
-      {&TScreen_Pause::btn_Help, "TScreen_Help.DoHelp", "click"},
       {&TScreen_Pause::btn_Continue, "TScreen_Pause.PauseEngine(0)", "click"},
       {&N::btn_Cancel, "TScreen_ChooseNation.ButtonCancel", "cancel"},
       {&N::btn_OK, "TScreen_ChooseNation.ButtonOK", "click"},
