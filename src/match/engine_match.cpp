@@ -9,6 +9,7 @@
 #include "core/settings.h"
 #include "launcher/launcher.h"
 #include "match/match_sounds.h"
+#include "match/replay_file.h"
 #include "match/scoreboard.h"
 #include "platform/image.h"
 #include "platform/log.h"
@@ -102,7 +103,7 @@ void LoadIfMissing(SoundPtr& sound, const std::string& name, int flags) {
 int TEngine_Match::SetUp() {
   MatchTraceEntry("TEngine_Match.SetUp");
   SetMaskColor(8, 132, 107);
-  replaylength = ReadEngineInt("replaylength", 100000);
+  replaylength = ReadEngineInt("replaylength", kReplayMaxLengthMs);
   limitscrollx = ReadEngineInt("limitscrollx", 100);
   limitscrolly1 = ReadEngineInt("limitscrolly1", 100);
   limitscrolly2 = ReadEngineInt("limitscrolly2", 100);

@@ -91,7 +91,7 @@ void ReadLines(TStream& stream) {
       AppLog("Help file cut after " + std::to_string(kMaxHelpFileBytes) + " bytes");
       break;
     }
-    THelpPage::AddToPage(stream.ReadLine(kMaxHelpLineBytes));
+    THelpPage::AddToPage(stream.ReadLine());
   }
 }
 

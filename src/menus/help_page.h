@@ -34,7 +34,6 @@ struct THelpPage {
   static void ResetForTests();
 };
 
-// A hostile file cannot make the help large or slow: reading stops after this many bytes, and
-// a line without line ends is cut into pieces of at most kMaxHelpLineBytes.
+// A hostile file cannot make the help large or slow: reading stops after the line that passes
+// this many bytes (and the stream keeps at most kMaxTextLine bytes of a line).
 constexpr size_t kMaxHelpFileBytes = 256 * 1024;
-constexpr size_t kMaxHelpLineBytes = 4096;

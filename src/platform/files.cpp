@@ -81,6 +81,17 @@ int FileType(const std::string& path) {
   return 0;
 }
 
+long long FileSize(const std::string& path) {
+  if (IsEmbeddedPath(path)) {
+    const EmbeddedFile* f = FindEmbedded(path);
+    return f ? static_cast<long long>(f->size) : -1;
+  }
+  const std::string p = FindPathIgnoringCase(path);
+  struct stat st;
+  if (p.empty() || stat(p.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return -1;
+  return static_cast<long long>(st.st_size);
+}
+
 bool CreateDir(const std::string& path, int recurse) {
   std::string p = NoFinalSlash(NormalisePath(path));
   if (p.empty()) return false;
@@ -183,37 +194,16 @@ bool SaveBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
 
 // ---- streams ----
 
-std::string TStream::ReadLine(size_t maxBytes) {
+std::string TStream::ReadLine() {
   std::string bytes;
-  size_t taken = 0;
-  bool ended = false;
   int b;
   while ((b = ReadByte()) >= 0) {
-    ++taken;
-    if (b == '\n' || b == 0) {
-      ended = true;
-      break;
-    }
-    if (b != '\r') bytes.push_back(static_cast<char>(b));
-    if (taken >= maxBytes && (!utf8Text_ || EndsOnUtf8Boundary(bytes) || taken >= maxBytes + 3)) break;
+    ++lineBytesRead_;
+    if (b == '\n' || b == 0) break;
+    if (b == '\r' || bytes.size() >= kMaxTextLine) continue;
+    bytes.push_back(static_cast<char>(b));
   }
-  if (!ended && b >= 0) taken += TakeLineEnd();
-  lineBytesRead_ += taken;
   return utf8Text_ ? Utf8FromUntrustedBytes(bytes) : FromLatin1(bytes);
-}
-
-size_t TStream::TakeLineEnd() {
-  // A cut line whose own end follows at once takes it, or the file would show an empty line
-  // that is not in it. A few carriage returns are passed over on the way.
-  size_t taken = 0;
-  for (int tries = 0; tries < 4; ++tries) {
-    const int next = PeekByte();
-    if (next != '\r' && next != '\n' && next != 0) break;
-    ReadByte();
-    ++taken;
-    if (next != '\r') break;
-  }
-  return taken;
 }
 
 void TStream::WriteString(const std::string& text) {
@@ -224,11 +214,6 @@ void TStream::WriteString(const std::string& text) {
 void TStream::WriteLine(const std::string& text) {
   WriteString(text);
   Write("\r\n", 2);
-}
-
-int TStream::ReadByte() {
-  unsigned char c;
-  return Read(&c, 1) == 1 ? c : -1;
 }
 
 void TStream::WriteByte(int b) {
@@ -277,10 +262,10 @@ class FileStream : public TStream {
     return false;
   }
   size_t Read(void* dest, size_t n) override { return fp_ ? std::fread(dest, 1, n, fp_) : 0; }
-  int PeekByte() override {
+  // Lines are read a byte at a time: without the stream's lock a long line costs little.
+  int ReadByte() override {
     if (!fp_) return -1;
-    const int c = std::fgetc(fp_);
-    if (c != EOF) std::ungetc(c, fp_);
+    const int c = getc_unlocked(fp_);
     return c == EOF ? -1 : c;
   }
   size_t Write(const void* src, size_t n) override { return fp_ ? std::fwrite(src, 1, n, fp_) : 0; }
@@ -305,7 +290,6 @@ class MemoryStream : public TStream {
   }
   size_t Write(const void*, size_t) override { return 0; }
   void Close() override { pos_ = size_; }
-  int PeekByte() override { return pos_ < size_ ? data_[pos_] : -1; }
 
  private:
   const uint8_t* data_;

@@ -17,6 +17,8 @@ int FileType(const std::string& path);
 // its data the same on file systems that tell case apart and those that do not. Reading
 // (FileType, LoadBytes, ReadFile) goes through it; writing never does.
 std::string FindPathIgnoringCase(const std::string& path);
+// Size in bytes of a file (embedded ones included); -1 when there is none.
+long long FileSize(const std::string& path);
 // One folder level; a final slash is ignored; the parent must exist. True on success
 // (also when the folder is already there).
 bool CreateDir(const std::string& path, int recurse = 0);
@@ -32,6 +34,9 @@ bool ReadDirOk(const std::string& path);
 bool LoadBytes(const std::string& path, std::vector<uint8_t>& out);
 bool SaveBytes(const std::string& path, const std::vector<uint8_t>& bytes);
 
+// No text file the game reads needs a longer line.
+inline constexpr size_t kMaxTextLine = 4096;
+
 // A byte stream over a file or an embedded file.
 class TStream {
  public:
@@ -40,17 +45,13 @@ class TStream {
   virtual size_t Read(void* dest, size_t n) = 0;
   virtual size_t Write(const void* src, size_t n) = 0;
   virtual void Close() = 0;
-  // The next byte without taking it; -1 at the end, -2 for a stream that cannot look ahead.
-  virtual int PeekByte() { return -2; }
 
   // A line of text: LF ends it, CR is dropped, NUL also ends it. The bytes come back as
   // characters, one byte each (Latin-1 into UTF-8), or decoded as UTF-8 in a UTF-8 text stream
-  // (malformed bytes and characters above U+FFFF becoming U+FFFD). A line that has taken
-  // maxBytes bytes ends there (after the character under way; a line end right after it is
-  // taken with it) and the rest comes as the next line, so a file without line ends cannot
-  // make one line of any size.
-  std::string ReadLine(size_t maxBytes = SIZE_MAX);
-  // Bytes taken by ReadLine so far, line ends included.
+  // (malformed bytes and characters above U+FFFF becoming U+FFFD). Only the first kMaxTextLine
+  // bytes are kept and the rest of the line is skipped, so a damaged file cannot fill memory.
+  std::string ReadLine();
+  // Bytes taken by ReadLine so far, line ends and skipped bytes included.
   uint64_t LineBytesRead() const { return lineBytesRead_; }
   void SetUtf8Text(bool on) { utf8Text_ = on; }
   bool Utf8Text() const { return utf8Text_; }
@@ -58,7 +59,11 @@ class TStream {
   void WriteLine(const std::string& text);
   // The text one byte per character, no line end.
   void WriteString(const std::string& text);
-  int ReadByte();        // -1 at the end
+  // -1 at the end. Inline, so a reader built without this file (the fuzzer) links.
+  virtual int ReadByte() {
+    unsigned char c;
+    return Read(&c, 1) == 1 ? c : -1;
+  }
   void WriteByte(int b);
   int32_t ReadInt();     // 4 bytes, little-endian
   void WriteInt(int32_t v);
@@ -66,7 +71,6 @@ class TStream {
   void WriteFloat(float v);
 
  private:
-  size_t TakeLineEnd();
   bool utf8Text_ = false;
   uint64_t lineBytesRead_ = 0;
 };

@@ -111,18 +111,6 @@ std::string Utf8FromUntrustedBytes(std::string_view bytes) {
   return out;
 }
 
-bool EndsOnUtf8Boundary(std::string_view bytes) {
-  const size_t n = bytes.size();
-  for (size_t back = 1; back <= 4 && back <= n; ++back) {
-    const unsigned char b = static_cast<unsigned char>(bytes[n - back]);
-    if (Continuation(b)) continue;
-    unsigned char low = 0, high = 0;
-    const int length = SequenceLength(b, low, high);
-    return length == 0 || back >= static_cast<size_t>(length);
-  }
-  return true;
-}
-
 std::string Utf8Encode(std::u32string_view chars) {
   std::string out;
   out.reserve(chars.size());

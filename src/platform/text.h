@@ -14,9 +14,6 @@ std::string Utf8FromCodePoint(char32_t c);
 // (stray or missing continuation bytes, overlong forms, surrogates) and every character above
 // U+FFFF becomes U+FFFD, one for each sequence.
 std::string Utf8FromUntrustedBytes(std::string_view bytes);
-// True when the bytes end between two characters of UTF-8 (an unfinished sequence at the end
-// would be completed by the bytes that follow).
-bool EndsOnUtf8Boundary(std::string_view bytes);
 
 // Files written "one byte per character": each character's low eight bits.
 std::string ToLatin1(std::string_view utf8);

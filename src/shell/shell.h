@@ -24,8 +24,21 @@ void SetUpScreens();
 // One pass of the main loop (MainLoop runs it forever).
 void MainLoopPass();
 int MenuFrame();
+// One frame of engine modes 1 to 3: the music check, the steps, the drawing and its flip, the
+// pause check.
 int EngineFrame();
+// The engine frame's fixed steps, the one copy of them that the game, the headless match and
+// the match viewer all run: the window's events read (a close request ends the program), the
+// game clock refreshed, then as many steps of the mode as the real time since the last frame
+// holds. Says how many ran and the tween fraction left for the drawing.
+struct TEngineSteps {
+  int updates = 0;
+  float tween = 0;
+};
+TEngineSteps RunEngineSteps();
 int EngineRender(float tween);
+// The engine frame's picture without its flip (a screenshot takes it before the flip).
+void DrawEngineFrame(float tween);
 [[noreturn]] void QuitGame();
 // Shows the title menu: the hand-over for screens on lower floors than the title's.
 int ShowTitleMenu();

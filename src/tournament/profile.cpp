@@ -27,10 +27,21 @@ std::unique_ptr<TProfile> TProfile::LoadProfile() {
   auto profile = std::make_unique<TProfile>();
   profile->mynationid = TextToInt(ReadDataLine(*stream));
   profile->stage = TextToInt(ReadDataLine(*stream));
-  TFixture::LoadData(stream);
-  TNation::LoadData(stream);
+  // The tables as they were, so a save that breaks the bounds is refused whole: a half-loaded
+  // tournament would be worse than none.
+  auto fixtures = std::move(TFixture::list);
+  auto nations = std::move(TNation::list);
+  const int sortby = TNation::sortby;
+  TFixture::list.clear();
+  TNation::list.clear();
+  const bool ok = TFixture::LoadData(stream) == 0 && TNation::LoadData(stream) == 0;
   CloseStream(stream);
-  return profile;
+  if (ok) return profile;
+  TFixture::list = std::move(fixtures);
+  TNation::list = std::move(nations);
+  TNation::sortby = sortby;
+  AppLog("Saved tournament refused: it holds more than a tournament has");
+  return nullptr;
 }
 
 int TProfile::Save() const {

@@ -12,7 +12,8 @@ struct TProfile {
   // A new tournament for the nation at stage 1, with the fixtures and nations read afresh.
   static std::unique_ptr<TProfile> Create(int nationid);
   // The saved tournament, or null when there is none or it cannot be read. Fills the
-  // fixture and nation lists from it.
+  // fixture and nation lists from it; a save holding more fixtures or nations than a
+  // tournament is refused whole (null, a log line, both lists left as they were).
   static std::unique_ptr<TProfile> LoadProfile();
   // Writes the saved tournament (through a temporary file, so an old save survives a failed
   // write), then deletes it when no fixture is left unplayed. 0 on success, -1 on failure.

@@ -1,6 +1,7 @@
 // The match clock, the half ends and the decision at the final whistle, the goal ticker, the
 // timed waits after a goal and a shoot-out kick, and the end of a match written to its fixture.
 #include "menus/options_store.h"
+#include "platform/gui/gui.h"
 #include "rules_fixture.h"
 #include "tournament/fixture.h"
 #include "tournament/nation.h"
@@ -332,9 +333,10 @@ TEST_F(MatchClockTest, EndMatchClearsTheMatchAndPicksTheNextScreen) {
     int matchtype;   // -1: no fixture (a replay file was watched)
     const char* screen;
   };
+  // The title menu shows its screen; the groups screen still stands in and records its call.
   const Case cases[] = {
-      {-1, "TScreen_Start.SetUpScreen"},
-      {0, "TScreen_Start.SetUpScreen"},
+      {-1, "screen_start"},
+      {0, "screen_start"},
       {1, "TScreen_Groups.SetUpScreen(-1)"},
       {2, "TScreen_Groups.SetUpScreen(-1)"},
   };
@@ -342,6 +344,9 @@ TEST_F(MatchClockTest, EndMatchClearsTheMatchAndPicksTheNextScreen) {
     SCOPED_TRACE(c.matchtype);
     TearDown();
     SetUp();
+    ResetGui();
+    GuiScreens.push_back(std::make_unique<TGuiScreen>());
+    GuiScreens.back()->name = "screen_start";
     TEngine_Match::lastgoalscorer = Player(1, 9);
     TScreenMessage::Create(0, 0, "GOAL!", 5000, fnt_Large, nullptr, 1.0f);
     if (c.matchtype < 0) TEngine_Match::fixture = nullptr;
@@ -353,10 +358,12 @@ TEST_F(MatchClockTest, EndMatchClearsTheMatchAndPicksTheNextScreen) {
     EXPECT_TRUE(TBall::list->empty());
     EXPECT_EQ(TScreenMessage::Count(), 0);
     EXPECT_EQ(TEngine_Match::lastgoalscorer, nullptr) << "no reference into the emptied list";
-    EXPECT_NE(std::find(StubCalls().begin(), StubCalls().end(), c.screen), StubCalls().end());
+    if (c.matchtype <= 0) EXPECT_EQ(ScreenName(), c.screen);
+    else EXPECT_NE(std::find(StubCalls().begin(), StubCalls().end(), c.screen), StubCalls().end());
     EXPECT_EQ(fixture.result, c.matchtype < 0 ? 0 : 1);
     EXPECT_EQ(fixture.score1, c.matchtype < 0 ? 0 : 4);
   }
+  ResetGui();
 }
 
 TEST_F(MatchClockTest, WinningClubByScoreThenShootOut) {

@@ -164,7 +164,7 @@ TEST_F(HelpScreenTest, HostileFilesShowSomethingSaneWithBoundedSizeAndTime) {
   const Case cases[] = {
       {"empty", "", 1},
       {"10 MB of text", prose, 20},
-      {"100,000 characters without a space", std::string(100000, 'W'), 2},
+      {"100,000 characters without a space", std::string(100000, 'W'), 1},
       {"invalid UTF-8", garbage, 1},
       {"markers without their text", "c/\nu/\nc/u/\nu/c/\npagebreak/\nblank/\nc/pagebreak/\nu/\n", 1},
   };
@@ -182,10 +182,10 @@ TEST_F(HelpScreenTest, HostileFilesShowSomethingSaneWithBoundedSizeAndTime) {
     size_t bytes = 0;
     for (const std::string& entry : THelpPage::l_page) {
       bytes += entry.size();
-      EXPECT_LE(entry.size(), 3 * kMaxHelpLineBytes);   // each byte at most one U+FFFD
+      EXPECT_LE(entry.size(), 3 * kMaxTextLine);   // each byte at most one U+FFFD
       EXPECT_EQ(Utf8FromUntrustedBytes(entry), entry);   // only sound UTF-8 reaches the font
     }
-    EXPECT_LE(bytes, 3 * (kMaxHelpFileBytes + kMaxHelpLineBytes));
+    EXPECT_LE(bytes, 3 * (kMaxHelpFileBytes + kMaxTextLine));
     EXPECT_LE(THelpPage::l_page.size(), kMaxHelpFileBytes);
     // Markers alone underline nothing.
     for (const TDrawCall& call : RecordedDrawCalls()) EXPECT_NE(call.op, DrawOp::Line);

@@ -1,5 +1,5 @@
 // UTF-8 text streams: the "UTF8::" prefix, lines decoded as UTF-8 with every malformed byte
-// and every character beyond U+FFFF made U+FFFD, and long lines cut between characters.
+// and every character beyond U+FFFF made U+FFFD, and the count of the bytes lines took.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -13,9 +13,9 @@ namespace {
 
 const std::string kBad = "\xEF\xBF\xBD";   // U+FFFD
 
-std::vector<std::string> Lines(const StreamPtr& s, size_t maxBytes = SIZE_MAX) {
+std::vector<std::string> Lines(const StreamPtr& s) {
   std::vector<std::string> out;
-  while (s && !s->Eof()) out.push_back(s->ReadLine(maxBytes));
+  while (s && !s->Eof()) out.push_back(s->ReadLine());
   return out;
 }
 
@@ -66,19 +66,18 @@ TEST(Utf8TextStream, MalformedBytesAndCharactersBeyondTheBasicPlaneBecomeReplace
   EXPECT_EQ(Lines(ReadFile("UTF8::" + (dir / "bad.txt"))), (std::vector<std::string>{"a" + kBad, "b" + kBad}));
 }
 
-TEST(Utf8TextStream, ALongLineIsCutIntoPiecesBetweenCharacters) {
+TEST(Utf8TextStream, ALongLineKeepsItsStartAndTheBytesReadCountWhatWasSkipped) {
   TempDir dir;
-  // "é" is two bytes: after 5 bytes the cut waits for the character under way. "short" fills
-  // its 5 bytes exactly and takes its own line end, so no empty line follows it.
-  WriteText(dir / "long.txt", "ab\xC3\xA9\xC3\xA9\xC3\xA9z\nshort\n");
-  EXPECT_EQ(Lines(ReadFile("UTF8::" + (dir / "long.txt")), 5),
-            (std::vector<std::string>{"ab\xC3\xA9\xC3\xA9", "\xC3\xA9z", "short"}));
-  // Carriage returns count toward the cut, so a file of them cannot make one endless line.
-  WriteText(dir / "cr.txt", std::string(20, '\r') + "x");
-  StreamPtr s = ReadFile("UTF8::" + (dir / "cr.txt"));
-  EXPECT_EQ(s->ReadLine(4), "");
-  EXPECT_EQ(s->LineBytesRead(), 8u);   // four, and four more passed over after the cut
-  EXPECT_EQ(Lines(s, 4), (std::vector<std::string>{"", "", "x"}));
+  std::string eAcute;
+  for (int i = 0; i < 3000; ++i) eAcute += "\xC3\xA9";   // 6000 bytes
+  WriteText(dir / "long.txt", eAcute + "\r\nshort\n");
+  StreamPtr s = ReadFile("UTF8::" + (dir / "long.txt"));
+  ASSERT_TRUE(s);
+  EXPECT_EQ(s->ReadLine(), eAcute.substr(0, kMaxTextLine));
+  EXPECT_EQ(s->LineBytesRead(), 6002u);   // what a reader bounds its reading by
+  EXPECT_EQ(s->ReadLine(), "short");
+  EXPECT_EQ(s->LineBytesRead(), 6008u);
+  EXPECT_TRUE(s->Eof());
 }
 
 }  // namespace

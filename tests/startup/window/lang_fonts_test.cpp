@@ -83,7 +83,9 @@ TEST(LangFontsWindow, EachFontDrawsWhereItsTextStands) {
     EXPECT_GT(w, 0) << l.text;
     // Legible text: a good share of face pixels and a dark border around them; black text
     // has its face for its dark share.
-    if (!Inked(l)) EXPECT_GT(bright * 100 / area, 4) << l.text;
+    if (!Inked(l)) {
+      EXPECT_GT(bright * 100 / area, 4) << l.text;
+    }
     EXPECT_GT(dark * 100 / area, 4) << l.text;
     EXPECT_GT(changed * 100 / area, 25) << l.text;
     // The text's right end reaches near the measured width.
