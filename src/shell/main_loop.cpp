@@ -38,6 +38,7 @@ void SetUpScreens() {
   TScreen_Groups::SetUp();
   TScreen_KnockOut::SetUp();
   TEngine_Match::SetUp();
+  TEngine_Match::matchended = ShowScreenAfterMatch;
   if (gDebugMode == 0) DoFade(0, imgSplashFront, 0, 0, "");
 }
 
@@ -157,6 +158,15 @@ void DrawEngineFrame(float tween) {
 void QuitGame() { EndProgram(0); }
 
 int ShowTitleMenu() { return TScreen_Start::SetUpScreen(); }
+
+void ShowScreenAfterMatch(TFixture* fixture) {
+  if (!fixture || fixture->matchtype == TFixture::MATCH_QUICK) {
+    ShowTitleMenu();
+    return;
+  }
+  fixture->FinalizeResult();
+  TScreen_Groups::SetUpScreen(-1);
+}
 
 void ResetShellGlobals() {
   gEngineMode = 0;

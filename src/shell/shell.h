@@ -9,6 +9,7 @@
 
 class TGadget;
 class TButton;
+struct TFixture;
 
 extern int gEngineMode;        // 0 menus, 1 pause menu, 2 match, 3 replay
 extern int gStartTime;         // clock reading the game clock counts from
@@ -42,6 +43,11 @@ void DrawEngineFrame(float tween);
 [[noreturn]] void QuitGame();
 // Shows the title menu: the hand-over for screens on lower floors than the title's.
 int ShowTitleMenu();
+// What follows a match (the match hands over its fixture with the result written, null after
+// a replay file): the title menu after a quick match or a replay; after a tournament match the
+// result goes into the tournament and the groups screen returns (from the round of 16 on, the
+// knock-out screen).
+void ShowScreenAfterMatch(TFixture* fixture);
 
 // ---- menu events and navigation ----
 int MenuEvents();

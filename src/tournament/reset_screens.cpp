@@ -47,6 +47,6 @@ void ResetTournamentScreensForTests() {
   ResetChooseNation();
   ResetChooseKits();
   ResetTactics();
-  TScreen_Groups::btn_Groups1 = TScreen_Groups::btn_Groups2 = TScreen_Groups::btn_KnockOut = nullptr;
-  TScreen_Groups::btn_Exit = TScreen_Groups::btn_OK = nullptr;
+  TScreen_Groups::ResetForTests();
+  TScreen_KnockOut::ResetForTests();
 }

@@ -61,7 +61,9 @@ class MenusTest : public testing::Test {
     gScreenH = windowH;
     gOffSetY = 0;
     gFlip = 0;
-    if (realWindow) ASSERT_TRUE(Graphics(gScreenW, gScreenH, 0, 60, 0)) << "no display: run under Xvfb";
+    if (realWindow) {
+      ASSERT_TRUE(Graphics(gScreenW, gScreenH, 0, 60, 0)) << "no display: run under Xvfb";
+    }
     gAppLoc = kData;
     gSaveLoc = save.path() + "/";
     CreateDir(save / "Settings");

@@ -350,11 +350,15 @@ TEST_F(OptionsScreenTest, ACaptureTakesTheFirstHeldControlOrTimesOutWithNothing)
     EXPECT_TRUE(messageShown);
     EXPECT_TRUE(okHidden);
     EXPECT_EQ(O::j_Up[c.device], c.expected);
-    if (c.caption) EXPECT_EQ(Caption(O::btn_Options_Up[0]), c.caption);
+    if (c.caption) {
+      EXPECT_EQ(Caption(O::btn_Options_Up[0]), c.caption);
+    }
     // A time-out waits the full five seconds of game time; an answer comes at once.
     const bool timedOut = c.expected == 0 && std::string(c.what).find("button 0") == std::string::npos;
     EXPECT_EQ(passes, timedOut ? 6 : 1);
-    if (timedOut) EXPECT_GT(gGameTime - start, 5000);
+    if (timedOut) {
+      EXPECT_GT(gGameTime - start, 5000);
+    }
     // The refresh after it: OK back, the message gone, the held input flushed.
     EXPECT_EQ(O::btn_Options_OK->gHidden, 0);
     EXPECT_EQ(TScreenMessage::Count(), 0);

@@ -117,10 +117,14 @@ TEST_F(PauseTest, WhatPausesAndWhatDoesNot) {
       TEngine_Match::StartReplay();
       ASSERT_EQ(gEngineMode, 3);
     }
-    if (!c.inReplay) EXPECT_FALSE(P::PauseMayFollow());
+    if (!c.inReplay) {
+      EXPECT_FALSE(P::PauseMayFollow());
+    }
     c.press();
     // The match frame a pause follows is the one kept for the picture under the menu.
-    if (!c.inReplay) EXPECT_TRUE(P::PauseMayFollow());
+    if (!c.inReplay) {
+      EXPECT_TRUE(P::PauseMayFollow());
+    }
     Frames(1);
     EXPECT_EQ(gEngineMode, c.mode);
     ScriptSuspend(false);
@@ -244,7 +248,6 @@ TEST_F(PauseTest, QuitAsksAndYesRecordsAForfeitAndShowsTheRightScreen) {
     EXPECT_EQ(TMessageBox::bMessageBoxIsUp, 0);
     EXPECT_EQ(fixture.result, 0);
 
-    ClearStubCalls();
     TGuiEvent::Create(GadgetSelect, P::btn_Quit);
     TGuiEvent::Create(GadgetSelect, TMessageBox::btn_MessageBox_Yes);
     Frames(1);
@@ -254,8 +257,6 @@ TEST_F(PauseTest, QuitAsksAndYesRecordsAForfeitAndShowsTheRightScreen) {
     EXPECT_EQ(fixture.score1, c.score1);
     EXPECT_EQ(fixture.score2, c.score2);
     EXPECT_EQ(TEngine_Match::fixture, nullptr);
-    const bool groups = std::count(StubCalls().begin(), StubCalls().end(), "TScreen_Groups.SetUpScreen(-1)") == 1;
-    EXPECT_EQ(groups, c.matchtype != TFixture::MATCH_QUICK);
     // The options were saved at the end of the match.
     EXPECT_EQ(FileType(gSaveLoc + "Settings/Options.ini"), 1);
   }

@@ -1,5 +1,6 @@
 // The title menu on the real layouts of the built bundle (its three panels, the message box's
-// and the screen file), driven through the shell's dispatch: a released button is a
+// and the screen file, with the nation choice and the groups screen it leads to), driven
+// through the shell's dispatch: a released button is a
 // GadgetSelect event with the button as its source, taken by MenuEvents.
 #pragma once
 #include <string>
@@ -9,6 +10,10 @@
 #include "shell/shell_fixture.h"
 #include "support/temp_dir.h"
 #include "tournament/choose_nation.h"
+#include "tournament/fixture.h"
+#include "tournament/groups_screen.h"
+#include "tournament/knockout_screen.h"
+#include "tournament/profile.h"
 #include "tournament/nation.h"
 
 class TitleTest : public ShellTest {
@@ -32,16 +37,25 @@ class TitleTest : public ShellTest {
     // Options leads to the options screen.
     ParseLayoutFile(kData + "Skin/Panels/pan_options.xml");
     ParseScreenFile(kData + "Skin/Screens/screen_options.xml");
+    // Load Game leads to the groups screen.
+    for (const char* panel : {"pan_headergroups", "pan_group1", "pan_group2", "pan_group3", "pan_group4",
+                              "pan_footergroups"})
+      ParseLayoutFile(kData + "Skin/Panels/" + panel + ".xml");
     ParseScreenFile(kData + "Skin/Screens/screen_start.xml");
     ParseScreenFile(kData + "Skin/Screens/screen_choosenation.xml");
+    ParseScreenFile(kData + "Skin/Screens/screen_groups.xml");
     ResolveScreenLinks();
     TMessageBox::SetUp();
     TScreen_Start::SetUp();
     TScreen_ChooseNation::SetUp();
     TScreen_Options::SetUp();
+    TScreen_Groups::SetUp();
+    TScreen_KnockOut::SetUp();
     FlushGuiEvents();
   }
   void TearDown() override {
+    gMyProfile.reset();
+    TFixture::ResetForTests();
     TNation::ResetForTests();
     ShellTest::TearDown();
   }

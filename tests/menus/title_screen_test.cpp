@@ -65,7 +65,7 @@ TEST_F(TitleMenuTest, EachButtonLeadsWhereItShould) {
       {"new game over a save, no", kFile, "new", {"no"}, {}, title, 1.0f, "click"},
       {"a folder named like the save is none", kFolder, "new", {}, {}, nations, 0.5f, "click"},
       {"load game, dimmed", kNone, "load", {}, {}, title, 0.5f, "cancel"},
-      {"load game", kFile, "load", {}, {"TScreen_Groups.SetUpScreen(-1)"}, title, 1.0f, "click"},
+      {"load game", kFile, "load", {}, {}, "screen_groups", 1.0f, "click"},
       {"quick game", kFile, "quick", {}, {}, nations, 1.0f, "click"},
       {"options", kNone, "options", {}, {}, "screen_options", 0.5f, "click"},
   };
@@ -73,7 +73,9 @@ TEST_F(TitleMenuTest, EachButtonLeadsWhereItShould) {
     SCOPED_TRACE(c.what);
     DeleteFile(TProfile::SavePath());
     DeleteDir(TProfile::SavePath(), 1);
-    if (c.save == kFile) WriteText(TProfile::SavePath(), "3\r\n2\r\n//\r\n//\r\n");
+    if (c.save == kFile) {
+      ASSERT_EQ(TProfile::Create(3)->Save(), 0);   // a new tournament saved
+    }
     if (c.save == kFolder) CreateDir(TProfile::SavePath());
     gMyProfile.reset();
     TScreen_Start::SetUpScreen();

@@ -301,13 +301,14 @@ TEST_F(MainLoopTest, SetUpScreensRunsEverySetUpInOrderAndFadesTheSplashOut) {
     order.clear();
     gDebugMode = debug;
     SetUpScreens();
-    const std::vector<std::string> expected = {"TScreen_Start.SetUp", "TScreen_Groups.SetUp",
-                                               "TScreen_KnockOut.SetUp", "TEngine_Match.SetUp"};
+    const std::vector<std::string> expected = {"TScreen_Start.SetUp", "TEngine_Match.SetUp"};
     EXPECT_EQ(order, expected);
     // The help pop-up's, the pause menu's and the options screen's set-ups ran: the help's
     // panel, the picture under the pause and the options file.
     EXPECT_TRUE(TScreen_Help::pan_HelpFore);
     EXPECT_TRUE(TScreen_Pause::img_Pause);
+    // The shell decides what follows a match.
+    EXPECT_EQ(TEngine_Match::matchended, &ShowScreenAfterMatch);
     EXPECT_EQ(FileType(save / "Settings/Options.ini"), 1);
     EXPECT_EQ(CountDraws("flip"), debug ? 0 : 51);
   }

@@ -12,6 +12,11 @@ class MenuEventsTest : public ShellTest {
     // The title's New Game and Quick Game lead to the nation choice, built without its layouts.
     TScreen_ChooseNation::SetUp();
     MakeScreen("screen_choosenation", {});
+    // The footer of the tournament's screens leads to them and to the title menu; built without
+    // their layouts, the screens work on stand-ins.
+    TScreen_Groups::SetUp();
+    TScreen_KnockOut::SetUp();
+    for (const char* name : {"screen_groups", "screen_knockout", "screen_start"}) MakeScreen(name, {});
     MakeScreen("screen_test", {panel});
     SetScreen("screen_test", 0);
     FlushGuiEvents();
@@ -49,11 +54,11 @@ TEST_F(MenuEventsTest, EveryButtonReachesItsHandlerWithItsSound) {
       {&S::btn_NewGame, "", "click", "screen_choosenation"},
       {&S::btn_LoadGame, "", "cancel"},
       {&S::btn_QuickGame, "", "click", "screen_choosenation"},
-      {&G::btn_Groups1, "TScreen_Groups.SetUpScreen(0)", "click"},
-      {&G::btn_Groups2, "TScreen_Groups.SetUpScreen(1)", "click"},
-      {&G::btn_KnockOut, "TScreen_KnockOut.SetUpScreen", "click"},
-      {&G::btn_Exit, "TScreen_Groups.ButtonExit", "click"},
-      {&G::btn_OK, "TScreen_Groups.ButtonOK", "click"},
+      {&G::btn_Groups1, "", "click", "screen_groups"},
+      {&G::btn_Groups2, "", "click", "screen_groups"},
+      {&G::btn_KnockOut, "", "click", "screen_knockout"},
+      {&G::btn_Exit, "", "click", "screen_start"},   // no tournament held: nothing to save
+      {&G::btn_OK, "", "click"},
   };
   for (const Row& row : rows) Make(*row.global);
   S::btn_LoadGame->SetAlpha(0.5f);

@@ -183,7 +183,8 @@ TEST_F(ChooseKitsTest, CancelOfATournamentFixtureTakesBackOnlyTheThirdMatchdaysO
     Press(K::btn_Cancel);
     EXPECT_EQ(Heard(), "cancel");
     EXPECT_EQ(gEngineMode, 0);
-    EXPECT_EQ(CountCalls("TScreen_Groups.SetUpScreen(-1)"), 1);
+    EXPECT_EQ(ScreenName(), "screen_groups");
+    EXPECT_EQ(TScreen_Groups::grouplist, Nation("ESP")->group > 4 ? 1 : 0);
     EXPECT_EQ(tables(), before);
     EXPECT_EQ(mine->simultaneousfix, stage == 3 ? other : nullptr);
   }

@@ -88,7 +88,8 @@ TEST_F(ChooseNationTest, ATournamentStartsWithTheFirstFlagClicked) {
   EXPECT_EQ(gMyProfile->mynationid, Id("ENG"));
   EXPECT_EQ(gMyProfile->stage, 1);
   EXPECT_EQ(TFixture::list.size(), 63u);   // fresh fixtures of the tournament
-  EXPECT_EQ(CountCalls("TScreen_Groups.SetUpScreen(-1)"), 1);
+  EXPECT_EQ(ScreenName(), "screen_groups");   // at the page of England's group
+  EXPECT_EQ(TScreen_Groups::grouplist, Nation("ENG")->group > 4 ? 1 : 0);
   EXPECT_EQ(Footer(), "");
   EXPECT_FALSE(N::btn_OK->Visible());
 }

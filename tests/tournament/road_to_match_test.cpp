@@ -127,8 +127,7 @@ TEST_F(RoadToMatchTest, ATournamentMatchKeepsTheTacticInTheNationAndReturnsToThe
   ClearStubCalls();
   Press(T::btn_OK);
   ASSERT_EQ(gEngineMode, 2);
-  EXPECT_EQ(CountCalls("TScreen_Groups.SetUpScreen(-1)"), 1);
-  EXPECT_NE(ScreenName(), "screen_start");
+  EXPECT_EQ(ScreenName(), "screen_groups");   // the screen the match returns to
   EXPECT_EQ(Nation("ENG")->formation, 1);   // saved with the tournament
   EXPECT_EQ((home ? TEngine_Match::club1 : TEngine_Match::club2)->formation->name, "3-4-3");
 }

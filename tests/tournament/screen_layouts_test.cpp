@@ -1,7 +1,8 @@
-// The shipped layouts of the screens before a match: every panel inside the 800x600 layout and
-// clear of the others, every gadget inside its panel, and every text the screens put there
-// (the longest nation names, pairings, titles, captions) fits without being cut; and every
-// button of a screen can be reached with the direction keys.
+// The shipped layouts of the screens before a match and of the groups and knock-out screens:
+// every panel inside the 800x600 layout and clear of the others, every gadget inside its panel,
+// and every text the screens put there (the longest nation names, pairings, fixtures, tree
+// lines, titles, captions) fits without being cut; and every button of a screen can be reached
+// with the direction keys.
 #include <functional>
 
 #include "screens_fixture.h"
@@ -32,7 +33,8 @@ class ScreenLayoutsTest : public ScreensTest {
 
 TEST_F(ScreenLayoutsTest, PanelsAndGadgetsStayInsideTheLayoutAndTheirPanels) {
   const Box layout{0, 0, 800, 600};
-  for (const char* name : {"screen_choosenation", "screen_choosekits", "screen_tactics"}) {
+  for (const char* name : {"screen_choosenation", "screen_choosekits", "screen_tactics", "screen_groups",
+                           "screen_knockout"}) {
     SCOPED_TRACE(name);
     const TGuiScreen* screen = GetGuiScreen(name);
     ASSERT_NE(screen, nullptr);
@@ -44,9 +46,14 @@ TEST_F(ScreenLayoutsTest, PanelsAndGadgetsStayInsideTheLayoutAndTheirPanels) {
           EXPECT_FALSE(Overlap(Of(panel), Of(other))) << other->gName;
         }
       }
-      // Children are clipped 2 pixels inside their panel; the kit halves fill theirs by design.
+      // Children are clipped 2 pixels inside their panel; the kit halves, the group canvases and
+      // the knock-out tree's canvas fill theirs by design, and a table's scroll bar shows only
+      // when its rows do not fit.
+      const auto& groups = TScreen_Groups::can_Group;
       for (const TGadget* child : panel->gChildren) {
-        if (panel != TScreen_ChooseKits::pan_Kits) {
+        const bool fills = panel == TScreen_ChooseKits::pan_Kits || child == TScreen_KnockOut::can_KnockOut ||
+                           std::find(std::begin(groups), std::end(groups), child) != std::end(groups);
+        if (!fills && !child->gHidden) {
           EXPECT_TRUE(Inside(Of(child), Of(panel), 2)) << child->gName;
         }
       }
@@ -55,6 +62,15 @@ TEST_F(ScreenLayoutsTest, PanelsAndGadgetsStayInsideTheLayoutAndTheirPanels) {
   EXPECT_EQ(GetGuiScreen("screen_choosenation")->panels.size(), 10u);
   EXPECT_EQ(GetGuiScreen("screen_choosekits")->panels.size(), 3u);
   EXPECT_EQ(GetGuiScreen("screen_tactics")->panels.size(), 3u);
+  EXPECT_EQ(GetGuiScreen("screen_groups")->panels.size(), 6u);
+  EXPECT_EQ(GetGuiScreen("screen_knockout")->panels.size(), 3u);
+  // The group canvases' flags (28x20 at x 10 and 348, y 163 and 183) lie inside their panels,
+  // and the knock-out tree's lowest line (the round of 16's sixteenth, 408 down) in its canvas.
+  for (const TPanel* panel : TScreen_Groups::pan_Group) {
+    EXPECT_GE(panel->gW, 348 + 28 + 2);
+    EXPECT_GE(panel->gH, 183 + 20 + 2);
+  }
+  EXPECT_GE(TScreen_KnockOut::can_KnockOut->gH, 408 + 20 + 2);
 }
 
 TEST_F(ScreenLayoutsTest, EveryTextFitsWhereTheScreensPutIt) {
@@ -80,15 +96,35 @@ TEST_F(ScreenLayoutsTest, EveryTextFitsWhereTheScreensPutIt) {
   for (const TButton* b : {TScreen_ChooseKits::btn_P1, TScreen_ChooseKits::btn_P2})
     for (const char* key : {"tla_Player1", "tla_Player2", "CPU"}) captions.emplace_back(b, GetLocaleText(key));
   for (const TButton* b : TScreen_Tactics::btn_Tactics) captions.emplace_back(b, b->GetText());
+  for (const char* key : {"Save and Exit", "Exit"})
+    captions.emplace_back(TScreen_Groups::btn_Exit, GetLocaleText(key));
+  for (const TButton* b : {TScreen_Groups::btn_Groups1, TScreen_Groups::btn_Groups2, TScreen_Groups::btn_KnockOut})
+    captions.emplace_back(b, b->GetText());
   for (const auto& [button, text] : captions) {
     EXPECT_FALSE(text.empty() || text[0] == '@') << button->gName;
     EXPECT_LE(Width(button, text) + 8, button->gW) << text;
   }
 
+  // The groups' tables and fixture labels: the longest name in the first column, the longest
+  // played fixture.
+  const TTable* table = TScreen_Groups::tbl_Group[0];
+  ASSERT_EQ(table->gColumns.size(), 9u);
+  for (const std::string& name : names) EXPECT_LE(Width(table, name) + 6, table->gColumns[0]->width) << name;
+  const std::string played = names[0] + " p 10 - 10 " + names[1];
+  for (const TLabel* label : TScreen_Groups::lbl_Fix2) EXPECT_LE(Width(label, played), label->gW) << played;
+  // A line of the knock-out tree, at half the bitmap font's size, ends before the next column
+  // (the round of 16 at 20, the quarter-finals at 250, the semi-finals at 420, the final at 590
+  // with the canvas's edge after it).
+  const std::string line = "10 " + names[0] + " p";
+  const std::string placeholder = GetLocaleText("Group") + " 8 (" + GetLocaleText("2nd") + ")";
+  for (const std::string& text : {line, placeholder, GetLocaleText("Qtr Final") + " 4", GetLocaleText("Semi Final") + " 2"})
+    EXPECT_LE(50 + fnt_Medium->GetTxtWidth(text) / 2, 250 - 4) << text;
+  EXPECT_LE(620 + fnt_Medium->GetTxtWidth(line) / 2, static_cast<int>(TScreen_KnockOut::can_KnockOut->gW)) << line;
+
   // The titles, in the bitmap font, across their canvas; the longest tactics title.
   const int titleWidth = static_cast<int>(TScreen_Tactics::can_Title->gW);
   for (const std::string& title : {GetLocaleText("Choose Nation"), GetLocaleText("Choose Nations"),
-                                   GetLocaleText("Choose Kits"),
+                                   GetLocaleText("Choose Kits"), GetLocaleText("Groups"), GetLocaleText("Knock Out"),
                                    names[0] + " " + GetLocaleText("Tactics") + " " + "Custom 3"})
     EXPECT_LE(fnt_Medium->GetTxtWidth(title), titleWidth) << title;
 
@@ -119,6 +155,8 @@ TEST_F(ScreenLayoutsTest, TheDirectionKeysReachEveryButtonOfEachScreen) {
       {"screen_choosenation", [] { TScreen_ChooseNation::SetUpScreen(1); }, 34},
       {"screen_choosekits", [&] { TScreen_ChooseKits::SetUpScreen(fixture, 1, 0); }, 5},
       {"screen_tactics", [] { TScreen_Tactics::SetUpScreen(1); }, 16},
+      {"screen_groups", [] { TScreen_Groups::SetUpScreen(0); }, 5},
+      {"screen_knockout", [] { TScreen_KnockOut::SetUpScreen(); }, 5},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.screen);

@@ -1,11 +1,13 @@
 // The screens before a match in a real window under Xvfb, at 800x600 and centred at 1920x1080:
 // the nation choice with two picks, the kits of two sides whose home shirts clash, and a custom
-// tactic with a player in mid-drag. Each frame is kept in the build folder's test-artifacts to
-// look at; the test checks that the kit panel and the tactics pitch are really drawn.
+// tactic with a player in mid-drag; the groups pages and the knock-out tree in the middle of a
+// tournament. Each frame is kept in the build folder's test-artifacts to look at; the test
+// checks that the kit panel, the tactics pitch, the tables and the tree are really drawn.
 #include "assets/assets.h"
+#include "core/screen_message.h"
 #include "shell/shell_internal.h"
 #include "platform/pixmap.h"
-#include "../screens_fixture.h"
+#include "../tournament_screens_fixture.h"
 
 namespace {
 
@@ -21,9 +23,12 @@ class ScreensWindowTest : public ScreensTest, public testing::WithParamInterface
     ScreensTest::SetUp();
     if (HasFatalFailure()) return;
     imgBg_Main = LoadImage("incbin::Inc/bg_main.png");
+    imgTournamentLogo = LoadImage("incbin::Inc/VivizIro.png");
+    MidHandleImage(imgTournamentLogo);
   }
   void TearDown() override {
     imgBg_Main = nullptr;
+    imgTournamentLogo = nullptr;
     ScreensTest::TearDown();
   }
 
@@ -39,6 +44,17 @@ class ScreensWindowTest : public ScreensTest, public testing::WithParamInterface
                               ".png");
     }
     return shot;
+  }
+  // One press of ">>"; when it opens the kit screen for the user's match, that match ends with
+  // the user's goals and shoot-out goals first, the way a match ends.
+  static void PressOK(int mine, int theirs, int minePens = 0, int theirPens = 0) {
+    K::fixture = nullptr;
+    Press(TScreen_Groups::btn_OK);
+    TFixture* f = K::fixture;
+    if (!f || f->result != 0) return;
+    const bool home = f->hometeam == gMyProfile->mynationid;
+    if (home) EndUserMatch(f, mine, theirs, minePens, theirPens);
+    else EndUserMatch(f, theirs, mine, theirPens, minePens);
   }
   // Distinct colours in a box given in layout pixels (the layout is centred in the window).
   static int Colours(const PixmapPtr& shot, int x0, int y0, int x1, int y1) {
@@ -91,6 +107,34 @@ TEST_P(ScreensWindowTest, NationsKitsAndTacticsAreDrawnCentredInTheWindow) {
   pointer(T::CellX(to), T::CellY(to), true);
   pointer(T::CellX(to), T::CellY(to), false);
   EXPECT_EQ(T::formation->m_TacPos[size_t(to)], 1);
+}
+
+TEST_P(ScreensWindowTest, GroupsPagesAndTheKnockOutTreeMidTournament) {
+  SeedRnd(2024);
+  gMyProfile = TProfile::Create(Id("SEN"));
+  TScreen_Groups::SetUpScreen(-1);
+  while (gMyProfile->stage < 3) PressOK(2, 1);
+  PressOK(2, 1);   // group 1 plays its third matchday at once
+  TScreenMessage::ClearAll();
+  TScreen_Groups::SetUpScreen(0);
+  PixmapPtr page1 = Shot("tournament_groups_page1");
+  ASSERT_TRUE(page1);
+  EXPECT_GT(Colours(page1, 22, 128, 380, 216), 20);   // group 1's table: rows, names, numbers
+  TScreen_Groups::SetUpScreen(1);
+  Shot("tournament_groups_page2");
+  TScreen_KnockOut::SetUpScreen();
+  PixmapPtr placeholders = Shot("tournament_knockout_placeholders");
+  ASSERT_TRUE(placeholders);
+  EXPECT_GT(Colours(placeholders, 540, 200, 580, 360), 10);   // the logo
+
+  // Into the round of 16: the user's fixture won on penalties and four more played.
+  while (gMyProfile->stage < 4) PressOK(2, 1);
+  for (int press = 0; press < 5; ++press) PressOK(1, 1, 5, 4);
+  TScreenMessage::ClearAll();
+  PixmapPtr filled = Shot("tournament_knockout_filled");
+  ASSERT_TRUE(filled);
+  EXPECT_EQ(ScreenName(), "screen_knockout");
+  EXPECT_GT(Colours(filled, 30, 84, 60, 104), 3);   // the first fixture's home flag
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, ScreensWindowTest,
