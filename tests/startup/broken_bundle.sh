@@ -2,7 +2,8 @@
 # Runs the game's executable from copies of its bundle with one file of its own data missing,
 # in a real window: each run must print a notice that names the file on standard error and end
 # with a non-zero status. Where the display can show the notice's dialog (an X server with fonts)
-# the game waits there for a click that never comes: it is stopped once the notice is printed.
+# the game waits there for a click that never comes: it is stopped once the notice is printed,
+# with the dialog SDL forks off for it (the game leads a process group of its own).
 set -u
 exe=$1
 bundle=$(cd "$(dirname "$exe")/../.." && pwd)
@@ -15,17 +16,17 @@ check() {   # <file under the data folder> <text the notice must hold>
   cp -r "$bundle" "$work/copy/" || fail "cannot copy the bundle"
   rm "$work/copy/$(basename "$bundle")/Contents/Resources/Data/$1" || fail "no $1 to delete"
   (cd "$work/copy" && HOME=$work/home XDG_CONFIG_HOME=$work/home/.config SDL_AUDIODRIVER=dummy \
-    exec "./$(basename "$bundle")/Contents/MacOS/$(basename "$exe")" </dev/null \
+    exec setsid "./$(basename "$bundle")/Contents/MacOS/$(basename "$exe")" </dev/null \
     >"$work/out.txt" 2>"$work/err.txt") &
   pid=$!
   # Up to 30 s for the game to end; once the notice is printed, a game still running waits in
   # the notice's dialog and is stopped.
   for _ in $(seq 60); do
     kill -0 $pid 2>/dev/null || break
-    grep -qF "$2" "$work/err.txt" && { sleep 1; kill -9 $pid 2>/dev/null; break; }
+    grep -qF "$2" "$work/err.txt" && { sleep 1; kill -9 -- -$pid 2>/dev/null; break; }
     sleep 0.5
   done
-  kill -9 $pid 2>/dev/null
+  kill -9 -- -$pid 2>/dev/null
   wait $pid
   status=$?
   grep -qF "$2" "$work/err.txt" || fail "$1 missing: no notice naming it: $(cat "$work/err.txt")"
