@@ -25,6 +25,18 @@ if(CORVANE_TESTS)
   add_test(NAME match_sim_repeatable
            COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/match_sim/repeatable.sh $<TARGET_FILE:match_sim>)
   set_tests_properties(match_sim_repeatable PROPERTIES LABELS headless TIMEOUT 600)
+  # Score bounds: one test per line of score_bounds.list, each a whole 7-minute match in which
+  # no side may score more than eight.
+  file(STRINGS ${CMAKE_CURRENT_LIST_DIR}/match_sim/score_bounds.list bound_lines REGEX "^[a-z]")
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+               ${CMAKE_CURRENT_LIST_DIR}/match_sim/score_bounds.list)
+  foreach(line ${bound_lines})
+    string(REGEX MATCH "^[^ ]+" bound_name "${line}")
+    add_test(NAME score_bound_${bound_name}
+             COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/match_sim/score_bound.sh $<TARGET_FILE:match_sim>
+                     ${bound_name})
+    set_tests_properties(score_bound_${bound_name} PROPERTIES LABELS headless TIMEOUT 900)
+  endforeach()
   # Golden runs: one test per line of goldens.list, each compared with tests/goldens/.
   file(STRINGS ${CMAKE_CURRENT_LIST_DIR}/match_sim/goldens.list golden_lines REGEX "^[a-z]")
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
