@@ -40,8 +40,9 @@ float TextHeight(float scale) {
   return fnt_Medium ? static_cast<float>(fnt_Medium->GetFontHeight()) * scale : 0.0f;
 }
 
-// The backing under a group of texts: as dark as the screen messages' band, a little denser,
-// faded with what it carries. Leaves the drawing state as the texts expect it.
+// The backing under a group of texts: the black of the screen messages' band, denser, so the
+// crowd behind shows only faintly; faded with what it carries. Leaves the drawing state as the
+// texts expect it.
 constexpr float kBacking = 0.7f;
 constexpr float kPad = 6;
 
@@ -72,8 +73,8 @@ void DrawClock() {
 }
 
 void DrawTopLeft() {
-  std::string name1 = TEngine::club1 ? TEngine::club1->name : "";
-  std::string name2 = TEngine::club2 ? TEngine::club2->name : "";
+  const std::string name1 = TEngine::club1 ? TEngine::club1->name : "";
+  const std::string name2 = TEngine::club2 ? TEngine::club2->name : "";
   const float names = std::max(TextWidth(name1, 0.5f), TextWidth(name2, 0.5f));
   Backing(kPad, 4, 85 + names + 2 * kPad, 66, 1);
   DrawFlags(20, 50);
