@@ -47,6 +47,7 @@ constexpr float kBacking = 0.7f;
 constexpr float kPad = 6;
 
 void Backing(float left, float top, float right, float bottom, float alpha) {
+  if (!fnt_Medium) return;   // no font, no texts to carry
   SetBlend(ALPHABLEND);
   SetScale(1, 1);
   SetColor(0, 0, 0);
