@@ -1,15 +1,30 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the game needs to build, run and test, when any is missing.
+# Installs the Debian packages that are missing for one command:
+#   deps.sh play   what the game needs to build and run
+#   deps.sh test   that, plus what the tests and benchmarks use: GoogleTest and Google
+#                  Benchmark; Xvfb and xauth for the window tests (xvfb-run); clang with its
+#                  fuzzer and sanitizer runtimes for the replay reader's fuzz target; bc and
+#                  x11-utils (xwininfo) for bench/launcher_time.sh
 set -euo pipefail
 
-packages=(
-  build-essential cmake pkg-config git
+play=(
+  build-essential cmake pkg-config
   libsdl2-dev libpng-dev zlib1g-dev libvorbis-dev libogg-dev libfreetype-dev libxml2-dev
   libgl-dev libgl1-mesa-dri libglx-mesa0 libegl-mesa0
-  googletest libgtest-dev libbenchmark-dev
-  xvfb xauth
   fonts-dejavu-core fonts-dejavu-extra
 )
+test=(
+  googletest libgtest-dev libbenchmark-dev
+  xvfb xauth
+  clang libclang-rt-14-dev
+  bc x11-utils
+)
+
+case "${1:-}" in
+  play) packages=("${play[@]}") ;;
+  test) packages=("${play[@]}" "${test[@]}") ;;
+  *) echo "usage: $0 play|test" >&2; exit 2 ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

@@ -11,7 +11,7 @@ set(CORVANE_SKIN_FILES panel.png button.png combobox.png menu.png progress.png t
     checkbox.png vscrollbar.png hscrollbar.png scrollback.png scrollup.png scrolldown.png
     scrollleft.png scrollright.png "combobox arrow.png" search.png design.png
     progress_design.png cursors/normal.png cursors/mouseover.png cursors/mousedown.png
-    cursors/caret.png)
+    cursors/caret.png Buttons/QuitSmall.png)
 set(CORVANE_SKIN_STAGE ${CMAKE_BINARY_DIR}/generated/skin)
 set(CORVANE_SKIN_OUTPUTS "")
 foreach(f ${CORVANE_SKIN_FILES})

@@ -18,11 +18,13 @@
 
 namespace {
 
+constexpr const char* kUsage =
+    "usage: match_sim [--seed N] [--minutes 3|5|7] [--home XXX] [--away YYY] "
+    "[--difficulty 1|2|3] [--rain on|off] [--data DIR] [--no-render]\n";
+
 int Usage(const std::string& problem) {
   std::fprintf(stderr, "match_sim: %s\n", problem.c_str());
-  std::fprintf(stderr,
-               "usage: match_sim [--seed N] [--minutes 3|5|7] [--home XXX] [--away YYY] "
-               "[--difficulty 1|2|3] [--rain on|off] [--data DIR] [--no-render]\n");
+  std::fputs(kUsage, stderr);
   return 2;
 }
 
@@ -41,6 +43,10 @@ int main(int argc, char** argv) {
   o.appLoc = CORVANE_MATCH_SIM_DATA;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
+    if (arg == "--help" || arg == "-h") {
+      std::fputs(kUsage, stdout);
+      return 0;
+    }
     if (arg == "--no-render") {
       o.render = false;
       continue;

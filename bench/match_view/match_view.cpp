@@ -49,6 +49,14 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+// This run's user folder, removed however the program ends (closing the window ends it from
+// inside the engine frame).
+std::filesystem::path gRunFolder;
+void RemoveRunFolder() {
+  std::error_code ec;
+  if (!gRunFolder.empty()) std::filesystem::remove_all(gRunFolder, ec);
+}
+
 struct TViewOptions {
   int width = 1280, height = 720;
   bool lowDetail = false;
@@ -63,12 +71,14 @@ struct TViewOptions {
   int slowMs = 0;            // 0: no account of slow frames
 };
 
+constexpr const char* kUsage =
+    "usage: match_view [--width W] [--height H] [--low-detail] [--seconds S] "
+    "[--human] [--seed N] [--difficulty 1|2|3] [--rain] [--home XXX] [--away YYY] "
+    "[--screenshot DIR] [--data DIR] [--slow-ms MS]\n";
+
 int Usage(const std::string& problem) {
   std::fprintf(stderr, "match_view: %s\n", problem.c_str());
-  std::fprintf(stderr,
-               "usage: match_view [--width W] [--height H] [--low-detail] [--seconds S] "
-               "[--human] [--seed N] [--difficulty 1|2|3] [--rain] [--home XXX] [--away YYY] "
-               "[--screenshot DIR] [--data DIR] [--slow-ms MS]\n");
+  std::fputs(kUsage, stderr);
   return 2;
 }
 
@@ -196,6 +206,12 @@ bool ChooseNations(const TViewOptions& o, TFixture& fixture) {
 int main(int argc, char** argv) {
   TViewOptions o;
   std::string problem;
+  for (int i = 1; i < argc; ++i) {
+    if (std::string(argv[i]) == "--help" || std::string(argv[i]) == "-h") {
+      std::fputs(kUsage, stdout);
+      return 0;
+    }
+  }
   if (!ParseOptions(argc, argv, o, problem)) return Usage(problem);
   if (!o.screenshots.empty()) {
     std::error_code ec;
@@ -208,6 +224,8 @@ int main(int argc, char** argv) {
       std::filesystem::temp_directory_path(ec) /
       ("corvane_match_view_" + std::to_string(static_cast<long>(getpid())));
   std::filesystem::create_directories(save / "Settings", ec);
+  gRunFolder = save;
+  std::atexit(RemoveRunFolder);
   gAppLoc = o.data;
   gSaveLoc = save.string() + "/";
   SeedRnd(o.seed);
@@ -217,6 +235,7 @@ int main(int argc, char** argv) {
   gScreenH = o.height;
   gLowDetail = o.lowDetail ? 1 : 0;
   gFlip = 0;   // the swap never waits for the display: the frame's own work is measured
+  AppTitle = "Corvane match view";
   if (!Graphics(o.width, o.height, 0, 60, 0)) {
     std::fprintf(stderr, "match_view: could not open a %dx%d window\n", o.width, o.height);
     std::filesystem::remove_all(save, ec);
@@ -242,7 +261,12 @@ int main(int argc, char** argv) {
   TScreen_Options::ButtonGameSpeed(TScreen_Options::gamespeed);
   TEngine_Match::SetUp();
   gStartTime = MilliSecs();
-  TEngine_Match::SetUpMatch(&fixture, 0, 1, o.human ? 1 : 0, 0, 0, 0);
+  // Both sides in their home kits unless those clash, as the kit screen opens.
+  const int kit2 = TNation::HomeKitsClash(*TNation::GetNationById(fixture.hometeam),
+                                          *TNation::GetNationById(fixture.awayteam))
+                       ? 1
+                       : 0;
+  TEngine_Match::SetUpMatch(&fixture, 0, kit2, o.human ? 1 : 0, 0, 0, 0);
   if (o.rain) TWeather::SetWeatherTimes(-1, 1000);
 
   TShots shots;
@@ -253,12 +277,11 @@ int main(int argc, char** argv) {
   const auto frameBudget = std::chrono::microseconds(16667);
   int skipWaitSince = -1;
   int lastState = -1, lastMode = -1;
-  while ((gEngineMode == 2 || gEngineMode == 3) && !AppTerminate()) {
+  while (gEngineMode == 2 || gEngineMode == 3) {
     const Clock::time_point t0 = Clock::now();
     const int nowWall =
         static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(t0 - start).count());
     if (nowWall >= o.seconds * 1000) break;
-    PollSystem();
     // Without a human the user still presses on when the match waits for him, after the
     // time a walk out takes.
     if (!o.human && gEngineMode == 2 && TEngine_Match::canskip == 1) {
@@ -283,25 +306,11 @@ int main(int argc, char** argv) {
       ScriptKeyPress(TScreen_Options::j_Button[0]);
     }
     // The engine frame of the main loop, with the picture taken before the swap.
-    const int now = MilliSecs();
-    gGameTime = ClockDiff(now, gStartTime);
-    gFrameDelta = ClockDiff(now, gLastFrameTime);
-    gLastFrameTime = now;
-    gAccumulator += gFrameDelta;
-    int step = gUpdateTime;
-    if (gEngineMode == 3 && TEngine_Match::slowmo != 0) step *= 3;
-    if (step < 1) step = 1;
     const TUploadCounts uploadsBefore = GLUploadCounts();
     const Clock::time_point u0 = Clock::now();
-    int updates = 0;
-    while (gAccumulator >= step) {
-      if (gEngineMode == 2) TEngine_Match::Update();
-      else if (gEngineMode == 3) TEngine_Match::UpdateReplay();
-      gAccumulator -= step;
-      ++updates;
-    }
+    const TEngineSteps steps = RunEngineSteps();
+    const int updates = steps.updates;
     const Clock::time_point u1 = Clock::now();
-    const float tween = static_cast<float>(static_cast<double>(gAccumulator) / step);
     if (TEngine_Match::state != lastState || gEngineMode != lastMode) {
       lastState = TEngine_Match::state;
       lastMode = gEngineMode;
@@ -309,10 +318,7 @@ int main(int argc, char** argv) {
                    TEngine_Match::matchmin, TEngine_Match::GetStringMatchState().c_str(),
                    gEngineMode == 3 ? " (replay)" : "");
     }
-    Cls();
-    if (gEngineMode == 2) TEngine_Match::Render(tween);
-    else if (gEngineMode == 3) TEngine_Match::RenderReplay(tween);
-    TScreenMessage::DrawAll();
+    DrawEngineFrame(steps.tween);
     const Clock::time_point d1 = Clock::now();
     Clock::duration grab{};
     const std::string due = shots.Due(nowWall);

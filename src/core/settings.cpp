@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
-#include <string_view>
 #include <vector>
 
 #include "core/folders.h"
@@ -37,75 +36,122 @@ const std::array<char32_t, 256>& LowerByte() {
   return table;
 }
 
-// Reads a file line by line through one fixed buffer: lines end at LF or NUL, and only the first
-// kMaxLine bytes of a line are kept, so neither a huge file nor a huge line costs memory.
-class TLineReader {
+// Finds the first line that begins with the key in one pass over the file, read through one
+// fixed buffer: each byte is looked at a bounded number of times whatever the file holds (a
+// file of NUL bytes, of line ends or one huge line), and only the first kMaxLine bytes of a line
+// count, so neither a huge file nor a huge line costs time beyond one read or any memory.
+class TKeyScanner {
  public:
-  explicit TLineReader(StreamPtr stream) : s_(std::move(stream)), buf_(new char[kChunk]) {}
+  explicit TKeyScanner(const std::u32string& key) : k_(key), lower_(LowerByte()) {}
 
-  // The next line (valid until the next call); false at the end of the file.
-  bool Next(std::string_view& line) {
+  // True when a line matched; its value text (after the key and one separator, CRs dropped)
+  // is then in value, as file bytes.
+  bool Scan(TStream& s, std::string& value) {
+    std::unique_ptr<char[]> buf(new char[kChunk]);
+    StartLine();
     for (;;) {
-      const char* b = buf_.get() + begin_;
-      const size_t n = end_ - begin_;
-      if (const size_t cut = LineEnd(b, n); cut != kNone) {
-        line = std::string_view(b, std::min(cut, kMaxLine));
-        begin_ += cut + 1;
-        return true;
+      const size_t n = s.Read(buf.get(), kChunk);
+      if (n == 0) return state_ == State::Value && Finish(value);
+      const char* p = buf.get();
+      const char* const end = p + n;
+      nextLf_ = nextNul_ = nullptr;
+      while (p < end) {
+        if (state_ == State::Skip) p = SkipToLineEnd(p, end);
+        else if (state_ == State::Key) p = MatchKey(p, end);
+        else if (const char* after = TakeValue(p, end); after) return Finish(value);
+        else p = end;
       }
-      if (n >= kMaxLine) {   // a long line: keep its start, skip the rest
-        long_.assign(b, kMaxLine);
-        begin_ += kMaxLine;
-        SkipRestOfLine();
-        line = long_;
-        return true;
-      }
-      if (eof_) {
-        if (n == 0) return false;
-        line = std::string_view(b, n);
-        begin_ = end_;
-        return true;
-      }
-      Refill();
     }
   }
 
  private:
+  enum class State { Key, Skip, Value };
   static constexpr size_t kChunk = 65536;
-  static constexpr size_t kNone = size_t(-1);
 
-  static size_t LineEnd(const char* b, size_t n) {
-    const void* lf = std::memchr(b, '\n', n);
-    const size_t upTo = lf ? size_t(static_cast<const char*>(lf) - b) : n;
-    if (const void* nul = std::memchr(b, 0, upTo)) return size_t(static_cast<const char*>(nul) - b);
-    return lf ? upTo : kNone;
+  void StartLine() {
+    lineBytes_ = matched_ = 0;
+    state_ = k_.empty() ? State::Value : State::Key;
+    separatorSkipped_ = false;
+    value_.clear();
   }
-  void SkipRestOfLine() {
-    for (;;) {
-      const size_t cut = LineEnd(buf_.get() + begin_, end_ - begin_);
-      if (cut != kNone) {
-        begin_ += cut + 1;
-        return;
-      }
-      begin_ = end_;
-      if (eof_) return;
-      Refill();
+
+  // The next LF or NUL at or after p, or end; the two positions are remembered, so a run of
+  // short lines far from the next LF does not search to it again for every line.
+  const char* LineEnd(const char* p, const char* end) {
+    if (!nextLf_ || nextLf_ < p) {
+      const void* lf = std::memchr(p, '\n', size_t(end - p));
+      nextLf_ = lf ? static_cast<const char*>(lf) : end;
     }
-  }
-  void Refill() {
-    std::memmove(buf_.get(), buf_.get() + begin_, end_ - begin_);
-    end_ -= begin_;
-    begin_ = 0;
-    const size_t got = s_->Read(buf_.get() + end_, kChunk - end_);
-    if (got == 0) eof_ = true;
-    end_ += got;
+    if (!nextNul_ || nextNul_ < p) {
+      const void* nul = std::memchr(p, 0, size_t(end - p));
+      nextNul_ = nul ? static_cast<const char*>(nul) : end;
+    }
+    return std::min(nextLf_, nextNul_);
   }
 
-  StreamPtr s_;
-  std::unique_ptr<char[]> buf_;   // not cleared: only bytes read are looked at
-  std::string long_;
-  size_t begin_ = 0, end_ = 0;
-  bool eof_ = false;
+  const char* SkipToLineEnd(const char* p, const char* end) {
+    const char* cut = LineEnd(p, end);
+    if (cut == end) return end;
+    StartLine();
+    return cut + 1;
+  }
+
+  // Compares the line's start with the key, byte by byte; a run of empty lines is passed
+  // over in one tight loop.
+  const char* MatchKey(const char* p, const char* end) {
+    if (lineBytes_ == 0) {
+      while (p < end && (*p == '\n' || *p == 0)) ++p;
+    }
+    while (p < end) {
+      const auto byte = static_cast<unsigned char>(*p++);
+      if (byte == '\n' || byte == 0) {   // the line ended before the key did
+        StartLine();
+        continue;
+      }
+      if (++lineBytes_ > kMaxLine) {
+        state_ = State::Skip;
+        return p;
+      }
+      if (byte == '\r') continue;
+      if (lower_[byte] != k_[matched_]) {
+        state_ = State::Skip;
+        return p;
+      }
+      if (++matched_ == k_.size()) {
+        state_ = State::Value;
+        return p;
+      }
+    }
+    return p;
+  }
+
+  // Gathers the value; the end of its line (or of the line's counted bytes) when it is whole,
+  // else null with the whole chunk taken.
+  const char* TakeValue(const char* p, const char* end) {
+    while (p < end) {
+      const char c = *p++;
+      if (c == '\n' || c == 0) return p;
+      if (++lineBytes_ > kMaxLine) return p;
+      if (c == '\r') continue;
+      if (separatorSkipped_) value_.push_back(c);
+      separatorSkipped_ = true;
+    }
+    return nullptr;
+  }
+
+  bool Finish(std::string& value) {
+    value = std::move(value_);
+    return true;
+  }
+
+  const std::u32string& k_;
+  const std::array<char32_t, 256>& lower_;
+  State state_ = State::Key;
+  size_t lineBytes_ = 0, matched_ = 0;
+  bool separatorSkipped_ = false;
+  std::string value_;
+  const char* nextLf_ = nullptr;
+  const char* nextNul_ = nullptr;
 };
 
 // Scans for the first line whose lower-cased start is the lower-cased key; the value text is
@@ -115,32 +161,12 @@ Found FindValue(const std::string& rooted, const std::string& key, std::string& 
   StreamPtr s = ReadFile(rooted);
   if (!s) return Found::NoFile;
   const std::u32string k = Utf8Decode(key);
-  const auto& lower = LowerByte();
-  TLineReader lines(s);
-  std::string_view line;
-  Found result = Found::NoKey;
-  while (lines.Next(line)) {
-    size_t matched = 0, at = 0;
-    for (; at < line.size() && matched < k.size(); ++at) {
-      const auto byte = static_cast<unsigned char>(line[at]);
-      if (byte == '\r') continue;
-      if (lower[byte] != k[matched]) break;
-      ++matched;
-    }
-    if (matched < k.size()) continue;
-    std::string rest;
-    bool separatorSkipped = false;
-    for (; at < line.size(); ++at) {
-      if (line[at] == '\r') continue;
-      if (separatorSkipped) rest.push_back(line[at]);
-      separatorSkipped = true;
-    }
-    value = FromLatin1(rest);
-    result = Found::Key;
-    break;
-  }
+  std::string bytes;
+  const bool found = TKeyScanner(k).Scan(*s, bytes);
   CloseStream(s);
-  return result;
+  if (!found) return Found::NoKey;
+  value = FromLatin1(bytes);
+  return Found::Key;
 }
 
 std::string ReadText(const std::string& path, const std::string& keyIn, bool keepCase) {

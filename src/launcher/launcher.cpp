@@ -151,6 +151,17 @@ int CheckSettingsInput() {
   return 0;
 }
 
+// Closes the launcher's open drop-down list, if any; true when one was open.
+static bool CloseOpenList() {
+  for (TComboBox* list : {cmb_Language, cmb_Screen, cmb_Res, cmb_Detail}) {
+    if (list && list->IsOpen()) {
+      list->Close();
+      return true;
+    }
+  }
+  return false;
+}
+
 void RunLauncherLoop() {
   const std::string settings = SettingsFilePath();
   lbl_Joypad = Fetch<TLabel>("pan_settings/lbl_joypad");
@@ -179,7 +190,10 @@ void RunLauncherLoop() {
     if (gJoyCount != 0 && JoyHit(0, 0)) ok = 1;
     Flip(gFlip);
 
-    if (KeyHit(KEY_ESCAPE) || AppTerminate() || ok == 1) break;
+    // Escape closes an open list first, as in any drop-down; only with none open does it
+    // leave the launcher.
+    if (KeyHit(KEY_ESCAPE) && !CloseOpenList()) break;
+    if (AppTerminate() || ok == 1) break;
   }
   if (ok == 0) EndProgram(0);
 }

@@ -9,6 +9,7 @@
 #include "core/settings.h"
 #include "launcher/launcher.h"
 #include "match/match_sounds.h"
+#include "match/replay_file.h"
 #include "match/scoreboard.h"
 #include "platform/image.h"
 #include "platform/log.h"
@@ -39,6 +40,7 @@ TNation* TEngine_Match::simclub1 = nullptr;
 TNation* TEngine_Match::simclub2 = nullptr;
 int TEngine_Match::kitchoice1 = 0, TEngine_Match::kitchoice2 = 0;
 TFixture* TEngine_Match::fixture = nullptr;
+void (*TEngine_Match::matchended)(TFixture* fixture) = nullptr;
 int TEngine_Match::scoreteam1 = 0, TEngine_Match::scoreteam2 = 0;
 int TEngine_Match::penscore1 = 0, TEngine_Match::penscore2 = 0;
 int TEngine_Match::penshootoutnumber = 0;
@@ -102,7 +104,7 @@ void LoadIfMissing(SoundPtr& sound, const std::string& name, int flags) {
 int TEngine_Match::SetUp() {
   MatchTraceEntry("TEngine_Match.SetUp");
   SetMaskColor(8, 132, 107);
-  replaylength = ReadEngineInt("replaylength", 100000);
+  replaylength = ReadEngineInt("replaylength", kReplayMaxLengthMs);
   limitscrollx = ReadEngineInt("limitscrollx", 100);
   limitscrolly1 = ReadEngineInt("limitscrolly1", 100);
   limitscrolly2 = ReadEngineInt("limitscrolly2", 100);
@@ -247,6 +249,7 @@ void TEngine_Match::ResetForTests() {
   simclub1 = simclub2 = nullptr;
   kitchoice1 = kitchoice2 = 0;
   fixture = nullptr;
+  matchended = nullptr;
   scoreteam1 = scoreteam2 = penscore1 = penscore2 = penshootoutnumber = 0;
   penshootoutrecord.assign(99, 0);
   penshootouttimer = 0;

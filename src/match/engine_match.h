@@ -143,6 +143,10 @@ struct TEngine_Match {
   // ---- end of match, shoot-out ----
   static int MatchOver();
   static int EndMatch(int forfeit);
+  // What follows a match is not the match's business: the shell sets this at start and is
+  // handed the fixture with its result written (null after a replay file), then shows the
+  // next screen. Unset (the headless runner), a match just ends.
+  static void (*matchended)(TFixture* fixture);
   static int SkipTime();
   static int DoShootOut();
   static int CheckShootOutComplete();

@@ -165,7 +165,9 @@ THeadlessMatchResult RunHeadlessMatch(const THeadlessMatchOptions& o) {
   TScreen_Options::SaveOptions();
   TEngine_Match::SetUp();
   gStartTime = MilliSecs();
-  TEngine_Match::SetUpMatch(&fixture, 0, 1, 0, 0, 0, 0);
+  // Both sides in their home kits unless those clash, as the kit screen opens.
+  const int kit2 = TNation::HomeKitsClash(*home, *away) ? 1 : 0;
+  TEngine_Match::SetUpMatch(&fixture, 0, kit2, 0, 0, 0, 0);
   // After the match's own draw, so the generator runs on as in any match of this seed.
   if (r.rain == 1) TWeather::SetWeatherTimes(-1, 1000);
   if (r.rain == 0) TWeather::SetWeatherTimes(250, 250);
@@ -195,9 +197,7 @@ THeadlessMatchResult RunHeadlessMatch(const THeadlessMatchOptions& o) {
       EngineFrame();
       Mix(digest, LastFrameDigest().hash);
     } else {
-      gGameTime = MilliSecs() - gStartTime;
-      gLastFrameTime = MilliSecs();
-      TEngine_Match::Update();
+      RunEngineSteps();
       // Drawing fixes each player's sheet frame and sprite rotation, which the next update's
       // contact tests read: that part of a frame runs, and its draw entries are thrown away.
       TPlayer::RenderAll(1.0f);

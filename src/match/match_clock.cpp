@@ -1,14 +1,17 @@
 // The match clock: match minutes while the ball is in play, the goal ticker of the group's
 // other final-matchday fixture, the half ends with extra time and the decision at the final
-// whistle, the timed waits after a goal and after a shoot-out kick, and the end of the match.
+// whistle, the timed waits after a goal and after a shoot-out kick, and the end of the match,
+// which hands the shell the fixture and its result.
 #include <climits>
 #include <cmath>
 #include <string>
 
 #include "ball/ball.h"
+#include "core/bitmap_fonts.h"
+#include "core/screen.h"
+#include "core/screen_message.h"
 #include "match/engine_match.h"
 #include "match/rules_common.h"
-#include "menus/menu_screens.h"
 #include "menus/options_store.h"
 #include "platform/audio.h"
 #include "platform/language.h"
@@ -19,7 +22,6 @@
 #include "team/club.h"
 #include "tournament/fixture.h"
 #include "tournament/nation.h"
-#include "tournament/tournament_screens.h"
 
 namespace {
 
@@ -149,7 +151,7 @@ int TEngine_Match::EndMatch(int forfeit) {
   TScreenMessage::ClearAll();
   if (replayframes) replayframes->clear();
   if (!fixture) {
-    TScreen_Start::SetUpScreen();
+    if (matchended) matchended(nullptr);
     return 0;
   }
   // Quitting once the match is decided keeps the result it was decided with.
@@ -168,12 +170,7 @@ int TEngine_Match::EndMatch(int forfeit) {
   fixture->penscore1 = penscore1;
   fixture->penscore2 = penscore2;
   fixture->result = 1;
-  if (fixture->matchtype != 0) {
-    fixture->FinalizeResult();
-    TScreen_Groups::SetUpScreen(-1);
-  } else {
-    TScreen_Start::SetUpScreen();
-  }
+  if (matchended) matchended(fixture);
   fixture = nullptr;
   return 0;
 }

@@ -12,9 +12,9 @@
 #include "team/club.h"
 #include "tournament/nation.h"
 
-namespace {
-
 std::string ReplayFolder() { return gSaveLoc + "Replays/"; }
+
+namespace {
 
 std::string SafeCode(const std::string& tla) {
   std::string code;
@@ -122,8 +122,11 @@ std::unique_ptr<TReplay> TReplay::LoadReplayFile(const std::string& name) {
   if (name.empty() || name.find('/') != std::string::npos ||
       name.find('\\') != std::string::npos || name == "." || name == "..")
     return nullptr;
+  const std::string path = ReplayFolder() + name;
+  const long long size = FileSize(path);
+  if (size < 0 || size_t(size) > kReplayMaxFileBytes) return nullptr;
   std::vector<uint8_t> bytes;
-  if (!LoadBytes(ReplayFolder() + name, bytes)) return nullptr;
+  if (!LoadBytes(path, bytes) || bytes.size() > kReplayMaxFileBytes) return nullptr;
   std::unique_ptr<TReplay> replay = ReadReplay(OpenMemoryStream(std::move(bytes)), name);
   if (!replay) return nullptr;
   if (!TNation::GetNationById(replay->clubid1) || !TNation::GetNationById(replay->clubid2))

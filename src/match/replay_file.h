@@ -33,12 +33,14 @@ struct TReplay {
   static std::string CreateReplay(TClub* club1, int kit1style, TClub* club2, int kit2style,
                                   int score1, int score2, int pitchtype, int mowtype,
                                   int doingweather);
-  // Reads a file of the replays folder; null when it cannot be read.
-  // Null when it cannot be read or cannot be trusted (see ReadReplay), or names an unknown
-  // nation.
+  // Reads a file of the replays folder: null when it cannot be read, is larger than the
+  // longest replay the engine records, cannot be trusted (see ReadReplay), or names an
+  // unknown nation.
   static std::unique_ptr<TReplay> LoadReplayFile(const std::string& name);
   // The header and frames of a replay from a stream: null when the header is cut short or
-  // out of range, or a record holds a non-finite number or a frame time out of range. A last
+  // out of range, a record holds a non-finite number, a position, height or speed beyond
+  // what a match produces or a frame time out of range, or the file holds more records than
+  // the longest replay the engine records. A last
   // record cut short is dropped; frames of balls and players the set-up could not build
   // (ids not rising, more than kReplayMaxBalls balls or eleven players a side, a player of
   // neither side) are left out.
@@ -48,10 +50,29 @@ struct TReplay {
   int ReadHeader(const StreamPtr& stream);
 };
 
+// The folder of replay files in the user data folder, ending in a slash.
+std::string ReplayFolder();
+
 inline constexpr size_t kReplayLineMax = 256;          // longer text lines are cut
 inline constexpr int kReplayMaxBalls = 8;
 inline constexpr int kReplayMaxPlayersPerSide = 11;
 inline constexpr int kReplayMaxFrameTime = 1 << 28;    // updates; far below the int limit
+
+// The longest replay the engine records: the engine file's replaylength is read at most
+// kReplayMaxLengthMs, and updates come at least 7 ms apart (120 a second, 128 at the fast game
+// speed). Each update records the engine, every player and every ball once.
+inline constexpr int kReplayMaxLengthMs = 100000;
+inline constexpr int kReplayMaxUpdates = kReplayMaxLengthMs / 7 + 2;
+inline constexpr int kReplayMaxRecords = kReplayMaxUpdates * (1 + 2 * kReplayMaxPlayersPerSide + kReplayMaxBalls);
+// A record as the game writes it (no text) is 78 bytes; the header is some hundreds.
+inline constexpr size_t kReplayMaxFileBytes = size_t(kReplayMaxRecords) * 78 + 64 * 1024;
+
+// Positions and heights in pitch units and speeds in pitch units an update. A match keeps
+// its players and balls within a few thousand units of the centre spot (the engine file's
+// pitch keys are read at most 10000) and moves them by tens a update; a frame beyond these
+// was never recorded by a match, and drawing it would overflow the screen arithmetic.
+inline constexpr float kReplayMaxPosition = 100000.0f;
+inline constexpr float kReplayMaxSpeed = 10000.0f;
 
 // The outcome of reading one frame record.
 enum { kFrameOk = 0, kFrameEnd = 1, kFrameTruncated = 2, kFrameBad = 3 };

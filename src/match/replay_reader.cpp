@@ -123,6 +123,15 @@ int ReadFrameRecord(TStream& s, TReplayFrame& f) {
   in(f.active);
   if (got) return got;
   if (!finite) return kFrameBad;
+  // Refused rather than clamped: a frame out of these bounds was not written by a match, and
+  // a file that holds one cannot be trusted in its other frames either.
+  auto within = [](float v, float bound) { return v >= -bound && v <= bound; };
+  if (!within(f.x, kReplayMaxPosition) || !within(f.y, kReplayMaxPosition) ||
+      !within(f.z, kReplayMaxPosition))
+    return kFrameBad;
+  if (!within(f.xvel, kReplayMaxSpeed) || !within(f.yvel, kReplayMaxSpeed) ||
+      !within(f.zvel, kReplayMaxSpeed))
+    return kFrameBad;
   // Playback counts updates between frame times; keep them far from the int limits.
   if (f.frametime < 0 || f.frametime > kReplayMaxFrameTime) return kFrameBad;
   return kFrameOk;
@@ -156,11 +165,11 @@ std::unique_ptr<TReplay> TReplay::ReadReplay(const StreamPtr& stream, const std:
     ++run.count;
     return true;
   };
-  for (;;) {
+  for (int records = 0;; ++records) {
     TReplayFrame f;
     int r = ReadFrameRecord(*stream, f);
     if (r == kFrameEnd || r == kFrameTruncated) break;
-    if (r == kFrameBad) return nullptr;
+    if (r == kFrameBad || records == kReplayMaxRecords) return nullptr;
     switch (f.obtype) {
       case 1:
       case -1:

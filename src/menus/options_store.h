@@ -4,9 +4,13 @@
 // start, read at start and at every match start, saved when the options screen closes with OK
 // and at every match end). The rest of the game reads and writes the store's globals directly.
 #pragma once
+#include <functional>
 #include <string>
 
 class TButton;
+class TCanvas;
+class TLabel;
+class TPanel;
 class TSlider;
 
 struct TScreen_Options {
@@ -33,8 +37,12 @@ struct TScreen_Options {
   static float replayscale;    // camera zoom in an action replay, 1..3 as read
   static std::string currentscreen;   // the screen the options screen returns to
 
+  static TPanel* pan_Options;
   static TSlider* sld_Options_SoundFX;
   static TSlider* sld_Options_Music;
+  static TLabel* lbl_Options_SoundFX;
+  static TLabel* lbl_Options_Music;
+  static TCanvas* can_OptionsDirecs[2];
   static TButton* btn_Options_Difficulty1;
   static TButton* btn_Options_Difficulty2;
   static TButton* btn_Options_Difficulty3;
@@ -86,9 +94,12 @@ struct TScreen_Options {
   static int GetNewControl(int player);
   // The display text of a binding for the player's current device.
   static std::string GetButtonLabel(int code, int player);
+  // The draw callback of both direction canvases.
+  static int DrawJoyDirecs();
 
-  // Stub only: what the next GetNewControl answers.
-  static int stubNextControl;
+  // Tests: called at each pass of the capture's loop, before its input is read, with the
+  // pass's number from 0 (to press keys and move the clock while the capture waits).
+  static std::function<void(int pass)> capturePassHook;
   // Tests: the store back to its defaults (the default file's values) and every gadget
   // reference null.
   static void ResetForTests();

@@ -1,5 +1,7 @@
 // The title menu: new game, load game, quick game, the replay list, options and the exit
-// button (type globals and type functions).
+// button (type globals and type functions). Its state lives in three gadget properties: Load
+// Game's alpha (1.0 when a saved tournament was there when the menu was last shown, else 0.5),
+// the replay list panel's hidden flag and the list's rows with their selection.
 #pragma once
 
 class TButton;
@@ -7,7 +9,9 @@ class TPanel;
 class TTable;
 
 struct TScreen_Start {
+  static TPanel* pan_ExitGame;
   static TButton* btn_ExitGame;
+  static TPanel* pan_Start;
   static TButton* btn_NewGame;
   static TButton* btn_LoadGame;
   static TButton* btn_QuickGame;

@@ -81,6 +81,17 @@ int FileType(const std::string& path) {
   return 0;
 }
 
+long long FileSize(const std::string& path) {
+  if (IsEmbeddedPath(path)) {
+    const EmbeddedFile* f = FindEmbedded(path);
+    return f ? static_cast<long long>(f->size) : -1;
+  }
+  const std::string p = FindPathIgnoringCase(path);
+  struct stat st;
+  if (p.empty() || stat(p.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return -1;
+  return static_cast<long long>(st.st_size);
+}
+
 bool CreateDir(const std::string& path, int recurse) {
   std::string p = NoFinalSlash(NormalisePath(path));
   if (p.empty()) return false;
@@ -188,7 +199,7 @@ std::string TStream::ReadLine() {
   int b;
   while ((b = ReadByte()) >= 0) {
     if (b == '\n' || b == 0) break;
-    if (b == '\r') continue;
+    if (b == '\r' || bytes.size() >= kMaxTextLine) continue;
     bytes.push_back(static_cast<char>(b));
   }
   return FromLatin1(bytes);
@@ -202,11 +213,6 @@ void TStream::WriteString(const std::string& text) {
 void TStream::WriteLine(const std::string& text) {
   WriteString(text);
   Write("\r\n", 2);
-}
-
-int TStream::ReadByte() {
-  unsigned char c;
-  return Read(&c, 1) == 1 ? c : -1;
 }
 
 void TStream::WriteByte(int b) {
@@ -255,6 +261,12 @@ class FileStream : public TStream {
     return false;
   }
   size_t Read(void* dest, size_t n) override { return fp_ ? std::fread(dest, 1, n, fp_) : 0; }
+  // Lines are read a byte at a time: without the stream's lock a long line costs little.
+  int ReadByte() override {
+    if (!fp_) return -1;
+    const int c = getc_unlocked(fp_);
+    return c == EOF ? -1 : c;
+  }
   size_t Write(const void* src, size_t n) override { return fp_ ? std::fwrite(src, 1, n, fp_) : 0; }
   void Close() override {
     if (fp_) std::fclose(fp_);

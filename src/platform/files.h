@@ -15,6 +15,8 @@ int FileType(const std::string& path);
 // its data the same on file systems that tell case apart and those that do not. Reading
 // (FileType, LoadBytes, ReadFile) goes through it; writing never does.
 std::string FindPathIgnoringCase(const std::string& path);
+// Size in bytes of a file (embedded ones included); -1 when there is none.
+long long FileSize(const std::string& path);
 // One folder level; a final slash is ignored; the parent must exist. True on success
 // (also when the folder is already there).
 bool CreateDir(const std::string& path, int recurse = 0);
@@ -30,6 +32,9 @@ bool ReadDirOk(const std::string& path);
 bool LoadBytes(const std::string& path, std::vector<uint8_t>& out);
 bool SaveBytes(const std::string& path, const std::vector<uint8_t>& bytes);
 
+// No text file the game reads needs a longer line.
+inline constexpr size_t kMaxTextLine = 4096;
+
 // A byte stream over a file or an embedded file.
 class TStream {
  public:
@@ -40,13 +45,18 @@ class TStream {
   virtual void Close() = 0;
 
   // A line of "one byte per character" text: LF ends it, CR is dropped, NUL also ends it.
-  // The bytes come back as characters (Latin-1 into UTF-8).
+  // The bytes come back as characters (Latin-1 into UTF-8). Only the first kMaxTextLine bytes
+  // are kept and the rest of the line is skipped, so a damaged file cannot fill memory.
   std::string ReadLine();
   // The text one byte per character, then CR LF.
   void WriteLine(const std::string& text);
   // The text one byte per character, no line end.
   void WriteString(const std::string& text);
-  int ReadByte();        // -1 at the end
+  // -1 at the end. Inline, so a reader built without this file (the fuzzer) links.
+  virtual int ReadByte() {
+    unsigned char c;
+    return Read(&c, 1) == 1 ? c : -1;
+  }
   void WriteByte(int b);
   int32_t ReadInt();     // 4 bytes, little-endian
   void WriteInt(int32_t v);

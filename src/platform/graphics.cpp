@@ -28,11 +28,14 @@ class THeadlessBackend : public TGraphicsBackend {
   bool open = false;
   int width = 0, height = 0;
   uint32_t clsArgb = 0xff000000u;
+  bool keepNext = false, kept = false;
+  uint32_t keptArgb = 0xff000000u;
 
   bool Open(int w, int h, int, int, int) override {
     open = true;
     width = w;
     height = h;
+    keepNext = kept = false;
     return true;
   }
   void Close() override { open = false; }
@@ -42,13 +45,25 @@ class THeadlessBackend : public TGraphicsBackend {
     clsArgb = 0xff000000u | (uint32_t(s.clsR & 255) << 16) | (uint32_t(s.clsG & 255) << 8) |
               uint32_t(s.clsB & 255);
   }
-  void Flip(int) override {}
+  void Flip(int) override {
+    if (!keepNext) return;
+    keepNext = false;
+    kept = true;
+    keptArgb = clsArgb;
+  }
   void DrawTriangles(const TImage*, int, const TVertex*, int, const TDrawState&) override {}
   void DrawQuads(const TImage*, int, const TVertex*, int, const TDrawState&) override {}
   // No raster headless: the grab holds the clear colour.
-  PixmapPtr Grab(int, int, int w, int h) override {
+  PixmapPtr Grab(int, int, int w, int h) override { return Filled(w, h, clsArgb); }
+  void KeepNextFrame() override { keepNext = true; }
+  PixmapPtr GrabShown(int, int, int w, int h) override {
+    return kept ? Filled(w, h, keptArgb) : nullptr;
+  }
+
+ private:
+  static PixmapPtr Filled(int w, int h, uint32_t argb) {
     PixmapPtr p = CreatePixmap(std::max(w, 0), std::max(h, 0));
-    std::fill(p->pixels.begin(), p->pixels.end(), clsArgb);
+    std::fill(p->pixels.begin(), p->pixels.end(), argb);
     return p;
   }
 };
@@ -550,6 +565,13 @@ void TileImage(const ImagePtr& image, float x, float y, int frame) {
 PixmapPtr GrabPixmap(int x, int y, int w, int h) {
   if (w <= 0 || h <= 0) return CreatePixmap(0, 0);
   return Backend().Grab(x, y, w, h);
+}
+
+void KeepShownFrame() { Backend().KeepNextFrame(); }
+
+PixmapPtr GrabShownPixmap(int x, int y, int w, int h) {
+  if (w <= 0 || h <= 0) return CreatePixmap(0, 0);
+  return Backend().GrabShown(x, y, w, h);
 }
 
 const char* DrawOpName(DrawOp op) {

@@ -80,6 +80,12 @@ void TileImage(const ImagePtr& image, float x = 0, float y = 0, int frame = 0);
 
 // The back buffer's pixels (what the next Flip would show); headless: the clear colour.
 PixmapPtr GrabPixmap(int x, int y, int w, int h);
+// After a Flip the back buffer's contents are undefined, so a picture of what is on screen is
+// kept on request: KeepShownFrame makes the next Flip copy the frame it shows (inside the GPU,
+// nothing read back), and GrabShownPixmap reads the latest copy (headless: the clear colour of
+// that frame). Null when no frame was kept since the window opened.
+void KeepShownFrame();
+PixmapPtr GrabShownPixmap(int x, int y, int w, int h);
 
 
 // Window state. AppTerminate stays true from a close request until another window opens.

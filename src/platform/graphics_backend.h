@@ -42,6 +42,10 @@ class TGraphicsBackend {
   virtual void DrawQuads(const TImage* image, int frame, const TVertex* vertices, int quads,
                          const TDrawState& state) = 0;
   virtual PixmapPtr Grab(int x, int y, int w, int h) = 0;
+  // The next Flip keeps a copy of the frame it shows; GrabShown reads the latest such copy
+  // (null when none was kept since the window opened).
+  virtual void KeepNextFrame() = 0;
+  virtual PixmapPtr GrabShown(int x, int y, int w, int h) = 0;
 };
 
 // What the real backend has uploaded so far (textures made and the bytes sent), for the window

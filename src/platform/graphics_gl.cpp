@@ -220,6 +220,10 @@ class TGLBackend : public TGraphicsBackend {
       glDeleteVertexArrays(1, &vao_);
       for (TProgram& p : programs_) glDeleteProgram(p.id);
       glDeleteTextures(1, &white_);
+      if (kept_) glDeleteTextures(1, &kept_);
+      kept_ = 0;
+      keptW_ = keptH_ = 0;
+      keepNext_ = false;
       gContextAlive = false;
       SDL_GL_DeleteContext(context_);
       context_ = nullptr;
@@ -258,6 +262,7 @@ class TGLBackend : public TGraphicsBackend {
   void Flip(int sync) override {
     if (!context_) return;
     Flush();
+    if (keepNext_) KeepBackBuffer();
     if (title_ != AppTitle) {
       title_ = AppTitle;
       SDL_SetWindowTitle(gWindow, title_.c_str());
@@ -318,26 +323,63 @@ class TGLBackend : public TGraphicsBackend {
   }
 
   PixmapPtr Grab(int x, int y, int w, int h) override {
-    PixmapPtr p = CreatePixmap(w, h);
-    if (!context_) return p;
+    if (!context_) return CreatePixmap(w, h);
     Flush();
     std::vector<uint8_t> rgba(size_t(w) * h * 4, 0);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadBuffer(GL_BACK);
-    // GL counts rows from the bottom.
     glReadPixels(x, height_ - y - h, w, h, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    return FromGLRows(rgba, w, h, 0, 0, w, h);
+  }
+
+  void KeepNextFrame() override { keepNext_ = true; }
+
+  PixmapPtr GrabShown(int x, int y, int w, int h) override {
+    if (!context_ || !kept_) return nullptr;
+    Flush();
+    std::vector<uint8_t> rgba(size_t(keptW_) * keptH_ * 4, 0);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glBindTexture(GL_TEXTURE_2D, kept_);
+    glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    return FromGLRows(rgba, keptW_, keptH_, x, y, w, h);
+  }
+
+ private:
+  // The box x, y, w, h of RGBA rows as GL reads them (the bottom row first, fullW x fullH) as
+  // an opaque pixmap; outside the rows reads black, as beyond the window's edge.
+  static PixmapPtr FromGLRows(const std::vector<uint8_t>& rgba, int fullW, int fullH, int x, int y,
+                              int w, int h) {
+    PixmapPtr p = CreatePixmap(w, h);
     for (int row = 0; row < h; ++row) {
-      const uint8_t* src = &rgba[size_t(h - 1 - row) * w * 4];
       for (int col = 0; col < w; ++col) {
-        const uint8_t* px = src + col * 4;
-        p->Pixel(col, row) =
-            0xff000000u | (uint32_t(px[0]) << 16) | (uint32_t(px[1]) << 8) | uint32_t(px[2]);
+        const int sx = x + col, sy = y + row;
+        uint32_t argb = 0xff000000u;
+        if (sx >= 0 && sy >= 0 && sx < fullW && sy < fullH) {
+          const uint8_t* px = &rgba[(size_t(fullH - 1 - sy) * fullW + sx) * 4];
+          argb |= (uint32_t(px[0]) << 16) | (uint32_t(px[1]) << 8) | uint32_t(px[2]);
+        }
+        p->Pixel(col, row) = argb;
       }
     }
     return p;
   }
 
- private:
+  // The frame about to be shown, copied into a texture of the window's size inside the GPU.
+  void KeepBackBuffer() {
+    keepNext_ = false;
+    if (!kept_ || keptW_ != width_ || keptH_ != height_) {
+      if (kept_) glDeleteTextures(1, &kept_);
+      kept_ = NewTexture();
+      glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                   nullptr);
+      keptW_ = width_;
+      keptH_ = height_;
+    }
+    glBindTexture(GL_TEXTURE_2D, kept_);
+    glReadBuffer(GL_BACK);
+    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, width_, height_);
+  }
+
   // Adds the vertices to the batch, first drawing the batch when the texture, blend mode,
   // filter or viewport differ; base is the first new vertex's number within the batch.
   bool Append(const TImage* image, int frame, const TVertex* v, int count, const TDrawState& s,
@@ -535,6 +577,10 @@ class TGLBackend : public TGraphicsBackend {
   bool modesRead_ = false;
   std::vector<TGraphicsMode> modes_;
   bool notifyInstalled_ = false;
+  // The copy of a shown frame (KeepNextFrame), and whether the next Flip makes one.
+  GLuint kept_ = 0;
+  int keptW_ = 0, keptH_ = 0;
+  bool keepNext_ = false;
 
   static bool StartVideo() {
     if (gVideoStarted) return true;

@@ -351,14 +351,25 @@ ImagePtr CreateImage(int width, int height, int frames, int flags) {
   return image;
 }
 
-void GrabImage(const ImagePtr& image, int x, int y, int frame) {
+namespace {
+void GrabInto(const ImagePtr& image, int x, int y, int frame,
+              PixmapPtr (*grab)(int x, int y, int w, int h)) {
   if (!image || frame < 0 || frame >= ImageFrameCount(image)) return;
   RealizeImage(*image);
   UnpackImage(image);
-  PixmapPtr grab = GrabPixmap(x, y, image->width, image->height);
-  if (!grab || grab->width != image->width || grab->height != image->height) return;
-  image->frames[size_t(frame)] = grab;
+  PixmapPtr pixels = grab(x, y, image->width, image->height);
+  if (!pixels || pixels->width != image->width || pixels->height != image->height) return;
+  image->frames[size_t(frame)] = pixels;
   TouchImageFrame(image, frame);
+}
+}  // namespace
+
+void GrabImage(const ImagePtr& image, int x, int y, int frame) {
+  GrabInto(image, x, y, frame, GrabPixmap);
+}
+
+void GrabShownImage(const ImagePtr& image, int x, int y, int frame) {
+  GrabInto(image, x, y, frame, GrabShownPixmap);
 }
 
 PixmapPtr LockImage(const ImagePtr& image, int frame, int, int write) {

@@ -103,6 +103,9 @@ ImagePtr LoadAnimImage(const PixmapPtr& pixmap, int cellWidth, int cellHeight, i
 ImagePtr CreateImage(int width, int height, int frames = 1, int flags = DEFAULT_IMAGE_FLAGS);
 // Copies the back buffer at x,y into a frame of the image.
 void GrabImage(const ImagePtr& image, int x, int y, int frame = 0);
+// The same from the frame last kept on screen (KeepShownFrame in graphics.h); the image stays
+// as it was when no frame was kept.
+void GrabShownImage(const ImagePtr& image, int x, int y, int frame = 0);
 // The frame's pixels for reading and writing; UnlockImage marks them changed.
 PixmapPtr LockImage(const ImagePtr& image, int frame = 0, int read = 1, int write = 1);
 void UnlockImage(const ImagePtr& image, int frame = 0);

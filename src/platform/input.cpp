@@ -58,6 +58,12 @@ int TakeHits(int& counter) {
   return n;
 }
 
+// What TakeHitsInFrame would answer, taking nothing.
+int PendingHitsInFrame(int counter, int frame, int answer) {
+  const int now = In().frame;
+  return now != 0 && frame == now ? answer : counter;
+}
+
 // Takes the presses once per input frame and repeats that answer within it.
 int TakeHitsInFrame(int& counter, int& frame, int& answer) {
   int now = In().frame;
@@ -131,6 +137,11 @@ int KeyHit(int key) {
   return TakeHitsInFrame(in.keyHits[size_t(key)], in.keyFrame[size_t(key)],
                          in.keyAnswer[size_t(key)]);
 }
+int KeyHitsPending(int key) {
+  if (!KeyOk(key)) return 0;
+  const TInput& in = In();
+  return PendingHitsInFrame(in.keyHits[size_t(key)], in.keyFrame[size_t(key)], in.keyAnswer[size_t(key)]);
+}
 int KeyDown(int key) { return KeyOk(key) && In().keyDown[size_t(key)] ? 1 : 0; }
 int GetChar() {
   TInput& in = In();
@@ -167,6 +178,13 @@ int JoyHit(int button, int port) {
   return TakeHitsInFrame(in.joys[size_t(port)].hits[size_t(button)],
                          in.joyFrame[size_t(port)][size_t(button)],
                          in.joyAnswer[size_t(port)][size_t(button)]);
+}
+
+int JoyHitsPending(int button, int port) {
+  if (!JoyOk(port, button)) return 0;
+  const TInput& in = In();
+  return PendingHitsInFrame(in.joys[size_t(port)].hits[size_t(button)], in.joyFrame[size_t(port)][size_t(button)],
+                            in.joyAnswer[size_t(port)][size_t(button)]);
 }
 
 void BeginInputFrame() {

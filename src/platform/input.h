@@ -20,6 +20,8 @@ void PollSystem();
 int VirtualKeyFromScancode(int scancode);
 
 int KeyHit(int key);
+// The presses KeyHit would answer now, left in place for it.
+int KeyHitsPending(int key);
 int KeyDown(int key);
 int GetChar();          // next typed character code, 0 when none
 void FlushKeys();
@@ -37,6 +39,8 @@ void FlushMouse();
 
 int JoyCount();
 int JoyHit(int button, int port = 0);
+// The presses JoyHit would answer now, left in place for it.
+int JoyHitsPending(int button, int port = 0);
 int JoyDown(int button, int port = 0);
 float JoyX(int port = 0);     // -1..1
 float JoyY(int port = 0);
@@ -48,6 +52,15 @@ void FlushJoy();
 // a frame every ask takes the presses, as before.
 void BeginInputFrame();
 void EndInputFrame();
+
+// ---- real-window tests ----
+// Puts a key press or release (a Windows key code), a mouse button's or a request to close the
+// window into SDL's own event queue, so the next PollSystem reads it as it reads a player's.
+// False when SDL's events are not running or no scancode gives the key.
+bool PushSDLKeyEvent(int key, bool down);
+// A press or release of a mouse button (1 left, 2 right, 3 middle) at a window position.
+bool PushSDLMouseButtonEvent(int button, bool down, int x, int y);
+bool PushSDLCloseRequest();
 
 // ---- headless scripting (tests) ----
 void ScriptKeyDown(int key);

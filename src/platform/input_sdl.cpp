@@ -187,6 +187,50 @@ void PumpSDLEvents() {
   for (size_t port = 0; port < gPads.size(); ++port) ReadAxes(int(port));
 }
 
+bool PushSDLKeyEvent(int key, bool down) {
+  if (!SDLEventsStarted()) return false;
+  for (int code = 0; code < SDL_NUM_SCANCODES; ++code) {
+    if (VirtualKeyFromScancode(code) != key || key == 0) continue;
+    SDL_Event e{};
+    e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+    e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+    e.key.keysym.scancode = static_cast<SDL_Scancode>(code);
+    e.key.keysym.sym = SDL_GetKeyFromScancode(e.key.keysym.scancode);
+    if (SDL_Window* w = CurrentSDLWindow()) e.key.windowID = SDL_GetWindowID(w);
+    return SDL_PushEvent(&e) == 1;
+  }
+  return false;
+}
+
+bool PushSDLMouseButtonEvent(int button, bool down, int x, int y) {
+  if (!SDLEventsStarted()) return false;
+  static const Uint8 kButtons[] = {0, SDL_BUTTON_LEFT, SDL_BUTTON_RIGHT, SDL_BUTTON_MIDDLE};
+  if (button < 1 || button > 3) return false;
+  SDL_Event e{};
+  e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+  e.button.button = kButtons[button];
+  e.button.state = down ? SDL_PRESSED : SDL_RELEASED;
+  e.button.x = x;
+  e.button.y = y;
+  if (SDL_Window* w = CurrentSDLWindow()) e.button.windowID = SDL_GetWindowID(w);
+  return SDL_PushEvent(&e) == 1;
+}
+
+bool PushSDLCloseRequest() {
+  if (!SDLEventsStarted()) return false;
+  // What the window manager's close button sends: the window's close event, or a quit request
+  // when no window is open.
+  SDL_Event e{};
+  if (SDL_Window* w = CurrentSDLWindow()) {
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = SDL_WINDOWEVENT_CLOSE;
+    e.window.windowID = SDL_GetWindowID(w);
+  } else {
+    e.type = SDL_QUIT;
+  }
+  return SDL_PushEvent(&e) == 1;
+}
+
 void MoveMouse(int x, int y) {
   InputMouseMove(x, y);
   if (SDL_Window* w = CurrentSDLWindow()) SDL_WarpMouseInWindow(w, x, y);

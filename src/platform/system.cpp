@@ -67,7 +67,19 @@ double RndDouble() {
   return static_cast<double>(t) / m;
 }
 
+namespace {
+std::function<int(int, int)> gRandScript;
+}  // namespace
+
+void ScriptRand(std::function<int(int, int)> script) { gRandScript = std::move(script); }
+
 int Rand(int minValue, int maxValue) {
+  if (gRandScript) {
+    const int lo = minValue < maxValue ? minValue : maxValue;
+    const int hi = minValue < maxValue ? maxValue : minValue;
+    const int v = gRandScript(lo, hi);
+    return v < lo ? lo : v > hi ? hi : v;
+  }
   int64_t range = static_cast<int64_t>(maxValue) - minValue;
   if (range > 0) return static_cast<int>(static_cast<int64_t>(RndDouble() * (1 + range)) + minValue);
   return static_cast<int>(static_cast<int64_t>(RndDouble() * (1 - range)) + maxValue);

@@ -27,6 +27,9 @@ int RndSeed();
 double RndDouble();                    // 0 <= r < 1
 int Rand(int minValue, int maxValue = 1);  // both bounds included, either order
 double Rnd(double minValue = 1, double maxValue = 0);
+// Tests: while a script is set, Rand asks it for each draw (bounds in ascending order; an
+// answer outside them is held to them) and leaves the generator untouched. Null ends it.
+void ScriptRand(std::function<int(int lo, int hi)> script);
 
 // ---- application ----
 extern std::string AppTitle;

@@ -1,5 +1,6 @@
 // The one-time set-up of the player type: the player keys of the engine file, the 28 animation
 // tables, the three frame lists, the marker images, the two sounds and their channels.
+#include <algorithm>
 #include <initializer_list>
 
 #include "core/formatting.h"
@@ -26,11 +27,17 @@ int ReadInt(const char* key, float min, float max) {
   return static_cast<int>(LoadVariable(kEngineFile, key, min, max));
 }
 
-// A comma-separated list of frame numbers; an empty or missing text gives the one entry 0.
+// What a frame list's entries are held within: every sheet frame, and room for the frame tests,
+// which add up to 128 for the other facings, to stay far from the int limits.
+constexpr int kMinListedFrame = -128;
+constexpr int kMaxListedFrame = 1280;
+
+// A comma-separated list of frame numbers, each held within kMinListedFrame..kMaxListedFrame;
+// an empty or missing text gives the one entry 0.
 TAnimTable FrameList(const char* key, bool logEntries) {
   std::vector<int> entries;
   for (const std::string& piece : SplitString(LoadVariableString(kEngineFile, key), ",")) {
-    entries.push_back(TextToInt(piece));
+    entries.push_back(std::clamp(TextToInt(piece), kMinListedFrame, kMaxListedFrame));
     if (logEntries) AppLog("Adding:" + piece);
   }
   return std::make_shared<const std::vector<int>>(std::move(entries));

@@ -38,7 +38,9 @@ uint32_t PaintRGB(const std::string& text) {
   for (size_t i = 0; i < 6; i += 2) {
     uint32_t byte = 0;
     if (i < cs.size()) {
-      byte = uint32_t(TextToInt("$" + Utf8Encode(cs.substr(i, 2)))) & 0xFFu;
+      std::string hex(1, '$');
+      hex += Utf8Encode(cs.substr(i, 2));
+      byte = uint32_t(TextToInt(hex)) & 0xFFu;
     }
     rgb = (rgb << 8) | byte;
   }

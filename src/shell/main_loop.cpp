@@ -38,6 +38,7 @@ void SetUpScreens() {
   TScreen_Groups::SetUp();
   TScreen_KnockOut::SetUp();
   TEngine_Match::SetUp();
+  TEngine_Match::matchended = ShowScreenAfterMatch;
   if (gDebugMode == 0) DoFade(0, imgSplashFront, 0, 0, "");
 }
 
@@ -92,6 +93,20 @@ void DrawMenuFrame() {
 
 int EngineFrame() {
   CheckMusicTrack();
+  const TEngineSteps steps = RunEngineSteps();
+  if (gEngineMode == 0) return 0;
+
+  EngineRender(steps.tween);
+  if (gEngineMode != 3) TScreen_Pause::CheckPause();
+  return 0;
+}
+
+TEngineSteps RunEngineSteps() {
+  // The engine modes read their keys through the polled state, so the window's events are read
+  // here once a frame; a close request ends the program in a match, a pause or a replay alike.
+  PollSystem();
+  if (AppTerminate()) QuitGame();
+
   // One reading of the clock serves the whole frame, so no millisecond falls between two
   // readings; differences are taken so that they survive the clock's wrap-around.
   const int now = MilliSecs();
@@ -105,6 +120,7 @@ int EngineFrame() {
   // The rate is kept within bounds elsewhere; a step below 1 ms would never end the loop.
   if (step < 1) step = 1;
 
+  TEngineSteps steps;
   while (gAccumulator >= step) {
     switch (gEngineMode) {
       case 1: MenuEvents(); break;
@@ -113,29 +129,22 @@ int EngineFrame() {
       default: break;
     }
     gAccumulator -= step;
+    ++steps.updates;
   }
-  const float tween = static_cast<float>(static_cast<double>(gAccumulator) / step);
-  if (gEngineMode == 0) return 0;
-
-  EngineRender(tween);
-  if (gEngineMode != 3) {
-    const int before = gEngineMode;
-    TScreen_Pause::CheckPause();
-    if (before == 2 && gEngineMode == 1) KeepPauseFrame(tween);
-  }
-  return 0;
-}
-
-// The pause grabs the back buffer, but after a flip its contents are undefined, so the frame
-// just shown is drawn once more (not shown) and grabbed from there.
-void KeepPauseFrame(float tween) {
-  if (!TScreen_Pause::img_Pause) return;
-  Cls();
-  TEngine_Match::Render(tween);
-  GrabImage(TScreen_Pause::img_Pause, 0, 0);
+  steps.tween = static_cast<float>(static_cast<double>(gAccumulator) / step);
+  return steps;
 }
 
 int EngineRender(float tween) {
+  DrawEngineFrame(tween);
+  // A pause that follows this frame shows it frozen under its menu; keeping a frame costs a
+  // copy of the whole window, so only such a frame is kept.
+  if (gEngineMode == 2 && TScreen_Pause::PauseMayFollow()) KeepShownFrame();
+  Flip(gFlip);
+  return 0;
+}
+
+void DrawEngineFrame(float tween) {
   Cls();
   switch (gEngineMode) {
     case 1: TScreen_Pause::RenderPause(); break;
@@ -144,13 +153,20 @@ int EngineRender(float tween) {
     default: break;
   }
   TScreenMessage::DrawAll();
-  Flip(gFlip);
-  return 0;
 }
 
 void QuitGame() { EndProgram(0); }
 
 int ShowTitleMenu() { return TScreen_Start::SetUpScreen(); }
+
+void ShowScreenAfterMatch(TFixture* fixture) {
+  if (!fixture || fixture->matchtype == TFixture::MATCH_QUICK) {
+    ShowTitleMenu();
+    return;
+  }
+  fixture->FinalizeResult();
+  TScreen_Groups::SetUpScreen(-1);
+}
 
 void ResetShellGlobals() {
   gEngineMode = 0;

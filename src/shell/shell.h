@@ -9,6 +9,7 @@
 
 class TGadget;
 class TButton;
+struct TFixture;
 
 extern int gEngineMode;        // 0 menus, 1 pause menu, 2 match, 3 replay
 extern int gStartTime;         // clock reading the game clock counts from
@@ -24,11 +25,29 @@ void SetUpScreens();
 // One pass of the main loop (MainLoop runs it forever).
 void MainLoopPass();
 int MenuFrame();
+// One frame of engine modes 1 to 3: the music check, the steps, the drawing and its flip, the
+// pause check.
 int EngineFrame();
+// The engine frame's fixed steps, the one copy of them that the game, the headless match and
+// the match viewer all run: the window's events read (a close request ends the program), the
+// game clock refreshed, then as many steps of the mode as the real time since the last frame
+// holds. Says how many ran and the tween fraction left for the drawing.
+struct TEngineSteps {
+  int updates = 0;
+  float tween = 0;
+};
+TEngineSteps RunEngineSteps();
 int EngineRender(float tween);
+// The engine frame's picture without its flip (a screenshot takes it before the flip).
+void DrawEngineFrame(float tween);
 [[noreturn]] void QuitGame();
 // Shows the title menu: the hand-over for screens on lower floors than the title's.
 int ShowTitleMenu();
+// What follows a match (the match hands over its fixture with the result written, null after
+// a replay file): the title menu after a quick match or a replay; after a tournament match the
+// result goes into the tournament and the groups screen returns (from the round of 16 on, the
+// knock-out screen).
+void ShowScreenAfterMatch(TFixture* fixture);
 
 // ---- menu events and navigation ----
 int MenuEvents();

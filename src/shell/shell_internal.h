@@ -1,7 +1,6 @@
 // Helpers shared by the shell's own files.
 #pragma once
 
-void KeepPauseFrame(float tween);
 // A menu frame up to, not including, its flip: the picture a screenshot of the menus takes.
 void DrawMenuFrame();
 void ResetNavigationState();

@@ -30,15 +30,33 @@ namespace {
 
 const char* const kEngineFile = "Settings/Engine.ini";
 
-// A divisor key read as 0 (missing, or written so) would spread NaN through every target.
+// A divisor key read as 0 (missing, or written so) would spread NaN through every target, and
+// one near 0 would spread a grid far beyond the int range of its offsets: 0 takes the safe
+// value, anything else is held within 1..100 (a row or column per pitch length at most, a
+// hundred at least).
 void ReadDivisor(float& value, const char* key, float safe) {
-  value = LoadVariable(kEngineFile, key, 0, 10000);
-  if (value > 0) return;
+  value = LoadVariable(kEngineFile, key, 0, 100);
+  if (value > 0) {
+    if (value < 1) value = 1;
+    return;
+  }
   AppLog(std::string("Formation key ") + key + " is 0; using " + std::to_string(static_cast<int>(safe)));
   value = safe;
 }
 
 std::string TacticsFileName(const std::string& name) { return name + ".tac"; }
+
+// The labels of the grid's rows. Copied from strings (not assigned from literals), which also
+// keeps g++ 12 from a false -Wrestrict warning on one-letter literals.
+void SetPositionLabels() {
+  static const std::string kGK = "GK", kD = "D", kDM = "DM", kM = "M", kAM = "AM", kF = "F";
+  TFormation::strPOSGK = kGK;
+  TFormation::strPOSD = kD;
+  TFormation::strPOSDM = kDM;
+  TFormation::strPOSM = kM;
+  TFormation::strPOSAM = kAM;
+  TFormation::strPOSF = kF;
+}
 
 }  // namespace
 
@@ -57,12 +75,7 @@ int TFormation::SetUp() {
   ReadDivisor(formationyshift, "formationyshift", 2);
   if (TPitch::sideline <= 0 || TPitch::goalline <= 0)
     AppLog("Pitch size is 0; formations are laid on a pitch of one unit");
-  strPOSGK = "GK";
-  strPOSD = "D";
-  strPOSDM = "DM";
-  strPOSM = "M";
-  strPOSAM = "AM";
-  strPOSF = "F";
+  SetPositionLabels();
   return 0;
 }
 
@@ -203,10 +216,5 @@ std::string TFormation::GetStringTacticName(int index) {
 void TFormation::ResetForTests() {
   formationheight = formationwidth = withoutballformationwidth = formationdepth = 0;
   wideplayerpush = formationxshift = withoutballformationxshift = formationyshift = 0;
-  strPOSGK = "GK";
-  strPOSD = "D";
-  strPOSDM = "DM";
-  strPOSM = "M";
-  strPOSAM = "AM";
-  strPOSF = "F";
+  SetPositionLabels();
 }

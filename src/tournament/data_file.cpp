@@ -5,15 +5,23 @@
 #include "platform/log.h"
 #include "platform/text.h"
 
-std::string ReadDataLine(TStream& stream) {
-  std::string bytes;
-  int b;
-  while ((b = stream.ReadByte()) >= 0) {
-    if (b == '\n' || b == 0) break;
-    if (b == '\r' || bytes.size() >= MAX_DATA_LINE) continue;
-    bytes.push_back(static_cast<char>(b));
+std::string ReadDataLine(TStream& stream) { return stream.ReadLine(); }
+
+size_t ReadSection(TStream& stream, size_t limit, const std::function<void(const std::string&)>& make) {
+  ReadDataLine(stream);   // the header
+  size_t made = 0, refused = 0;
+  while (!stream.Eof()) {
+    const std::string line = ReadDataLine(stream);
+    if (line == SECTION_END) break;
+    if (line.empty()) continue;
+    if (made == limit) {
+      ++refused;
+      continue;
+    }
+    make(line);
+    ++made;
   }
-  return FromLatin1(bytes);
+  return refused;
 }
 
 bool TRecordCutter::Cut(std::string& part) {

@@ -3,6 +3,7 @@
 // writers and by the saved tournament.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,8 +15,19 @@ inline constexpr const char* SECTION_END = "//";
 // One line of "one byte per character" text: LF ends it, CR is dropped. A line longer than
 // MAX_DATA_LINE bytes keeps its first MAX_DATA_LINE bytes; the rest is skipped, so a damaged
 // file cannot make the reader hold a huge line.
-inline constexpr size_t MAX_DATA_LINE = 4096;
+inline constexpr size_t MAX_DATA_LINE = kMaxTextLine;
 std::string ReadDataLine(TStream& stream);
+
+// A tournament holds 32 nations and 63 fixtures: no file of the game's format holds more, and
+// a table is never allowed to grow past them.
+inline constexpr size_t MAX_NATIONS = 32;
+inline constexpr size_t MAX_FIXTURES = 63;
+
+// Reads a section's records after its header line, up to its "//" line or the end of the
+// stream, handing each to make. Empty lines are skipped (they hold no record); records past
+// the limit are read over, so the stream still ends up after the section, but not handed on.
+// Returns how many were refused so.
+size_t ReadSection(TStream& stream, size_t limit, const std::function<void(const std::string&)>& make);
 
 // Takes a record's values in order. Each value is looked for up to the first comma of the
 // unread rest; when the rest holds no comma the rest stays as it is, so the values after the

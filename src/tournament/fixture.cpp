@@ -51,16 +51,13 @@ int TFixture::LoadData(const StreamPtr& given) {
     AppLog("Could not open fixtures file!");
     return 0;
   }
-  ReadDataLine(*stream);   // the header
-  while (!stream->Eof()) {
-    const std::string line = ReadDataLine(*stream);
-    if (line == SECTION_END) break;
-    CreateFromRecord(line);
-  }
+  const size_t refused = ReadSection(*stream, MAX_FIXTURES, CreateFromRecord);
   // A stream handed in stays open for the caller to read on.
   if (!given) stream->Close();
+  if (refused > 0)
+    AppLog("Fixtures beyond " + std::to_string(MAX_FIXTURES) + " refused: " + std::to_string(refused));
   AppLog(std::to_string(list.size()) + " Fixtures loaded");
-  return 0;
+  return refused > 0 ? -1 : 0;
 }
 
 int TFixture::SaveData(const StreamPtr& stream) {

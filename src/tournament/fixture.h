@@ -43,7 +43,9 @@ struct TFixture {
   static int Create(int id, int group, int stage, int hometeam, int awayteam, int result,
                     int score1, int score2, int penscore1, int penscore2, int matchtype);
   // Empties the list and reads a fixtures section from the stream (left open after the
-  // section's "//"), or from Media/Data/Fixtures.csv when the stream is null.
+  // section's "//"), or from Media/Data/Fixtures.csv when the stream is null. Empty lines make
+  // no fixture. 0, or -1 when the section held more than MAX_FIXTURES records (the first ones
+  // are kept, the rest refused with a log line).
   static int LoadData(const StreamPtr& stream = nullptr);
   // Writes the fixtures section to an open stream; nothing for a null stream.
   static int SaveData(const StreamPtr& stream);

@@ -153,18 +153,15 @@ int TNation::LoadData(const StreamPtr& given) {
     AppLog("Could not open nations file!");
     return 0;
   }
-  ReadDataLine(*stream);   // the header
-  while (!stream->Eof()) {
-    const std::string line = ReadDataLine(*stream);
-    if (line == SECTION_END) break;
-    CreateFromRecord(line);
-  }
+  const size_t refused = ReadSection(*stream, MAX_NATIONS, CreateFromRecord);
   stream->Close();
+  if (refused > 0)
+    AppLog("Nations beyond " + std::to_string(MAX_NATIONS) + " refused: " + std::to_string(refused));
   AppLog(std::to_string(list.size()) + " Nations Loaded");
   SortList(SORT_RANK, false);
   int position = 0;
   for (auto& n : list) n->gamerank = ++position;
-  return 0;
+  return refused > 0 ? -1 : 0;
 }
 
 int TNation::SaveData(const StreamPtr& stream) {
@@ -172,15 +169,23 @@ int TNation::SaveData(const StreamPtr& stream) {
   stream->WriteLine(kHeader);
   for (const auto& p : list) {
     const TNation& n = *p;
-    std::string line = std::to_string(n.id) + "," + n.name + "," + n.tla;
-    for (int v : {n.group, n.stage, n.rank, n.formation}) line += "," + std::to_string(v);
+    // Appended value by value, the writer's closing 0 last (g++ 12 warns falsely, -Wrestrict,
+    // on "," + text).
+    std::string line = std::to_string(n.id);
+    auto add = [&line](const std::string& value) {
+      line += ',';
+      line += value;
+    };
+    add(n.name);
+    add(n.tla);
+    for (int v : {n.group, n.stage, n.rank, n.formation}) add(std::to_string(v));
     for (const std::string* c : {&n.hShirt1, &n.hShirt2, &n.hShorts, &n.hSocks, &n.aShirt1,
                                  &n.aShirt2, &n.aShorts, &n.aSocks, &n.kShirt1, &n.kShirt2,
                                  &n.kShorts, &n.kSocks})
-      line += "," + *c;
-    for (int v : {n.primaryskin, n.secondaryskin, n.pld, n.won, n.drn, n.lst, n.glsf, n.glsa, n.pts})
-      line += "," + std::to_string(v);
-    stream->WriteLine(line + ",0");
+      add(*c);
+    for (int v : {n.primaryskin, n.secondaryskin, n.pld, n.won, n.drn, n.lst, n.glsf, n.glsa, n.pts, 0})
+      add(std::to_string(v));
+    stream->WriteLine(line);
   }
   stream->WriteLine(SECTION_END);
   return 0;
@@ -196,6 +201,10 @@ TNation* TNation::GetNationByTLA(const std::string& code) {
   for (auto& n : list)
     if (n->tla == code) return n.get();
   return nullptr;
+}
+
+bool TNation::HomeKitsClash(const TNation& home, const TNation& away) {
+  return home.hShirt1 == away.hShirt1 && home.hShirt2 == away.hShirt2;
 }
 
 void TNation::ResetForTests() {

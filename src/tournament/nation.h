@@ -54,12 +54,18 @@ struct TNation {
   // smaller, 0 only for the nation itself.
   int Compare(const TNation& other) const;
   // Empties the list and reads a nations section from the stream (closing it), or from
-  // Media/Data/Nations.csv when the stream is null; then rank order and gamerank.
+  // Media/Data/Nations.csv when the stream is null; then rank order and gamerank. Empty lines
+  // make no nation. 0, or -1 when the section held more than MAX_NATIONS records (the first
+  // ones are kept, the rest refused with a log line).
   static int LoadData(const StreamPtr& stream = nullptr);
   // Writes the nations section to an open stream, in the list's current order.
   static int SaveData(const StreamPtr& stream);
   static TNation* GetNationById(int id);                  // null when no nation has it
   static TNation* GetNationByTLA(const std::string& code);   // exact case; null when none
+  // Two home kits clash when both their first and their second shirt colours are equal (exact
+  // texts); shorts and socks play no part. Only then does the away side start a match in its
+  // away kit: the kit screen, the headless match and the match viewer all decide by this.
+  static bool HomeKitsClash(const TNation& home, const TNation& away);
   // Stable sort of the list by key (sortby is set to it); descending negates the comparison.
   static void SortList(int key, bool descending);
 

@@ -1,9 +1,11 @@
 // The tournament and match set-up screens the shell runs: choose nation, kits and controllers,
-// tactics, groups and knock-out.
+// tactics, groups and knock-out, and the fixture whose result the shell hands to the
+// tournament at the end of a match.
 #pragma once
 
 #include "tournament/choose_kits.h"
 #include "tournament/choose_nation.h"
+#include "tournament/fixture.h"
 #include "tournament/groups_screen.h"
 #include "tournament/knockout_screen.h"
 #include "tournament/nation.h"

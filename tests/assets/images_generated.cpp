@@ -33,7 +33,9 @@ const std::vector<Picture>& GeneratedPictures() {
       {BundleInterface("JoyDirecs.png"), 128, 128, true},
       {BundleInterface("YellowCard.png"), 16, 22, true},
       {BundleInterface("SecondYellowCard.png"), 22, 24, true},
-      {BundleInterface("RedCard.png"), 16, 22, true}};
+      {BundleInterface("RedCard.png"), 16, 22, true},
+      {BundleData() + "Skin/graphics/Buttons/Controls_Key.png", 56, 48, true},
+      {BundleData() + "Skin/graphics/Buttons/Controls_Joy.png", 56, 48, true}};
   return all;
 }
 

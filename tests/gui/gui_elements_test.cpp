@@ -493,7 +493,9 @@ TEST_F(ElementTest, SliderAndIconFieldExtremesStayInRange) {
       c->AddItem("item");
       c->SelectItem(0);
     }
-    if (auto* b = dynamic_cast<TSearchBox*>(g)) EXPECT_EQ(b->gIconWidth, kMaxIconWidth);
+    if (auto* b = dynamic_cast<TSearchBox*>(g)) {
+      EXPECT_EQ(b->gIconWidth, kMaxIconWidth);
+    }
     g->Draw(0, 0);
   }
 }

@@ -27,9 +27,10 @@ std::map<int, std::string> NamedCodes() {
       {188, "Comma"}, {189, "Minus"}, {190, "Period"}, {191, "Slash"}, {192, "Tilde"},
       {219, "BracketOpen"}, {221, "BracketClose"}, {222, "Quote"}, {226, "Backslash"}};
   for (int d = 0; d <= 9; ++d) m[48 + d] = std::to_string(d);
-  for (int d = 0; d <= 9; ++d) m[96 + d] = "Numpad" + std::to_string(d);
+  // Appended, not prefixed: g++ 12 warns falsely (-Wrestrict) on "text" + std::to_string(n).
+  for (int d = 0; d <= 9; ++d) m[96 + d] = std::string("Numpad").append(std::to_string(d));
   for (char c = 'A'; c <= 'Z'; ++c) m[c] = std::string(1, c);
-  for (int f = 1; f <= 12; ++f) m[111 + f] = "F" + std::to_string(f);
+  for (int f = 1; f <= 12; ++f) m[111 + f] = std::string("F").append(std::to_string(f));
   for (auto& [code, name] : m) name = "key_" + name;
   return m;
 }

@@ -1,4 +1,7 @@
 // The launcher's lists preselected from the settings file, and language codes by position.
+#include <ctime>
+
+#include "core/settings.h"
 #include "launcher_fixture.h"
 #include "platform/language.h"
 
@@ -123,4 +126,38 @@ TEST_F(LauncherTest, LanguageCodesByPosition) {
   locales = {"en", "pt-BR"};   // a code with capitals is never matched by a lower-cased one
   EXPECT_EQ(GetLanguageNum("pt-br"), -1);
   EXPECT_EQ(GetLanguageNum("pt-BR"), 1);
+}
+
+// A damaged settings file of 10 MB must not freeze the launcher: its reads before the first
+// frame (the language, the saved choices, the debug flag) cost about what they cost on the
+// file the game writes. The bound is generous, for the sanitizers and a busy machine; the
+// benchmark bench/settings_reader measures it.
+TEST_F(LauncherTest, DamagedTenMegabyteSettingsFilesAreReadQuickly) {
+  constexpr size_t kSize = 10 * 1024 * 1024;
+  const struct {
+    const char* what;
+    std::string bytes;
+    int res;   // 1024 x 768 when the choices are found, else 800 x 600
+  } cases[] = {
+      {"NUL bytes", std::string(kSize, '\0'), 2},
+      {"line feeds", std::string(kSize, '\n'), 2},
+      {"carriage returns", std::string(kSize, '\r'), 2},
+      {"one line", std::string(kSize, 'x'), 2},
+      {"NUL bytes then the choices", std::string(kSize, '\0') + "\nscreenw=1024\r\nscreenh=768\r\n", 1},
+  };
+  Modes(LargestFirst());
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ResetLauncherGlobals();
+    locales = {"de", "en", "fr"};
+    SetCurrentLocale("en");
+    Settings(c.bytes);
+    const std::clock_t start = std::clock();
+    EXPECT_EQ(LoadVariableString(SettingsFilePath(), "language"), "");
+    const TLauncherChoices got = ReadLauncherChoices();
+    EXPECT_EQ(LoadVariable(SettingsFilePath(), "debug", 0, 1), 0.0f);
+    const double seconds = double(std::clock() - start) / CLOCKS_PER_SEC;
+    EXPECT_EQ(got.res, c.res);
+    EXPECT_LT(seconds, 2.5);   // was 35 s for the NUL bytes
+  }
 }

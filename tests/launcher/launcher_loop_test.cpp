@@ -172,6 +172,10 @@ TEST_F(Launcher, WaysToEndTheLoop) {
       {"OK and a close request in one pass", [](int p) {
          if (p == 2) { TGuiEvent::Create(GadgetSelect, btn_ok); ScriptCloseWindow(); } }, true},
       {"OK clicked with the mouse", [](int p) { ClickAt(btn_ok, p, 2); }, true},
+      {"Escape over an open list closes the list, the next Escape leaves", [](int p) {
+         ClickAt(cmb_Res, p, 1);
+         if (p == 5) { EXPECT_TRUE(cmb_Res->IsOpen()); ScriptKeyPress(KEY_ESCAPE); }
+         if (p == 7) { EXPECT_FALSE(cmb_Res->IsOpen()); ScriptKeyPress(KEY_ESCAPE); } }, false},
       {"other lists' choices", [](int p) {
          if (p == 1) { cmb_Screen->SelectItem(1); cmb_Res->SelectItem(2); }
          if (p == 3) ScriptKeyPress(KEY_ESCAPE); }, false},
@@ -186,6 +190,9 @@ TEST_F(Launcher, WaysToEndTheLoop) {
     BuildPanel();
     endStatus = 99;
     EXPECT_EQ(RunLoop(c.script), c.accepted);
+    if (std::string(c.name).find("open list") != std::string::npos) {
+      EXPECT_EQ(passes, 8);   // not ended by the first Escape
+    }
     EXPECT_EQ(ok, c.accepted ? 1 : 0);
     if (!c.accepted) {
       EXPECT_EQ(endStatus, 0);

@@ -39,12 +39,13 @@ const std::set<std::pair<std::string, std::string>> kEntries = {
 };
 
 // The match floor reads the launcher's settings (detail, debug, joypads), the options, the
-// nations and the fixture it plays, and at its end hands over to the next screen. These values
-// still live with their owners; each may move down into a header of its own.
+// pause menu's clock, the nations and the fixture it plays. These values still live with their
+// owners; each may move down into a header of its own. The screen after a match is the shell's
+// choice (TEngine_Match::matchended), so the match reaches no screen of the tournament.
 const std::set<std::string> kMatchFolders = {"presentation", "match", "ball", "players", "team"};
 const std::set<std::string> kMatchEntries = {
     "launcher/launcher.h",   "menus/options_store.h",         "menus/menu_screens.h",
-    "tournament/nation.h",   "tournament/fixture.h",          "tournament/tournament_screens.h",
+    "tournament/nation.h",   "tournament/fixture.h",
 };
 
 std::string FolderOf(const std::string& path) { return path.substr(0, path.find('/')); }

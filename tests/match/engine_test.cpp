@@ -29,8 +29,9 @@ class SetUpMatchTest : public MatchTest {
     for (int id : {3, 8, 11, 12}) {
       TNation* n = TNation::New();
       n->id = id;
-      n->name = "Nation" + std::to_string(id);
-      n->tla = "N" + std::to_string(id);
+      // Appended, not prefixed: g++ 12 warns falsely (-Wrestrict) on "N" + std::to_string(id).
+      n->name = std::string("Nation").append(std::to_string(id));
+      n->tla = std::string("N").append(std::to_string(id));
       n->formation = id + 1;
     }
     fixture.hometeam = 3;

@@ -66,6 +66,30 @@ TEST_F(HeadlessMatchTest, AnOptionsFileLeftInTheFolderDoesNotDecideTheRun) {
   EXPECT_EQ(TScreen_Options::matchlength, 7);
 }
 
+TEST_F(HeadlessMatchTest, TheAwaySideWearsItsAwayKitOnlyWhenTheHomeKitsClash) {
+  struct Case {
+    const char *home, *away;
+    int kitchoice2;
+  };
+  // England's home shirt is white, Spain's red; Switzerland and Chile both play in red and white.
+  const Case cases[] = {{"ESP", "ENG", 0}, {"SUI", "CHI", 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.home) + " v " + c.away);
+    THeadlessMatchOptions o = Options(1);
+    o.home = c.home;
+    o.away = c.away;
+    o.stopAfterMs = 100;
+    int kit1 = -1, kit2 = -1;
+    o.onUpdate = [&] {
+      kit1 = TEngine_Match::kitchoice1;
+      kit2 = TEngine_Match::kitchoice2;
+    };
+    ASSERT_EQ(RunHeadlessMatch(o).error, "");
+    EXPECT_EQ(kit1, 0);
+    EXPECT_EQ(kit2, c.kitchoice2);
+  }
+}
+
 TEST_F(HeadlessMatchTest, BadOptionsAreRefused) {
   struct Case { int minutes, difficulty; } cases[] = {{4, 2}, {0, 2}, {3, 0}, {7, 4}};
   for (const Case& c : cases) {

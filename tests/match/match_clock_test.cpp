@@ -1,6 +1,7 @@
 // The match clock, the half ends and the decision at the final whistle, the goal ticker, the
 // timed waits after a goal and a shoot-out kick, and the end of a match written to its fixture.
 #include "menus/options_store.h"
+#include "platform/gui/gui.h"
 #include "rules_fixture.h"
 #include "tournament/fixture.h"
 #include "tournament/nation.h"
@@ -327,21 +328,29 @@ TEST_F(MatchClockTest, EndMatchWritesTheResultAndTheForfeit) {
   }
 }
 
-TEST_F(MatchClockTest, EndMatchClearsTheMatchAndPicksTheNextScreen) {
+// The match leaves the next screen to whoever set matchended: it hands over the fixture with its
+// result written, or nothing after a replay file.
+TFixture* gHanded = nullptr;
+int gHandedScore = -1;
+int gHandOvers = 0;
+void RecordHandOver(TFixture* f) {
+  gHanded = f;
+  gHandedScore = f ? f->score1 : -1;
+  ++gHandOvers;
+}
+
+TEST_F(MatchClockTest, EndMatchClearsTheMatchAndHandsTheFixtureOn) {
   struct Case {
     int matchtype;   // -1: no fixture (a replay file was watched)
-    const char* screen;
+    bool hook;       // false: no hand-over set, as in the headless runner
   };
-  const Case cases[] = {
-      {-1, "TScreen_Start.SetUpScreen"},
-      {0, "TScreen_Start.SetUpScreen"},
-      {1, "TScreen_Groups.SetUpScreen(-1)"},
-      {2, "TScreen_Groups.SetUpScreen(-1)"},
-  };
+  const Case cases[] = {{-1, true}, {0, true}, {1, true}, {2, true}, {1, false}, {-1, false}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.matchtype);
+    SCOPED_TRACE(std::to_string(c.matchtype) + (c.hook ? " with" : " without") + " a hand-over");
     TearDown();
     SetUp();
+    gHanded = nullptr, gHandedScore = -1, gHandOvers = 0;
+    TEngine_Match::matchended = c.hook ? RecordHandOver : nullptr;
     TEngine_Match::lastgoalscorer = Player(1, 9);
     TScreenMessage::Create(0, 0, "GOAL!", 5000, fnt_Large, nullptr, 1.0f);
     if (c.matchtype < 0) TEngine_Match::fixture = nullptr;
@@ -353,9 +362,16 @@ TEST_F(MatchClockTest, EndMatchClearsTheMatchAndPicksTheNextScreen) {
     EXPECT_TRUE(TBall::list->empty());
     EXPECT_EQ(TScreenMessage::Count(), 0);
     EXPECT_EQ(TEngine_Match::lastgoalscorer, nullptr) << "no reference into the emptied list";
-    EXPECT_NE(std::find(StubCalls().begin(), StubCalls().end(), c.screen), StubCalls().end());
+    EXPECT_EQ(gHandOvers, c.hook ? 1 : 0);
+    if (c.hook) {
+      EXPECT_EQ(gHanded, c.matchtype < 0 ? nullptr : &fixture);
+      EXPECT_EQ(gHandedScore, c.matchtype < 0 ? -1 : 4) << "the result is written before the hand-over";
+    }
+    EXPECT_EQ(TEngine_Match::fixture, nullptr);
     EXPECT_EQ(fixture.result, c.matchtype < 0 ? 0 : 1);
     EXPECT_EQ(fixture.score1, c.matchtype < 0 ? 0 : 4);
+    // The match shows no screen of its own.
+    for (const std::string& call : StubCalls()) EXPECT_EQ(call.find("TScreen_"), std::string::npos) << call;
   }
 }
 

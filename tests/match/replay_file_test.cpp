@@ -1,8 +1,11 @@
 // Replay files: the byte format, the record order, the naming of new files, and the refusal
 // or trimming of files that cannot be trusted.
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <limits>
 
@@ -329,6 +332,50 @@ TEST_F(ReplayFileTest, BrokenFilesAreRefusedOrTrimmed) {
          f.Header();
        },
        0, true, 0, 0},
+      // Finite but beyond any match: the ball's drawing and the radar cast these to int.
+      {"ball 3e9 high",
+       [](FileBuilder& f) {
+         f.Header();
+         TReplayFrame fr = Frame(1, 1, 1, 0, 0);
+         fr.z = 3e9f;
+         f.Add(fr);
+       },
+       0, false, 0, 0},
+      {"player at x 1e30", [](FileBuilder& f) { f.Header(); f.Add(Frame(1, 2, 1, 7, 1e30f)); }, 0, false, 0, 0},
+      {"player at y -1e30",
+       [](FileBuilder& f) {
+         f.Header();
+         TReplayFrame fr = Frame(1, 2, 1, 7, 0);
+         fr.y = -1e30f;
+         f.Add(fr);
+       },
+       0, false, 0, 0},
+      {"ball speed 1e20",
+       [](FileBuilder& f) {
+         f.Header();
+         TReplayFrame fr = Frame(1, 1, 1, 0, 0);
+         fr.yvel = -1e20f;
+         f.Add(fr);
+       },
+       0, false, 0, 0},
+      {"at the bounds",
+       [](FileBuilder& f) {
+         f.Header();
+         TReplayFrame fr = Frame(1, 1, 1, 0, 0);
+         fr.x = kReplayMaxPosition;
+         fr.y = -kReplayMaxPosition;
+         fr.z = kReplayMaxPosition;
+         fr.xvel = -kReplayMaxSpeed;
+         fr.zvel = kReplayMaxSpeed;
+         f.Add(fr);
+       },
+       0, true, 0, 1},
+      {"more records than the longest replay",
+       [](FileBuilder& f) {
+         f.Header();
+         for (int i = 0; i <= kReplayMaxRecords; ++i) f.Add(Frame(1, 3, 1, 0, 0));
+       },
+       0, false, 0, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -341,6 +388,39 @@ TEST_F(ReplayFileTest, BrokenFilesAreRefusedOrTrimmed) {
     EXPECT_EQ(r->ballframes->size(), c.balls);
     EXPECT_LE(r->clubname1.size(), kReplayLineMax);
   }
+}
+
+// The fuzzer's findings, as the smallest files that show them: a ball 3e9 high (cast to int
+// when the ball is drawn) and a player at x 1e30 (cast to int for his radar dot). Each is
+// refused; the same file with that number at 0 loads.
+TEST_F(ReplayFileTest, FuzzFindingsAreRefused) {
+  const struct {
+    const char* file;
+    float value;
+  } cases[] = {{"ball_height_3e9.rep", 3e9f}, {"player_x_1e30.rep", 1e30f}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    std::vector<uint8_t> bytes;
+    ASSERT_TRUE(LoadBytes(std::string(CORVANE_FIXTURES) + "/replays/" + c.file, bytes));
+    EXPECT_FALSE(TReplay::ReadReplay(OpenMemoryStream(bytes), c.file));
+    uint8_t pattern[4];
+    std::memcpy(pattern, &c.value, 4);
+    auto at = std::search(bytes.begin(), bytes.end(), pattern, pattern + 4);
+    ASSERT_NE(at, bytes.end());
+    std::fill(at, at + 4, uint8_t{0});
+    EXPECT_TRUE(TReplay::ReadReplay(OpenMemoryStream(bytes), c.file));
+  }
+}
+
+// A file larger than the longest replay the engine records is refused before it is read.
+TEST_F(ReplayFileTest, LoadingRefusesFilesLargerThanTheLongestReplay) {
+  MakeSides();
+  const std::string name = Create();
+  ASSERT_FALSE(name.empty());
+  ASSERT_TRUE(TReplay::LoadReplayFile(name));
+  const std::string path = gSaveLoc + "Replays/" + name;
+  ASSERT_EQ(truncate(path.c_str(), static_cast<off_t>(kReplayMaxFileBytes) + 1), 0);
+  EXPECT_FALSE(TReplay::LoadReplayFile(name));
 }
 
 TEST_F(ReplayFileTest, LoadingRefusesUnknownNationsAndWritingKeepsCodesInTheFolder) {

@@ -1,28 +1,14 @@
 // The scoreboard read back from the recorded draw calls through a font whose every glyph is its
 // own image: clock, flags, scores and names; the hints' fade per drawn frame; the prompt to skip
 // on; the labels of the first human's device; and the shoot-out record's columns and colours.
-#include <map>
-
 #include "keynames/keynames.h"
 #include "match/scoreboard.h"
 #include "match_fixture.h"
 #include "platform/bitmapfont.h"
 #include "platform/language.h"
+#include "support/glyph_font.h"
 
 namespace {
-
-constexpr int kGlyph = 10;   // every glyph is 10 x 10 pixels
-
-// One line of text as drawn: its characters and the state of its first glyph.
-struct TDrawnText {
-  std::string text;
-  float x = 0, y = 0;   // the first glyph's top-left corner
-  float scale = 1, alpha = 1;
-  int r = 0, g = 0, b = 0;
-  // The point the text was centred on (alignment 1 on both axes).
-  float CentreX() const { return x + scale * (kGlyph * static_cast<int>(text.size()) / 2); }
-  float CentreY() const { return y + scale * (kGlyph / 2); }
-};
 
 class ScoreboardTest : public MatchTest {
  protected:
@@ -30,16 +16,7 @@ class ScoreboardTest : public MatchTest {
     MatchTest::SetUp();
     savedFont = fnt_Medium;
     savedKeys = keystring;
-    fnt_Medium = std::make_shared<TBitmapFont>();
-    fnt_Medium->DrawShadow = fnt_Medium->DrawBorder = 0;
-    for (int c = 32; c < 127; ++c) {
-      auto glyph = std::make_shared<TBitMapChar>();
-      glyph->DrawWidth = glyph->Charwidth = glyph->DrawHeight = kGlyph;
-      glyph->Image = CreateImage(kGlyph, kGlyph, 1);
-      glyphs[glyph->Image.get()] = static_cast<char>(c);
-      fnt_Medium->Face[size_t(c)] = glyph;
-    }
-    fnt_Medium->FontLoaded = 1;
+    fnt_Medium = glyphFont.font;
     keystring.assign(300, "");
     keystring[27] = "Esc";
     keystring[112] = "F1";
@@ -65,28 +42,11 @@ class ScoreboardTest : public MatchTest {
     MatchTest::TearDown();
   }
 
-  // One drawn frame's texts: glyphs that follow each other along a line make one text.
+  // One drawn frame's texts.
   std::vector<TDrawnText> Frame() {
     ClearRecordedDrawCalls();
     TEngine_Match::RenderScoreboard();
-    std::vector<TDrawnText> texts;
-    float nextX = 0, lineY = 0;
-    bool open = false;
-    for (const TDrawCall& c : RecordedDrawCalls()) {
-      auto glyph = glyphs.find(c.image);
-      if (c.op != DrawOp::Image || glyph == glyphs.end()) {
-        open = false;
-        continue;
-      }
-      if (!open || c.x != nextX || c.y != lineY) {
-        texts.push_back({"", c.x, c.y, c.sx, c.alpha, c.r, c.g, c.b});
-        lineY = c.y;
-      }
-      texts.back().text += glyph->second;
-      nextX = c.x + kGlyph * c.sx;
-      open = true;
-    }
-    return texts;
+    return glyphFont.Texts();
   }
   static const TDrawnText* Find(const std::vector<TDrawnText>& texts, const std::string& text) {
     for (const TDrawnText& t : texts)
@@ -100,7 +60,7 @@ class ScoreboardTest : public MatchTest {
     return out;
   }
 
-  std::map<const TImage*, char> glyphs;
+  TGlyphFont glyphFont;
   BitmapFontPtr savedFont;
   std::vector<std::string> savedKeys;
   ImagePtr flag1, flag2;

@@ -4,10 +4,12 @@
 
 #include <algorithm>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "assets/sound_catalogue.h"
+#include "core/screen_message.h"
 #include "launcher/launcher.h"
 #include "menus/options_store.h"
 #include "platform/audio.h"
@@ -40,6 +42,7 @@ class OptionsStoreTest : public testing::Test {
     gSaveLoc = save.path() + "/";
     WriteText(app / "Settings/Engine.ini", "updatespersecond=60\r\n");
     O::ResetForTests();
+    TScreenMessage::ResetForTests();
     ClearStubCalls();
     ResetInput();
     chn_Interface = AllocChannel();
@@ -69,6 +72,8 @@ class OptionsStoreTest : public testing::Test {
 TEST_F(OptionsStoreTest, TheFirstStartWritesTheDefaultFileAndLoadsIt) {
   O::matchscale = 1.0f;   // the value at program load
   O::j_Up[0] = 0;
+  ScriptKeyPress(KEY_A);
+  TScreenMessage::Create(10, 10, "queued before", 5000, nullptr, nullptr, 1);
   O::SetUpOptionsFile();
   EXPECT_EQ(ReadText(Path()), kDefaultFile);
   EXPECT_FLOAT_EQ(O::matchscale, 2.0f);
@@ -82,9 +87,10 @@ TEST_F(OptionsStoreTest, TheFirstStartWritesTheDefaultFileAndLoadsIt) {
   EXPECT_FLOAT_EQ(ChannelVolume(chn_Interface), 1.0f);
   EXPECT_EQ(gUpdatesPerSecond, 60);
   EXPECT_EQ(gUpdateTime, 16);
-  // The game speed and the match length each refresh the options panel.
-  EXPECT_EQ(StubCalls(), (std::vector<std::string>{"TScreen_Options.SetUpPanel_Options",
-                                                   "TScreen_Options.SetUpPanel_Options"}));
+  // The game speed and the match length each refresh the options panel, which flushes the
+  // input and clears the screen messages.
+  EXPECT_EQ(KeyHit(KEY_A), 0);
+  EXPECT_EQ(TScreenMessage::Count(), 0);
 
   // Saved back unchanged, only the two zoom lines change: they carry two decimals now.
   O::SaveOptions();
@@ -241,17 +247,23 @@ TEST_F(OptionsStoreTest, GameSpeedStartsFromTheEngineFileEachTime) {
 }
 
 TEST_F(OptionsStoreTest, OtherSettersStoreTheirValueAndRefreshThePanel) {
-  O::ButtonDifficulty(3);
-  O::ButtonRadar(2);
-  O::ButtonMatchLength(7);
+  // Each refresh flushes the keyboard: a press made before a setter is gone after it.
+  auto set = [](const std::function<void()>& setter) {
+    ScriptKeyPress(KEY_A);
+    setter();
+    EXPECT_EQ(KeyHit(KEY_A), 0);
+  };
+  set([] { O::ButtonDifficulty(3); });
+  set([] { O::ButtonRadar(2); });
+  set([] { O::ButtonMatchLength(7); });
   EXPECT_EQ(O::difficulty, 3);
   EXPECT_EQ(O::radar, 2);
   EXPECT_EQ(O::matchlength, 7);
   for (int odd : {4, 0, -5, 8}) {
-    O::ButtonMatchLength(odd);
-    EXPECT_EQ(O::matchlength, 3) << odd;
+    SCOPED_TRACE(odd);
+    set([odd] { O::ButtonMatchLength(odd); });
+    EXPECT_EQ(O::matchlength, 3);
   }
-  EXPECT_EQ(StubCalls().size(), 7u);
 }
 
 // Damaged files load without a crash; what cannot be read at all leaves the store as it was.

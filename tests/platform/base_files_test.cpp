@@ -55,6 +55,30 @@ TEST(Files, LinesDropCarriageReturnsAndEndWithCrLf) {
   EXPECT_EQ(r->ReadFloat(), 0.5f);
 }
 
+// A damaged text file cannot make a line fill memory: the first kMaxTextLine bytes are kept,
+// the rest of the line skipped, and the next line read as usual.
+TEST(Files, LongLinesAreCutAndTheirRestSkipped) {
+  TempDir dir;
+  const struct {
+    const char* what;
+    std::string line;
+    size_t kept;
+  } cases[] = {
+      {"at the cap", std::string(kMaxTextLine, 'a'), kMaxTextLine},
+      {"one over", std::string(kMaxTextLine + 1, 'a'), kMaxTextLine},
+      {"64 MB", std::string(64 << 20, '1'), kMaxTextLine},
+      {"carriage returns do not count", std::string(kMaxTextLine, '\r') + "ab", 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    WriteText(dir / "long.txt", c.line + "\r\nnext\r\n");
+    auto s = ReadFile(dir / "long.txt");
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->ReadLine().size(), c.kept);
+    EXPECT_EQ(s->ReadLine(), "next");
+  }
+}
+
 // The data folder may be reached under either case of a folder's name ("Skin/Graphics" and
 // "Skin/graphics"): reading finds the one folder; an exact name always wins.
 TEST(Files, ReadingIgnoresTheCaseOfNamesThatAreNotThere) {
@@ -85,7 +109,9 @@ TEST(Files, ReadingIgnoresTheCaseOfNamesThatAreNotThere) {
     EXPECT_EQ(FileType(path), c.content ? 1 : 0);
     StreamPtr s = ReadFile(path);
     ASSERT_EQ(s != nullptr, c.content != nullptr);
-    if (c.content) EXPECT_EQ(s->ReadLine(), c.content);
+    if (c.content) {
+      EXPECT_EQ(s->ReadLine(), c.content);
+    }
   }
   EXPECT_EQ(FileType(dir / "skin/GRAPHICS"), 2);
   EXPECT_EQ(FindPathIgnoringCase(dir / "Skin/Graphics/panel.png"), dir / "Skin/graphics/panel.png");

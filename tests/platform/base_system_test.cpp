@@ -58,6 +58,25 @@ TEST(Random, BoundsAreInclusiveInEitherOrder) {
   EXPECT_EQ(Rand(5, 5), 5);
 }
 
+TEST(Random, AScriptAnswersWithinTheBoundsAndLeavesTheGeneratorAlone) {
+  SeedRnd(11);
+  std::vector<std::pair<int, int>> asked;
+  ScriptRand([&](int lo, int hi) {
+    asked.emplace_back(lo, hi);
+    return hi + 5;   // held to the upper bound
+  });
+  EXPECT_EQ(Rand(1, 30), 30);
+  EXPECT_EQ(Rand(3, -3), 3);
+  ScriptRand([](int lo, int) { return lo - 1; });
+  EXPECT_EQ(Rand(2, 4), 2);
+  ScriptRand(nullptr);
+  EXPECT_EQ(asked, (std::vector<std::pair<int, int>>{{1, 30}, {-3, 3}}));
+  EXPECT_EQ(RndSeed(), 11);
+  const int next = Rand(1, 1000);
+  SeedRnd(11);
+  EXPECT_EQ(Rand(1, 1000), next);
+}
+
 TEST(Paths, StripDirAndExtension) {
   EXPECT_EQ(StripDir("/a/b/Corvane"), "Corvane");
   EXPECT_EQ(StripDir("a\\b\\c.txt"), "c.txt");

@@ -117,7 +117,9 @@ TEST(GfxPixmap, OversizedImagesAreRefusedBeforeAnyAllocation) {
     const std::vector<uint8_t> bytes = BlankPNG(c.w, c.h);
     PixmapPtr p = DecodePNG(bytes.data(), bytes.size());
     ASSERT_EQ(p != nullptr, c.loads);
-    if (p) EXPECT_EQ(p->pixels.size(), size_t(c.w) * c.h);
+    if (p) {
+      EXPECT_EQ(p->pixels.size(), size_t(c.w) * c.h);
+    }
   }
   const double seconds = double(std::clock() - start) / CLOCKS_PER_SEC;
   EXPECT_LT(seconds, 15.0);   // the huge file alone once took 6.5 s and 2 GiB

@@ -131,4 +131,24 @@ TEST_F(RecordingTest, EveryFieldOfACallChangesTheDigest) {
   }
 }
 
+// Headless, a kept frame is its clear colour; nothing is kept until a flip is asked to.
+TEST_F(RecordingTest, AKeptFrameHoldsTheClearColourOfTheFrameShown) {
+  Graphics(64, 48);   // a fresh window keeps nothing
+  EXPECT_EQ(GrabShownPixmap(0, 0, 4, 4), nullptr);
+  SetClsColor(10, 20, 30);
+  Cls();
+  Flip(0);
+  EXPECT_EQ(GrabShownPixmap(0, 0, 4, 4), nullptr);
+  KeepShownFrame();
+  Flip(0);
+  SetClsColor(200, 0, 0);
+  Cls();
+  Flip(0);   // not kept
+  PixmapPtr kept = GrabShownPixmap(0, 0, 4, 4);
+  ASSERT_TRUE(kept);
+  EXPECT_EQ(kept->Pixel(3, 3), 0xff0a141eu);
+  SetClsColor(0, 0, 0);
+  EndGraphics();
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 #pragma once
 #include <png.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -23,11 +24,12 @@ inline bool WriteTestPNG(const std::string& path, int w, int h, const std::vecto
   if (format != PNG_FORMAT_BGRA) {
     // libpng writes what it is given; convert by hand to the channel layout.
     int channels = PNG_IMAGE_SAMPLE_CHANNELS(format);
+    const size_t pixels = std::min(argb.size(), size_t(w) * size_t(h));
     converted.resize(size_t(w) * h * size_t(channels));
-    for (size_t i = 0; i < argb.size(); ++i) {
+    for (size_t i = 0; i < pixels; ++i) {
       uint32_t p = argb[i];
       uint8_t a = uint8_t(p >> 24), r = uint8_t(p >> 16), g = uint8_t(p >> 8), b = uint8_t(p);
-      uint8_t* d = &converted[i * size_t(channels)];
+      uint8_t* d = converted.data() + i * size_t(channels);
       if (format == PNG_FORMAT_RGB) { d[0] = r; d[1] = g; d[2] = b; }
       else if (format == PNG_FORMAT_GRAY) { d[0] = r; }
       else if (format == PNG_FORMAT_GA) { d[0] = r; d[1] = a; }

@@ -186,3 +186,27 @@ TEST(InputFrames, HitsRepeatWithinAFrame) {
   EXPECT_EQ(KeyHit(KEY_ENTER), 0);
   ResetInput();
 }
+
+// A look at the pending presses takes none of them, in or out of an input frame.
+TEST(InputFrames, PendingHitsAreLookedAtWithoutBeingTaken) {
+  ResetInput();
+  ScriptJoyCount(1);
+  ScriptKeyPress(KEY_ESCAPE);
+  ScriptKeyPress(KEY_ESCAPE);
+  ScriptJoyButton(0, 4, true);
+  ScriptJoyButton(0, 4, false);
+  EXPECT_EQ(KeyHitsPending(KEY_ESCAPE), 2);
+  EXPECT_EQ(JoyHitsPending(4, 0), 1);
+  EXPECT_EQ(KeyHitsPending(KEY_ESCAPE), 2);
+  EXPECT_EQ(KeyHit(KEY_ESCAPE), 2);
+  EXPECT_EQ(KeyHitsPending(KEY_ESCAPE), 0);
+  BeginInputFrame();
+  EXPECT_EQ(JoyHitsPending(4, 0), 1);
+  EXPECT_EQ(JoyHit(4, 0), 1);
+  EXPECT_EQ(JoyHitsPending(4, 0), 1);   // the frame's answer, as JoyHit repeats it
+  EndInputFrame();
+  EXPECT_EQ(JoyHitsPending(4, 0), 0);
+  for (int outside : {-1, KEY_COUNT}) EXPECT_EQ(KeyHitsPending(outside), 0);
+  EXPECT_EQ(JoyHitsPending(4, 1), 0);   // no second joypad
+  ResetInput();
+}

@@ -108,6 +108,7 @@ TEST_F(PlayerSetUp, FrameListsAndTheirLogLines) {
       {"x,7y", {0, 7}},              // digits up to the first other character
       {"", {0}},
       {"$10,-2", {16, -2}},
+      {"2147483647,-2147483648,1e38", {1280, -128, 1}},   // held where the frame tests stay defined
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);

@@ -111,8 +111,12 @@ TEST_F(PitchRenderTest, EachHalfTakesItsOwnLineTilesAtEveryZoom) {
     for (const TDrawCall& c : Images(2, 7)) {
       const int w = c.image->width;
       const bool plusHalf = c.sy > 0;
-      if (w == 2 || w == 4) EXPECT_TRUE(plusHalf);    // Pitch1, Pitch2
-      if (w == 3 || w == 5) EXPECT_FALSE(plusHalf);   // Pitch1b, Pitch2b
+      if (w == 2 || w == 4) {   // Pitch1, Pitch2
+        EXPECT_TRUE(plusHalf);
+      }
+      if (w == 3 || w == 5) {   // Pitch1b, Pitch2b
+        EXPECT_FALSE(plusHalf);
+      }
     }
     EXPECT_EQ(Images(2, 7).size(), 16u);
     TDrawOb::ResetForTests();

@@ -106,12 +106,14 @@ TEST_F(MainLoopTest, ModeChangesDuringTheStepsTakeEffectAtTheNextStep) {
         TEngine_Match::slowmo = 1;   // changes the step length only from the next frame on
       }
     });
+    ScriptSuspend(true);   // the window loses the focus: it would pause a match
     Frame(160);
+    ScriptSuspend(false);
     SetStubHook(nullptr);
     EXPECT_EQ(CountCalls("TEngine_Match.Update"), c.updates);
     EXPECT_EQ(CountCalls("TEngine_Match.UpdateReplay"), c.replays);
     EXPECT_EQ(gAccumulator, 0);
-    EXPECT_EQ(CountCalls("TScreen_Pause.CheckPause"), 0);   // neither mode 0 nor a replay pauses
+    EXPECT_EQ(gEngineMode, c.newMode);   // neither mode 0 nor a replay pauses
     EXPECT_EQ(CountDraws("flip"), c.rendered ? 1 : 0);
     ClearRecordedDrawCalls();
     TEngine_Match::slowmo = 0;
@@ -120,7 +122,7 @@ TEST_F(MainLoopTest, ModeChangesDuringTheStepsTakeEffectAtTheNextStep) {
 
 TEST_F(MainLoopTest, TheGameClockStandsStillForTheMatchAcrossAPause) {
   TPanel* paused = CreatePanel("pan_paused", 0, 0, 800, 600, nullptr);
-  TScreen_Pause::btn_Options = CreateButton("btn_options", "Options", 10, 10, 100, 30, paused);
+  TScreen_Pause::btn_Help = CreateButton("btn_help", "Help", 10, 10, 100, 30, paused);
   MakeScreen("screen_match", {});
   MakeScreen("screen_paused", {paused});
   SetScreen("screen_match", 0);
@@ -134,21 +136,19 @@ TEST_F(MainLoopTest, TheGameClockStandsStillForTheMatchAcrossAPause) {
   ClearStubCalls();
   Frame(16);
   EXPECT_EQ(gEngineMode, 1);
-  ASSERT_GE(StubCalls().size(), 3u);
-  EXPECT_EQ(StubCalls()[0], "TEngine_Match.Update");
-  EXPECT_EQ(StubCalls()[1], TweenCall("TEngine_Match.Render", 0));
-  // The picture kept for the pause menu is the frame just shown, drawn again after the flip.
-  EXPECT_EQ(StubCalls().back(), TweenCall("TEngine_Match.Render", 0));
+  // The picture kept for the pause menu is the frame just shown, not drawn a second time.
+  EXPECT_EQ(StubCalls(), (std::vector<std::string>{"TEngine_Match.Update",
+                                                   TweenCall("TEngine_Match.Render", 0)}));
   EXPECT_EQ(TScreen_Pause::pausetime, 5008);
 
   // The pause menu's input runs once per step: none in a frame without a step.
-  TGuiEvent::Create(GadgetSelect, TScreen_Pause::btn_Options);
+  TGuiEvent::Create(GadgetSelect, TScreen_Pause::btn_Help);
   ClearStubCalls();
   Frame(10);
-  EXPECT_EQ(CountCalls("TScreen_Pause.Options"), 0);
-  EXPECT_EQ(CountCalls("TScreen_Pause.RenderPause"), 1);
+  EXPECT_EQ(CountCalls("TScreen_Help.DoHelp"), 0);
+  EXPECT_EQ(CountCalls(TweenCall("TEngine_Match.Render", 0)), 1);   // the paused frame
   Frame(3000);
-  EXPECT_EQ(CountCalls("TScreen_Pause.Options"), 1);
+  EXPECT_EQ(CountCalls("TScreen_Help.DoHelp"), 1);
   EXPECT_EQ(gGameTime, 8018);   // the clock runs on while paused
 
   ScriptKeyPress(TScreen_Options::j_Pause[0]);
@@ -159,15 +159,18 @@ TEST_F(MainLoopTest, TheGameClockStandsStillForTheMatchAcrossAPause) {
   EXPECT_EQ(gGameTime, 5108);
 }
 
-TEST_F(MainLoopTest, ClosingTheWindowWaitsForThePauseMenu) {
-  StartEngine(2, 16);
-  ScriptCloseWindow();
-  EXPECT_NO_THROW(Frame(100));   // a match does not read the close request
-  gEngineMode = 3;
-  EXPECT_NO_THROW(Frame(100));
-  gEngineMode = 1;
-  EXPECT_NO_THROW(Frame(7));     // 15 ms held: no step, so no menu input
-  EXPECT_THROW(Frame(1), ProgramEnded);
+TEST_F(MainLoopTest, ClosingTheWindowEndsTheProgramInEveryEngineMode) {
+  // Even a frame too short for a step reads the request: nothing waits for a key or a menu.
+  for (int mode : {1, 2, 3}) {
+    SCOPED_TRACE(mode);
+    ResetInput();
+    StartEngine(mode, 16);
+    EXPECT_NO_THROW(Frame(100));
+    ClearStubCalls();
+    ScriptCloseWindow();
+    EXPECT_THROW(Frame(1), ProgramEnded);
+    EXPECT_EQ(CountCalls("TEngine_Match.Update") + CountCalls("TEngine_Match.UpdateReplay"), 0);
+  }
 }
 
 TEST_F(MainLoopTest, MenuFrameDrawsTheTitleScreen) {
@@ -257,11 +260,13 @@ TEST_F(MainLoopTest, CreditsRunOnlyOnTheTitleScreenInTheMenus) {
 }
 
 TEST_F(MainLoopTest, MainLoopShowsTheTitleMenuAndEndsOnAClose) {
+  MakeScreen("screen_options", {});
+  MakeScreen("screen_start", {});
+  SetScreen("screen_options", 0);
   AdvanceFakeClock(77);
   ScriptCloseWindow();
   EXPECT_THROW(MainLoop(), ProgramEnded);
-  ASSERT_FALSE(StubCalls().empty());
-  EXPECT_EQ(StubCalls()[0], "TScreen_Start.SetUpScreen");
+  EXPECT_EQ(ScreenName(), "screen_start");
   EXPECT_EQ(gLastFrameTime, MilliSecs());
 }
 
@@ -270,22 +275,30 @@ TEST_F(MainLoopTest, SetUpScreensRunsEverySetUpInOrderAndFadesTheSplashOut) {
   TempDir save;
   CreateDir(save / "Settings");
   gSaveLoc = save.path() + "/";
+  // The title menu's set-up is seen by the exit button's frame it fetches.
+  CreatePanel("pan_exitgame", 0, 0, 30, 30, nullptr);
+  std::vector<std::string> order;
+  SetStubHook([&](const std::string& call) {
+    if (TScreen_Start::pan_ExitGame && std::count(order.begin(), order.end(), "TScreen_Start.SetUp") == 0)
+      order.push_back("TScreen_Start.SetUp");
+    order.push_back(call);
+  });
   for (int debug : {0, 1}) {
     SCOPED_TRACE(debug);
     ClearStubCalls();
     ClearRecordedDrawCalls();
+    TScreen_Start::ResetForTests();
+    order.clear();
     gDebugMode = debug;
     SetUpScreens();
     const std::vector<std::string> expected = {
-        "TScreen_Help.SetUp", "TScreen_Start.SetUp", "TScreen_Pause.SetUp",
-        "TScreen_Options.SetUp",
-        // Loading the options applies the game speed and the match length, each refreshing
-        // the options panel.
-        "TScreen_Options.SetUpPanel_Options", "TScreen_Options.SetUpPanel_Options",
-        "TScreen_ChooseNation.SetUp", "TScreen_ChooseKits.SetUp",
-        "TScreen_Tactics.SetUp", "TScreen_Groups.SetUp", "TScreen_KnockOut.SetUp",
-        "TEngine_Match.SetUp"};
-    EXPECT_EQ(StubCalls(), expected);
+        "TScreen_Help.SetUp", "TScreen_Start.SetUp", "TEngine_Match.SetUp"};
+    EXPECT_EQ(order, expected);
+    // The pause menu's and the options screen's set-ups ran: the picture under the pause and
+    // the options file.
+    EXPECT_TRUE(TScreen_Pause::img_Pause);
+    // The shell decides what follows a match.
+    EXPECT_EQ(TEngine_Match::matchended, &ShowScreenAfterMatch);
     EXPECT_EQ(FileType(save / "Settings/Options.ini"), 1);
     EXPECT_EQ(CountDraws("flip"), debug ? 0 : 51);
   }

@@ -9,6 +9,14 @@ class MenuEventsTest : public ShellTest {
   void SetUp() override {
     ShellTest::SetUp();
     panel = CreatePanel("pan_test", 0, 0, 800, 600, nullptr);
+    // The title's New Game and Quick Game lead to the nation choice, built without its layouts.
+    TScreen_ChooseNation::SetUp();
+    MakeScreen("screen_choosenation", {});
+    // The footer of the tournament's screens leads to them and to the title menu; built without
+    // their layouts, the screens work on stand-ins.
+    TScreen_Groups::SetUp();
+    TScreen_KnockOut::SetUp();
+    for (const char* name : {"screen_groups", "screen_knockout", "screen_start"}) MakeScreen(name, {});
     MakeScreen("screen_test", {panel});
     SetScreen("screen_test", 0);
     FlushGuiEvents();
@@ -28,61 +36,42 @@ class MenuEventsTest : public ShellTest {
   int made = 0;
 };
 
+// The options screen's and the pause menu's buttons are driven through this dispatcher by
+// their own tests (tests/menus/).
 TEST_F(MenuEventsTest, EveryButtonReachesItsHandlerWithItsSound) {
-  using O = TScreen_Options;
   using S = TScreen_Start;
-  using N = TScreen_ChooseNation;
-  using K = TScreen_ChooseKits;
-  using T = TScreen_Tactics;
   using G = TScreen_Groups;
   struct Row {
     TButton** global;
-    const char* call;
+    const char* call;   // "" where the handler calls no stand-in
     const char* sound;
+    const char* screen = "";   // the screen shown after it, where a built screen follows
   };
+  // The title menu's handlers are its own (the replay list's buttons are driven with its
+  // layouts in tests/menus/); here they are seen by the screens they lead to. No saved
+  // tournament: New Game asks nothing and Load Game refuses with the cancel sound.
   const Row rows[] = {
-      {&S::btn_NewGame, "TScreen_Start.NewGame", "click"},
-      {&S::btn_LoadGame, "TScreen_Start.LoadGame", "click"},
-      {&S::btn_QuickGame, "TScreen_Start.QuickGame", "click"},
-      {&S::btn_StartOptions, "TScreen_Start.ButtonStartOptions", "click"},
-      {&S::btn_Replays, "TScreen_Start.ButtonReplays", "click"},
-      {&S::btn_LoadUp, "TScreen_Start.ButtonLoadUp", "click"},
-      {&S::btn_LoadDown, "TScreen_Start.ButtonLoadDown", "click"},
-      {&S::btn_Load, "TScreen_Start.ButtonLoad", "click"},
-      {&S::btn_Delete, "TScreen_Start.ButtonDelete", "click"},
-      {&O::btn_Options_Joy[0], "TScreen_Options.ButtonChangeJoy(0)", "click"},
-      {&O::btn_Options_Joy[1], "TScreen_Options.ButtonChangeJoy(1)", "click"},
-      {&O::btn_Options_OK, "TScreen_Options.ButtonOptionsOK", "click"},
-      {&TScreen_Pause::btn_Quit, "TScreen_Pause.Quit", "click"},
-      {&TScreen_Pause::btn_Options, "TScreen_Pause.Options", "click"},
+      {&S::btn_NewGame, "", "click", "screen_choosenation"},
+      {&S::btn_LoadGame, "", "cancel"},
+      {&S::btn_QuickGame, "", "click", "screen_choosenation"},
       {&TScreen_Pause::btn_Help, "TScreen_Help.DoHelp", "click"},
-      {&TScreen_Pause::btn_Continue, "TScreen_Pause.PauseEngine(0)", "click"},
-      {&N::btn_Cancel, "TScreen_ChooseNation.ButtonCancel", "cancel"},
-      {&N::btn_OK, "TScreen_ChooseNation.ButtonOK", "click"},
-      {&N::btn_Team[0], "TScreen_ChooseNation.ChooseTeam(0)", "click"},
-      {&N::btn_Team[17], "TScreen_ChooseNation.ChooseTeam(17)", "click"},
-      {&N::btn_Team[31], "TScreen_ChooseNation.ChooseTeam(31)", "click"},
-      {&K::btn_P1, "TScreen_ChooseKits.ButtonP1", "click"},
-      {&K::btn_P2, "TScreen_ChooseKits.ButtonP2", "click"},
-      {&K::btn_ChangeKits, "TScreen_ChooseKits.ButtonChangeKit", "click"},
-      {&K::btn_Cancel, "TScreen_ChooseKits.ButtonCancel", "cancel"},
-      {&K::btn_OK, "TScreen_ChooseKits.ButtonOK", "click"},
-      {&T::btn_Cancel, "TScreen_Tactics.ButtonCancel", "cancel"},
-      {&T::btn_OK, "TScreen_Tactics.ButtonOK", "click"},
-      {&T::btn_Tactics[0], "TScreen_Tactics.ButtonTactics(1)", "click"},
-      {&T::btn_Tactics[13], "TScreen_Tactics.ButtonTactics(14)", "click"},
-      {&G::btn_Groups1, "TScreen_Groups.SetUpScreen(0)", "click"},
-      {&G::btn_Groups2, "TScreen_Groups.SetUpScreen(1)", "click"},
-      {&G::btn_KnockOut, "TScreen_KnockOut.SetUpScreen", "click"},
-      {&G::btn_Exit, "TScreen_Groups.ButtonExit", "click"},
-      {&G::btn_OK, "TScreen_Groups.ButtonOK", "click"},
+      {&G::btn_Groups1, "", "click", "screen_groups"},
+      {&G::btn_Groups2, "", "click", "screen_groups"},
+      {&G::btn_KnockOut, "", "click", "screen_knockout"},
+      {&G::btn_Exit, "", "click", "screen_start"},   // no tournament held: nothing to save
+      {&G::btn_OK, "", "click"},
   };
   for (const Row& row : rows) Make(*row.global);
+  S::btn_LoadGame->SetAlpha(0.5f);
   for (const Row& row : rows) {
-    SCOPED_TRACE(row.call);
+    SCOPED_TRACE(std::string(row.call) + row.screen);
+    SetScreen("screen_test", 0);
     Release(*row.global);
-    EXPECT_EQ(StubCalls(), std::vector<std::string>{row.call});
+    EXPECT_EQ(StubCalls(), *row.call ? std::vector<std::string>{row.call} : std::vector<std::string>{});
     EXPECT_EQ(InterfaceSound(), row.sound);
+    if (*row.screen) {
+      EXPECT_EQ(ScreenName(), row.screen);
+    }
   }
 }
 
@@ -107,7 +96,7 @@ TEST_F(MenuEventsTest, OptionButtonsSetTheStoreAndRefreshThePanel) {
     *row.value = -1;
     Release(*row.global);
     EXPECT_EQ(*row.value, row.expected);
-    EXPECT_EQ(StubCalls(), std::vector<std::string>{"TScreen_Options.SetUpPanel_Options"});
+    EXPECT_EQ((*row.global)->gAlpha, 1.0f);   // the refreshed panel lights the choice
     EXPECT_EQ(InterfaceSound(), "click");
   }
 }
@@ -120,11 +109,14 @@ TEST_F(MenuEventsTest, TheExitButtonQuitsWithAClick) {
 
 TEST_F(MenuEventsTest, TheTacticsButtonActsOnlyAtFullAlpha) {
   Make(TScreen_Pause::btn_Tactics);
+  TScreen_Tactics::SetUp();
   for (float alpha : {0.5f, 0.99f, 1.0f}) {
     SCOPED_TRACE(alpha);
+    TScreen_Tactics::team = 0;
     TScreen_Pause::btn_Tactics->gAlpha = alpha;
     Release(TScreen_Pause::btn_Tactics);
-    EXPECT_EQ(CountCalls("TScreen_Tactics.SetUpScreen(1)"), alpha == 1.0f ? 1 : 0);
+    // The tactics screen shows side 1 only when the press went through.
+    EXPECT_EQ(TScreen_Tactics::team, alpha == 1.0f ? 1 : 0);
     EXPECT_EQ(InterfaceSound(), "click");
   }
 }
@@ -136,7 +128,8 @@ TEST_F(MenuEventsTest, SoundsAreSkippedWhileTheChannelPlaysAndHandlersRunAllTheS
   ClearStubCalls();
   TGuiEvent::Create(GadgetSelect, TScreen_Start::btn_QuickGame);
   MenuEvents();
-  EXPECT_EQ(CountCalls("TScreen_Start.QuickGame"), 1);
+  EXPECT_EQ(ScreenName(), "screen_choosenation");
+  EXPECT_EQ(TScreen_ChooseNation::quickmatch, 1);
   EXPECT_EQ(InterfaceSound(), "open");
 }
 
@@ -179,15 +172,15 @@ TEST_F(MenuEventsTest, TheSlidersSetTheVolumesAndDropTheEventsBehindThem) {
   MenuEvents();
   EXPECT_EQ(O::vol_SoundFX, 37.0f);
   EXPECT_EQ(O::vol_Music, 100.0f);
-  EXPECT_EQ(StubCalls(), std::vector<std::string>{"TScreen_Options.SetUpPanel_Options"});
+  EXPECT_FLOAT_EQ(ChannelVolume(chn_Interface), 0.37f);   // the refresh applied it
+  EXPECT_TRUE(StubCalls().empty());   // the release queued behind it was dropped
   EXPECT_EQ(InterfaceSound(), "");
 
-  ClearStubCalls();
   O::sld_Options_Music->SetValue(0);
   MenuEvents();
   EXPECT_EQ(O::vol_Music, 0.0f);
   EXPECT_EQ(O::vol_SoundFX, 37.0f);
-  EXPECT_EQ(CountCalls("TScreen_Options.SetUpPanel_Options"), 1);
+  EXPECT_EQ(GuiEventCount(), 0);   // the refresh's own slider events never come back
 }
 
 TEST_F(MenuEventsTest, BindingCapturesWriteTheEntryOfThePlayersDevice) {
@@ -207,42 +200,52 @@ TEST_F(MenuEventsTest, BindingCapturesWriteTheEntryOfThePlayersDevice) {
     int player;
     int device;
     int entry;   // -1: nothing may be written
+    int control;   // what is held during the capture: a key, or a button of joypad 0
   };
   const Case cases[] = {
-      {O::btn_Options_Left[0], O::j_Left, 0, 0, 0},
-      {O::btn_Options_Right[0], O::j_Right, 0, 1, 1},
-      {O::btn_Options_Up[1], O::j_Up, 1, 1, 3},
-      {O::btn_Options_Down[1], O::j_Down, 1, 0, 2},
-      {O::btn_Options_Shoot[1], O::j_Button, 1, 1, 3},
-      {O::btn_Options_Pause, O::j_Pause, 0, 0, 0},
-      {O::btn_Options_Pause, O::j_Pause, 0, 1, 1},
-      {O::btn_Options_Replay, O::j_Replay, 0, 1, 1},
-      {O::btn_Options_Up[0], O::j_Up, 0, 5, -1},    // a device the options file let through
-      {O::btn_Options_Up[1], O::j_Up, 1, -1, -1},
+      {O::btn_Options_Left[0], O::j_Left, 0, 0, 0, 81},
+      {O::btn_Options_Right[0], O::j_Right, 0, 1, 1, 7},
+      {O::btn_Options_Up[1], O::j_Up, 1, 1, 3, 9},
+      {O::btn_Options_Down[1], O::j_Down, 1, 0, 2, 75},
+      {O::btn_Options_Shoot[1], O::j_Button, 1, 1, 3, 11},
+      {O::btn_Options_Pause, O::j_Pause, 0, 0, 0, 80},
+      {O::btn_Options_Pause, O::j_Pause, 0, 1, 1, 12},
+      {O::btn_Options_Replay, O::j_Replay, 0, 1, 1, 13},
+      {O::btn_Options_Up[0], O::j_Up, 0, 5, -1, 82},    // a device the options file let through
+      {O::btn_Options_Up[1], O::j_Up, 1, -1, -1, 83},
   };
-  int value = 500;
+  gJoyCount = 1;
+  ScriptJoyCount(1);
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "player " << c.player << " device " << c.device);
     O::j_Control[0] = O::j_Control[1] = 0;
     O::j_Control[c.player] = c.device;
     int before[4];
     std::copy(c.array, c.array + 4, before);
-    O::stubNextControl = ++value;
+    int passes = 0;
+    // Held once the capture has flushed the input and is waiting.
+    O::capturePassHook = [&](int) {
+      ++passes;
+      if (c.device == 1) ScriptJoyButton(0, c.control, true);
+      else ScriptKeyDown(c.control);
+    };
     ScriptKeyPress(KEY_A);
     Release(c.button);
+    O::capturePassHook = nullptr;
     EXPECT_EQ(KeyHit(KEY_A), 0);   // input flushed after the capture
-    for (int i = 0; i < 4; ++i) EXPECT_EQ(c.array[i], i == c.entry ? value : before[i]) << i;
-    const bool captured = c.entry >= 0;
-    EXPECT_EQ(CountCalls("TScreen_Options.GetNewControl(" + std::to_string(c.player) + ")"), captured ? 1 : 0);
-    EXPECT_EQ(StubCalls().back(), "TScreen_Options.SetUpPanel_Options");
+    EXPECT_EQ(KeyDown(c.control), 0);
+    EXPECT_EQ(JoyDown(c.control, 0), 0);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(c.array[i], i == c.entry ? c.control : before[i]) << i;
+    EXPECT_EQ(passes, c.entry >= 0 ? 1 : 0);
   }
 }
 
 TEST_F(MenuEventsTest, AnExpiredCaptureStoresZero) {
   using O = TScreen_Options;
   Make(O::btn_Options_Down[0]);
-  O::stubNextControl = 0;
+  O::capturePassHook = [](int) { AdvanceFakeClock(1000); };
   Release(O::btn_Options_Down[0]);
+  O::capturePassHook = nullptr;
   EXPECT_EQ(O::j_Down[0], 0);
 }
 
@@ -261,9 +264,12 @@ TEST_F(MenuEventsTest, EventsAreHandledFirstInFirstOutWithTheNavigationClickLast
   ScriptMouseMove(310, 310);
   ScriptKeyPress(TScreen_Options::j_Button[0]);
   TGuiEvent::Create(GadgetSelect, TScreen_Start::btn_NewGame);
-  ClearStubCalls();
+  TScreen_ChooseNation::quickmatch = -1;
   MenuEvents();
-  EXPECT_EQ(StubCalls(), (std::vector<std::string>{"TScreen_Start.NewGame", "TScreen_Start.QuickGame"}));
+  // New Game's release opened the tournament's choice, the navigation's press on Quick Game
+  // then the quick match's.
+  EXPECT_EQ(ScreenName(), "screen_choosenation");
+  EXPECT_EQ(TScreen_ChooseNation::quickmatch, 1);
 }
 
 }  // namespace

@@ -125,6 +125,17 @@ TEST_F(Formation, EachLineReadsAsAnInteger) {
   }
 }
 
+// A tactics file whose first line is 64 MB of digits: the line is cut (its number saturates
+// to no 1), and the grid goes on from the next line.
+TEST_F(Formation, AHugeLineIsCutAndTheNextLinesRead) {
+  WriteUserTactic("Huge", std::string(64 << 20, '1') + "\r\n" + Lines({"1", "0", "1"}));
+  TFormation f;
+  f.LoadTactics("Huge");
+  EXPECT_EQ(f.m_TacPos[1], 1);
+  EXPECT_EQ(f.m_TacPos[2], 0);
+  EXPECT_EQ(f.m_TacPos[3], 1);
+}
+
 TEST_F(Formation, ShortLongAndOddFiles) {
   // 20 lines with fewer than eleven ones: cells 20..34 keep the default grid.
   std::vector<std::string> twenty(20, "0");

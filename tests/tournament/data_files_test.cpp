@@ -1,5 +1,6 @@
 // The nations and fixtures sections: how records are cut into values, where a section ends,
 // what the writers write, round trips, and broken files that must read without a crash.
+#include <algorithm>
 #include <fstream>
 
 #include "support/temp_dir.h"
@@ -28,7 +29,6 @@ TEST_F(DataFilesTest, FixtureRecordsAreCutAtTheirCommas) {
       {"9,1,1,1,2,0,0,0,0,0,1,", "9 1 1 1 2 0 0 0 0 0 1 "},
       {"17,5,1,17,18,0,0,0,0,0,1,0", "17 5 1 17 18 0 0 0 0 0 1 "},
       {"49,0,4,-3,-4,1,2,2,5,4,2,0,99,99", "49 0 4 -3 -4 1 2 2 5 4 2 "},
-      {"", "0 0 0 0 0 0 0 0 0 0 0 "},
       {" //", "0 0 0 0 0 0 0 0 0 0 0 "},   // not exactly the end line: a record
       {" 7,$1F,x3,,-,2", "7 31 0 0 0 0 0 0 0 0 0 "},
   };
@@ -80,7 +80,7 @@ TEST_F(DataFilesTest, SectionsSkipTheirHeaderAndEndAtTheEndLineOrTheFileEnd) {
       {"first line is always the header", {NationLine(1, "A", 1, 1), NationLine(2, "B", 1, 2)}, 1},
       {"end line stops reading", {"h", NationLine(1, "A", 1, 1), "//", NationLine(2, "B", 1, 2)}, 1},
       {"no end line: to the end", {"h", NationLine(1, "A", 1, 1), NationLine(2, "B", 1, 2)}, 2},
-      {"empty line is a nation", {"h", NationLine(1, "A", 1, 1), "", NationLine(2, "B", 1, 2)}, 3},
+      {"empty lines are skipped", {"h", NationLine(1, "A", 1, 1), "", "", NationLine(2, "B", 1, 2)}, 2},
       {"spaced end line is a nation", {"h", " //", "// ", NationLine(2, "B", 1, 2)}, 3},
       {"header only", {"h"}, 0},
   };
@@ -219,6 +219,45 @@ TEST_F(DataFilesTest, BrokenFilesReadWithoutACrash) {
   StreamPtr s = ReadFile(save / "huge.csv");
   s->ReadLine();
   EXPECT_EQ(ReadDataLine(*s).size(), MAX_DATA_LINE);
+}
+
+// Tables never grow past a tournament's 32 nations and 63 fixtures: empty lines make nothing,
+// records past the bound are refused (and said so), and the reading still ends after the section.
+TEST_F(DataFilesTest, TablesAreBoundedByATournament) {
+  std::string blank;
+  for (int i = 0; i < 100'000; ++i) blank += "\r\n";
+  std::vector<std::string> nations = {"h"}, fixtures = {"h"};
+  for (int id = 1; id <= 40; ++id) nations.push_back(NationLine(id, Numbered("N", id), 1, id));
+  for (int id = 1; id <= 70; ++id) fixtures.push_back(std::to_string(id) + ",1,1,1,2,0,0,0,0,0,1,");
+  struct Case {
+    const char* what;
+    std::string nations, fixtures;
+    int result;
+    size_t nationCount, fixtureCount;
+  };
+  const Case cases[] = {
+      {"100,000 empty lines", "h" + blank, "h" + blank, 0, 0, 0},
+      {"empty lines round records", "h" + blank + NationLine(1, "A", 1, 1) + blank,
+       "h" + blank + "1,1,1,1,2,0,0,0,0,0,1," + blank, 0, 1, 1},
+      {"one over the bound", Lines({nations.begin(), nations.begin() + 34}),
+       Lines({fixtures.begin(), fixtures.begin() + 65}), -1, 32, 63},
+      {"at the bound", Lines({nations.begin(), nations.begin() + 33}),
+       Lines({fixtures.begin(), fixtures.begin() + 64}), 0, 32, 63},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    LogRecorder log;
+    EXPECT_EQ(TNation::LoadData(StreamOf(c.nations)), c.result);
+    EXPECT_EQ(TNation::list.size(), c.nationCount);
+    StreamPtr s = StreamOf(c.fixtures + "//\r\nafter\r\n");
+    EXPECT_EQ(TFixture::LoadData(s), c.result);
+    EXPECT_EQ(TFixture::list.size(), c.fixtureCount);
+    EXPECT_EQ(ReadDataLine(*s), "after");
+    const bool said = std::any_of(log.lines.begin(), log.lines.end(),
+                                  [](const std::string& l) { return l.find("refused") != std::string::npos; });
+    EXPECT_EQ(said, c.result != 0);
+  }
+  EXPECT_EQ(TNation::list.back()->id, 32);   // the first ones are kept
 }
 
 }  // namespace

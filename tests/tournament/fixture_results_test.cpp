@@ -11,7 +11,7 @@ class FixtureResultsTest : public TournamentTest {
     for (int id = 1; id <= 4; ++id) MakeNation(id, 10);
   }
   TNation* MakeNation(int id, int rank) {
-    TNation::Create(id, "N" + std::to_string(id), "X", 1, 1, rank, 8, "", "", "", "", "", "", "", "", "", "",
+    TNation::Create(id, Numbered("N", id), "X", 1, 1, rank, 8, "", "", "", "", "", "", "", "", "", "",
                     "", "", 0, 0, 0, 0, 0, 0, 0, 0, 0);
     return TNation::list.back().get();
   }

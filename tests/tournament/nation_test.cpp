@@ -9,7 +9,7 @@ namespace {
 using NationTest = TournamentTest;
 
 TNation& Make(int id, int rank, int pts = 0, int glsf = 0, int glsa = 0, int won = 0) {
-  TNation::Create(id, "N" + std::to_string(id), "X", 1, 1, rank, 8, "", "", "", "", "", "", "", "", "",
+  TNation::Create(id, Numbered("N", id), "X", 1, 1, rank, 8, "", "", "", "", "", "", "", "", "",
                   "", "", "", 0, 0, 0, won, 0, 0, glsf, glsa, pts);
   return *TNation::list.back();
 }
@@ -123,6 +123,29 @@ TEST_F(NationTest, KitColoursAndFormationsAreCorrectedAsTheyAreMade) {
   }
   EXPECT_EQ(*drawn.begin(), 1);
   EXPECT_EQ(*drawn.rbegin(), 11);
+}
+
+TEST_F(NationTest, HomeKitsClashOnlyWhenBothShirtColoursAreEqual) {
+  struct Case {
+    const char *shirt1, *shirt2, *shorts;   // the away side's; the home side wears FF0000, FFFFFF, 000080
+    bool clash;
+  };
+  const Case cases[] = {{"FF0000", "FFFFFF", "000080", true},
+                        {"FF0000", "FFFFFF", "FFFFFF", true},    // shorts play no part
+                        {"FF0000", "000000", "000080", false},   // same first colour only
+                        {"0000FF", "FFFFFF", "000080", false}};  // same second colour only
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.shirt1) + " " + c.shirt2 + " " + c.shorts);
+    TNation home, away;
+    home.hShirt1 = "FF0000";
+    home.hShirt2 = "FFFFFF";
+    home.hShorts = "000080";
+    away.hShirt1 = c.shirt1;
+    away.hShirt2 = c.shirt2;
+    away.hShorts = c.shorts;
+    EXPECT_EQ(TNation::HomeKitsClash(home, away), c.clash);
+    EXPECT_EQ(TNation::HomeKitsClash(away, home), c.clash);
+  }
 }
 
 // Which flag a nation ends up with: its own, the fallback, the placeholder or none, told apart

@@ -9,7 +9,7 @@ class ProfileTest : public TournamentTest {
   void SetUp() override {
     TournamentTest::SetUp();
     std::vector<std::string> nations = {"h"};
-    for (int id = 1; id <= 8; ++id) nations.push_back(NationLine(id, "N" + std::to_string(id), (id - 1) / 4 + 1, 9 - id));
+    for (int id = 1; id <= 8; ++id) nations.push_back(NationLine(id, Numbered("N", id), (id - 1) / 4 + 1, 9 - id));
     WriteText(app / "Media/Data/Nations.csv", Lines(nations) + "//\r\n");
     WriteText(app / "Media/Data/Fixtures.csv",
               Lines({"h", "1,1,1,1,2,0,0,0,0,0,1,", "2,2,1,5,6,0,0,0,0,0,1,", "3,0,4,-1,-2,0,0,0,0,0,2,", "//"}));
@@ -97,21 +97,78 @@ TEST_F(ProfileTest, AFailedSaveKeepsTheSaveThatWasThere) {
   EXPECT_EQ(FileType(TProfile::SavePath()), 0);
 }
 
-// Damaged saves load what they hold, without a crash.
-TEST_F(ProfileTest, BrokenSavesLoadWithoutACrash) {
-  const std::string cases[] = {
-      "",
-      "7\r\n",
-      "x\r\ny\r\n",
-      "99999999999\r\n-3\r\nh\r\n1,1,1,1,2,0,0,0,0,0,1,\r\n",
-      std::string("\x01\x02\xff\r\n\x00\x00\r\n\xfe", 10),
+// Damaged saves load without a crash; one the tournament cannot be played on from is refused
+// (a stage outside 1..8, a user's nation or a fixture side that is no nation of the save).
+TEST_F(ProfileTest, BrokenSavesAreReadWithoutACrashAndRefusedWhenUnplayable) {
+  const std::string fixtures = "h\r\n1,1,1,1,2,0,0,0,0,0,1,\r\n3,0,4,-1,-2,0,0,0,0,0,2,\r\n//\r\n";
+  std::vector<std::string> lines = {"h"};
+  for (int id = 1; id <= 8; ++id) lines.push_back(NationLine(id, "N" + std::to_string(id), (id - 1) / 4 + 1, id));
+  const std::string nations = Lines(lines) + "//\r\n";
+  struct Case {
+    const char* what;
+    std::string text;
+    bool loads;
   };
-  for (const std::string& c : cases) {
-    SCOPED_TRACE(c.size());
-    WriteText(TProfile::SavePath(), c);
+  const Case cases[] = {
+      {"empty", "", false},
+      {"one line", "7\r\n", false},
+      {"no numbers", "x\r\ny\r\n", false},
+      {"huge nation, negative stage", "99999999999\r\n-3\r\nh\r\n1,1,1,1,2,0,0,0,0,0,1,\r\n", false},
+      {"binary", std::string("\x01\x02\xff\r\n\x00\x00\r\n\xfe", 10), false},
+      {"sound", "3\r\n2\r\n" + fixtures + nations, true},
+      {"stage 8", "3\r\n8\r\n" + fixtures + nations, true},
+      {"stage 9", "3\r\n9\r\n" + fixtures + nations, false},
+      {"stage 0", "3\r\n0\r\n" + fixtures + nations, false},
+      {"stage far below", "3\r\n-2000000000\r\n" + fixtures + nations, false},
+      {"user's nation unknown", "12\r\n2\r\n" + fixtures + nations, false},
+      {"fixture side unknown", "3\r\n2\r\nh\r\n1,1,1,1,77,0,0,0,0,0,1,\r\n//\r\n" + nations, false},
+      {"fixture side 0", "3\r\n2\r\nh\r\n1,1,1,0,2,0,0,0,0,0,1,\r\n//\r\n" + nations, false},
+      {"no fixtures", "3\r\n2\r\nh\r\n//\r\n" + nations, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WriteText(TProfile::SavePath(), c.text);
     auto p = TProfile::LoadProfile();
-    EXPECT_TRUE(p);
+    EXPECT_EQ(p != nullptr, c.loads);
   }
+}
+
+// A save holding more than a tournament is refused whole: no profile, a log line, and the
+// tables as they were before, never half replaced.
+TEST_F(ProfileTest, ASaveBeyondATournamentsBoundsIsRefusedWhole) {
+  std::string fixtures = "h\r\n", nations = "h\r\n";
+  for (int id = 1; id <= 64; ++id) fixtures += std::to_string(id) + ",1,1,1,2,0,0,0,0,0,1,\r\n";
+  for (int id = 1; id <= 33; ++id) nations += NationLine(id, Numbered("S", id), 1, id) + "\r\n";
+  const std::string fewFixtures = "h\r\n1,1,1,1,2,0,0,0,0,0,1,\r\n", fewNations = "h\r\n" + NationLine(1, "S1", 1, 1) + "\r\n";
+  const struct {
+    const char* what;
+    std::string save;
+  } cases[] = {
+      {"64 fixtures", "1\r\n2\r\n" + fixtures + "//\r\n" + fewNations + "//\r\n"},
+      {"33 nations", "1\r\n2\r\n" + fewFixtures + "//\r\n" + nations + "//\r\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TProfile::Create(1);
+    const TNation* first = TNation::list.front().get();
+    WriteText(TProfile::SavePath(), c.save);
+    LogRecorder log;
+    EXPECT_FALSE(TProfile::LoadProfile());
+    ASSERT_EQ(TFixture::list.size(), 3u);
+    ASSERT_EQ(TNation::list.size(), 8u);
+    EXPECT_EQ(TNation::list.front().get(), first);   // the very same nations, still in rank order
+    EXPECT_EQ(TNation::GetNationByTLA("S1"), nullptr);
+    EXPECT_FALSE(log.lines.empty());
+  }
+  // The same save with 100,000 empty lines among its records loads as the records alone.
+  std::string blank;
+  for (int i = 0; i < 100'000; ++i) blank += "\r\n";
+  WriteText(TProfile::SavePath(), "1\r\n2\r\nh\r\n" + blank + "1,1,1,1,2,0,0,0,0,0,1,\r\n" + blank +
+                                      "//\r\nh\r\n" + blank + NationLine(1, "S1", 1, 1) + "\r\n" + blank +
+                                      NationLine(2, "S2", 1, 2) + "\r\n" + blank);
+  ASSERT_TRUE(TProfile::LoadProfile());
+  EXPECT_EQ(TFixture::list.size(), 1u);
+  EXPECT_EQ(TNation::list.size(), 2u);
 }
 
 }  // namespace

@@ -33,6 +33,10 @@ inline std::string NationLine(int id, const std::string& tla, int group, int ran
          "0,0,0,0,0,0,0";
 }
 
+// A prefix and a number, "N7": appended, since g++ 12 warns falsely (-Wrestrict) on
+// "N" + std::to_string(7).
+inline std::string Numbered(const char* prefix, int n) { return std::string(prefix).append(std::to_string(n)); }
+
 inline std::string Lines(const std::vector<std::string>& lines) {
   std::string text;
   for (const std::string& l : lines) text += l + "\r\n";

@@ -1,5 +1,6 @@
 // Paints the interface pictures and writes the credits text. Deterministic: the same files on
-// every run. Usage: corvane_artgen <embedded folder> <interface folder> <credits source>
+// every run. Usage: corvane_artgen <embedded folder> <interface folder> <skin buttons folder>
+// <credits source>
 #include <cstdio>
 #include <fstream>
 #include <functional>
@@ -35,11 +36,14 @@ bool WriteCredits(const std::string& source, const std::string& dest) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 4) {
-    std::fprintf(stderr, "usage: %s <embedded folder> <interface folder> <credits source>\n", argv[0]);
+  if (argc != 5) {
+    std::fprintf(stderr,
+                 "usage: %s <embedded folder> <interface folder> <skin buttons folder> <credits source>\n",
+                 argv[0]);
     return 2;
   }
   const std::string inc = std::string(argv[1]) + "/", ui = std::string(argv[2]) + "/";
+  const std::string buttons = std::string(argv[3]) + "/";
   using namespace art;
   std::vector<Job> jobs = {
       {inc + "bg_main.png", 1440, 900, false, MenuBackground},
@@ -54,6 +58,8 @@ int main(int argc, char** argv) {
       {ui + "YellowCard.png", 16, 22, true, [] { return Card(false); }},
       {ui + "SecondYellowCard.png", 22, 24, true, SecondYellow},
       {ui + "RedCard.png", 16, 22, true, [] { return Card(true); }},
+      {buttons + "Controls_Key.png", 56, 48, true, KeyboardPicture},
+      {buttons + "Controls_Joy.png", 56, 48, true, JoypadPicture},
   };
   // The big background on its own thread, the rest alongside it.
   auto first = std::async(std::launch::async, [&jobs] { return jobs[0].paint(); });
@@ -73,8 +79,8 @@ int main(int argc, char** argv) {
       ++failures;
     }
   }
-  if (!WriteCredits(argv[3], inc + "Credits.txt")) {
-    std::fprintf(stderr, "cannot write the credits from %s\n", argv[3]);
+  if (!WriteCredits(argv[4], inc + "Credits.txt")) {
+    std::fprintf(stderr, "cannot write the credits from %s\n", argv[4]);
     ++failures;
   }
   return failures ? 1 : 0;

@@ -23,6 +23,9 @@ Canvas TournamentLogo();
 Canvas HelpBackdrop();
 Canvas StarBurst();
 Canvas JoypadDirections();
+// The options screen's device buttons.
+Canvas KeyboardPicture();
+Canvas JoypadPicture();
 Canvas Card(bool red);
 Canvas SecondYellow();
 

@@ -27,5 +27,7 @@ bool Save(const draw::Canvas& c, const std::string& dir, const std::string& name
 void PaintPitch(const Geometry& g, const std::string& dir);
 void PaintStadium(const std::string& dir);
 void PaintFans(const sprites::Palette& palette, const std::string& dir);
+// The tactics screen's small pitch, TacticsPitch.png.
+void PaintTacticsPitch(const std::string& dir);
 
 }  // namespace pitchart

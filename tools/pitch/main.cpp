@@ -1,7 +1,8 @@
 // Draws the match's pitch, stadium and crowd images: grass, mowing patterns, line tiles, logo,
-// goals, corner flag, pitch patches, rain, the nine stand images and the crowd template. The
-// lines and goals are drawn at the engine file's geometry and the crowd template in its
-// reference colours, so this program reads that file. Deterministic: the same files every run.
+// goals, corner flag, pitch patches, rain, the nine stand images, the crowd template and the
+// tactics screen's small pitch. The lines and goals are drawn at the engine file's geometry
+// and the crowd template in its reference colours, so this program reads that file.
+// Deterministic: the same files every run.
 //
 // Usage: corvane_pitchgen <Engine.ini> <Media/Match/Pitch folder>
 #include <cstdio>
@@ -69,5 +70,6 @@ int main(int argc, char** argv) {
   pitchart::PaintPitch(g, dir);
   pitchart::PaintStadium(dir);
   pitchart::PaintFans(palette, dir);
+  pitchart::PaintTacticsPitch(dir);
   return 0;
 }

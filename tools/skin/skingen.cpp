@@ -125,6 +125,36 @@ Canvas Arrow(float fr, float fg, float fb, float scale) {
 }
 
 
+// The title menu's small exit button: a red disc lit from the top left, with a dark rim and a
+// white cross. Image buttons are drawn untinted, so it carries its own colours.
+Canvas QuitButton() {
+  Canvas c(16, 16);
+  const float cx = 8, cy = 8, r = 7.4f;
+  for (int y = 0; y < c.h; ++y)
+    for (int x = 0; x < c.w; ++x) {
+      const float px = x + 0.5f, py = y + 0.5f;
+      const float sd = draw::SdCircle(px, py, cx, cy, r);
+      const float cover = draw::Cover(sd);
+      if (cover <= 0) continue;
+      const float t = draw::Clamp01(draw::GradientT(px, py, 3, 2, 13, 14));
+      draw::Col body = draw::Gradient(draw::Rgb(240, 92, 76), draw::Rgb(150, 18, 14), t, true);
+      // A soft gloss near the top left, then the rim darkening the last pixel and a half.
+      const float gloss = draw::Clamp01(1.0f - std::hypot(px - 6.0f, py - 5.0f) / 4.5f);
+      body = draw::Mix(body, draw::Rgb(255, 210, 200), gloss * 0.45f);
+      const float rim = draw::Smooth(-1.8f, -0.6f, sd);
+      body = draw::Mix(body, draw::Rgb(70, 6, 6), rim);
+      c.Blend(x, y, body.r, body.g, body.b, cover);
+    }
+  // The cross: a dark shadow a little lower right, the white strokes over it.
+  for (int pass = 0; pass < 2; ++pass) {
+    const float o = pass == 0 ? 0.7f : 0.0f;
+    const draw::Col ink = pass == 0 ? draw::Rgb(60, 0, 0, 0.7f) : draw::Rgb(255, 255, 255);
+    draw::StrokeLine(c, 5.3f + o, 5.3f + o, 10.7f + o, 10.7f + o, 2.1f, ink);
+    draw::StrokeLine(c, 10.7f + o, 5.3f + o, 5.3f + o, 10.7f + o, 2.1f, ink);
+  }
+  return c;
+}
+
 // Copies one pixel between canvases.
 void CopyPixel(Canvas& to, int tx, int ty, const Canvas& from, int fx, int fy) {
   std::copy_n(from.At(fx, fy), 4, to.At(tx, ty));
@@ -270,6 +300,7 @@ int main(int argc, char** argv) {
       }
     save(c, gfx + "progress_design.png");
   }
+  save(QuitButton(), gfx + "Buttons/QuitSmall.png");
   // Pointers: a white arrow, a warm gold one over gadgets that react, a pressed one, and an
   // I-beam over text.
   save(Arrow(1, 1, 1, 1.0f), gfx + "cursors/normal.png");

@@ -131,7 +131,9 @@ TEST_F(GfxTextureForms, LargePicturesDrawAsTheirWholeTexture) {
     PixmapPtr a = scene(whole), b = scene(blocks);
     TDiff d = Compare(a, b, 3);
     EXPECT_LE(d.over, w.edgePixels);
-    if (w.edgePixels == 0) EXPECT_LE(d.worst, scaled ? 3 : 0);
+    if (w.edgePixels == 0) {
+      EXPECT_LE(d.worst, scaled ? 3 : 0);
+    }
     EXPECT_GT(Drawn(a, 0xff285078u), 10000);
   }
 }

@@ -154,6 +154,34 @@ TEST_F(GfxWindow, RectsLinesViewportTilesAndGrabImage) {
   EXPECT_FALSE(AppTerminate());
 }
 
+// A frame kept on request is read after it was shown, whatever is drawn after it; frames
+// shown without the request leave the kept one alone.
+TEST_F(GfxWindow, AKeptFrameIsReadAfterItWasShown) {
+  ImagePtr frozen = CreateImage(400, 120, 1, ImageDynamic);
+  GrabShownImage(frozen, 0, 0);
+  EXPECT_EQ(frozen->frames[0]->Pixel(0, 0), 0u);   // nothing kept yet: left as it was
+  SetClsColor(0, 0, 0);
+  Cls();
+  SetColor(255, 0, 0);
+  DrawRect(20, 10, 100, 50);
+  KeepShownFrame();
+  Flip(0);
+  // The next frames, shown without keeping: another picture altogether.
+  for (int i = 0; i < 2; ++i) {
+    SetClsColor(0, 0, 255);
+    Cls();
+    Flip(0);
+  }
+  GrabShownImage(frozen, 0, 0);
+  PixmapPtr kept = frozen->frames[0];
+  ExpectNear(At(kept, 30, 20), {255, 0, 0}, "the rectangle");
+  ExpectNear(At(kept, 200, 100), {0, 0, 0}, "the cleared rest");
+  // A box reaching past the window reads black there.
+  PixmapPtr edge = GrabShownPixmap(390, 0, 20, 4);
+  ASSERT_TRUE(edge);
+  ExpectNear(At(edge, 15, 1), {0, 0, 0}, "beyond the edge");
+}
+
 // A picture loaded for drawing is decoded for its texture and let go after the upload; it draws
 // the file's pixels, again in a new window, and reading it later gives them for good.
 TEST_F(GfxWindow, PicturesForDrawingLetTheirPixelsGoAfterUpload) {
@@ -164,7 +192,9 @@ TEST_F(GfxWindow, PicturesForDrawingLetTheirPixelsGoAfterUpload) {
   ASSERT_TRUE(picture);
   for (int window = 0; window < 2; ++window) {
     SCOPED_TRACE(window);
-    if (window) ASSERT_TRUE(Graphics(420, 130));
+    if (window) {
+      ASSERT_TRUE(Graphics(420, 130));
+    }
     SetClsColor(0, 0, 0);
     Cls();
     SetColor(255, 255, 255);

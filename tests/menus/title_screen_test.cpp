@@ -1,0 +1,132 @@
+// The title menu through the shell's dispatch on the real layouts: its set-up, New Game with and
+// without a saved tournament, Load Game dimmed, enabled and with its save gone, Quick Game,
+// Options and the exit button.
+#include "core/screen_message.h"
+#include "title_fixture.h"
+#include "tournament/profile.h"
+
+namespace {
+
+using TitleMenuTest = TitleTest;
+
+TEST_F(TitleMenuTest, SetUpKeepsTheExitButtonInTheCornerAndTheListClosed) {
+  for (int width : {800, 1920}) {
+    SCOPED_TRACE(width);
+    gScreenW = width;
+    TScreen_Start::SetUp();
+    ASSERT_NE(TScreen_Start::pan_ExitGame, nullptr);
+    EXPECT_EQ(TScreen_Start::pan_ExitGame->gX, width - 35);
+    EXPECT_EQ(TScreen_Start::pan_ExitGame->gY, 5);
+  }
+  TButton* exit = TScreen_Start::btn_ExitGame;
+  ASSERT_NE(exit, nullptr);
+  EXPECT_EQ(exit->parent, TScreen_Start::pan_ExitGame);
+  EXPECT_EQ(exit->gX, 7);
+  EXPECT_EQ(exit->gY, 7);
+  EXPECT_EQ(exit->gW, 16);
+  EXPECT_EQ(exit->gH, 16);
+  ASSERT_TRUE(exit->gImage) << "Skin/Graphics/Buttons/QuitSmall.png";
+  EXPECT_EQ(ImageWidth(exit->gImage), 16);
+  EXPECT_EQ(ImageHeight(exit->gImage), 16);
+  EXPECT_EQ(TScreen_Start::pan_Start->gAlpha, 0.0f);
+  EXPECT_FALSE(ListOpen());
+  EXPECT_EQ(TScreen_Start::btn_LoadUp->GetText(), "-");
+  EXPECT_EQ(TScreen_Start::btn_LoadDown->GetText(), "+");
+  for (TButton* b : {TScreen_Start::btn_NewGame, TScreen_Start::btn_LoadGame, TScreen_Start::btn_QuickGame,
+                     TScreen_Start::btn_Replays, TScreen_Start::btn_StartOptions, TScreen_Start::btn_Load,
+                     TScreen_Start::btn_Delete})
+    EXPECT_NE(b, nullptr);
+  EXPECT_NE(TScreen_Start::tbl_Load, nullptr);
+
+  TScreen_Start::SetUpScreen();
+  EXPECT_EQ(ScreenName(), "screen_start");
+  EXPECT_FALSE(TNation::list.empty());   // the shipped nations, read afresh
+  EXPECT_THROW(Press(exit), ProgramEnded);
+}
+
+// What each button of the menu leads to, by whether a saved tournament is there.
+TEST_F(TitleMenuTest, EachButtonLeadsWhereItShould) {
+  enum Save { kNone, kFile, kFolder };
+  struct Case {
+    const char* what;
+    Save save;
+    std::string button;                 // new, load, quick or options
+    std::vector<std::string> answers;   // "yes" or "no" to the message box
+    std::vector<std::string> calls;     // recorded calls into the stand-ins of next screens
+    std::string screen;                 // the screen shown after the press
+    float loadGameAlpha;
+    std::string sound;
+  };
+  const std::string nations = "screen_choosenation";
+  const std::string title = "screen_start";   // also what the stand-ins of next screens leave
+  const Case cases[] = {
+      {"new game, no save: no question", kNone, "new", {}, {}, nations, 0.5f, "click"},
+      {"new game over a save, yes", kFile, "new", {"yes"}, {}, nations, 1.0f, "click"},
+      {"new game over a save, no", kFile, "new", {"no"}, {}, title, 1.0f, "click"},
+      {"a folder named like the save is none", kFolder, "new", {}, {}, nations, 0.5f, "click"},
+      {"load game, dimmed", kNone, "load", {}, {}, title, 0.5f, "cancel"},
+      {"load game", kFile, "load", {}, {}, "screen_groups", 1.0f, "click"},
+      {"quick game", kFile, "quick", {}, {}, nations, 1.0f, "click"},
+      {"options", kNone, "options", {}, {}, "screen_options", 0.5f, "click"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    DeleteFile(TProfile::SavePath());
+    DeleteDir(TProfile::SavePath(), 1);
+    if (c.save == kFile) {
+      ASSERT_EQ(TProfile::Create(3)->Save(), 0);   // a new tournament saved
+    }
+    if (c.save == kFolder) CreateDir(TProfile::SavePath());
+    gMyProfile.reset();
+    TScreen_Start::SetUpScreen();
+    EXPECT_EQ(TScreen_Start::btn_LoadGame->gAlpha, c.save == kFile ? 1.0f : 0.5f);
+    Press(TScreen_Start::btn_Replays);   // every button but Replays closes the list
+    ASSERT_TRUE(ListOpen());
+    TScreenMessage::Create(10, 10, "a message", 100000, nullptr, nullptr, 1);
+    StopChannel(chn_Interface);
+    ClearStubCalls();
+
+    TButton* button = c.button == "new"    ? TScreen_Start::btn_NewGame
+                      : c.button == "load" ? TScreen_Start::btn_LoadGame
+                      : c.button == "quick" ? TScreen_Start::btn_QuickGame
+                                            : TScreen_Start::btn_StartOptions;
+    std::vector<TGadget*> answers;
+    for (const std::string& a : c.answers) answers.push_back(a == "yes" ? Yes() : No());
+    Press(button, answers);
+
+    const bool left = !c.calls.empty() || c.screen != title;
+    EXPECT_EQ(StubCalls(), c.calls);
+    EXPECT_FALSE(ListOpen());
+    EXPECT_EQ(ScreenName(), c.screen);
+    EXPECT_EQ(TScreen_Start::btn_LoadGame->gAlpha, c.loadGameAlpha);
+    // Leaving the menu clears the messages; staying keeps them.
+    EXPECT_EQ(TScreenMessage::Count(), left ? 0 : 1);
+    EXPECT_EQ(gMyProfile != nullptr, c.button == "load" && left);
+    EXPECT_EQ(TMessageBox::bMessageBoxIsUp, 0);
+    EXPECT_EQ(InterfaceSound(), c.sound);
+    TScreenMessage::ClearAll();
+  }
+}
+
+TEST_F(TitleMenuTest, LoadGameWhenTheSaveVanishedStaysAndDimsTheButton) {
+  LogRecorder log;
+  WriteText(TProfile::SavePath(), "3\r\n2\r\n//\r\n//\r\n");
+  TScreen_Start::SetUpScreen();
+  ASSERT_EQ(TScreen_Start::btn_LoadGame->gAlpha, 1.0f);
+  DeleteFile(TProfile::SavePath());
+  ClearStubCalls();
+  Press(TScreen_Start::btn_LoadGame);
+  EXPECT_TRUE(StubCalls().empty());
+  EXPECT_EQ(gMyProfile, nullptr);
+  EXPECT_EQ(ScreenName(), "screen_start");
+  EXPECT_EQ(TScreen_Start::btn_LoadGame->gAlpha, 0.5f);
+  EXPECT_NE(std::find(log.lines.begin(), log.lines.end(),
+                      "Could not load the saved tournament: " + TProfile::SavePath()),
+            log.lines.end());
+  // Dimmed now, New Game no longer asks about a save that is gone.
+  Press(TScreen_Start::btn_NewGame);
+  EXPECT_EQ(TMessageBox::bMessageBoxIsUp, 0);
+  EXPECT_EQ(ScreenName(), "screen_choosenation");
+}
+
+}  // namespace

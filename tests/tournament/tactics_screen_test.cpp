@@ -1,0 +1,213 @@
+// The tactics screen through the real dispatch and scripted mouse input: built-in tactics stay
+// as they are, players of a custom tactic are dragged between cells, the edit is saved to its
+// file when the user moves on, and OK and Cancel walk the human sides.
+#include "screens_fixture.h"
+
+namespace {
+
+using K = TScreen_ChooseKits;
+using T = TScreen_Tactics;
+
+class TacticsTest : public ScreensTest {
+ protected:
+  // The tactics of side 1 of a quick match between Spain and England, side 2 human when asked.
+  void Open(int p2 = 0) {
+    TFixture* f = TFixture::New();
+    f->hometeam = Id("ESP");
+    f->awayteam = Id("ENG");
+    K::SetUpScreen(f, 1, p2);
+    Press(K::btn_OK);
+    ASSERT_EQ(ScreenName(), "screen_tactics");
+    Heard();
+  }
+  // The pointer over a canvas point, the left button held or not, then one menu frame.
+  static void Pointer(int x, int y, bool held) {
+    ScriptMouseMove(T::can_Tactics->AbsoluteX() + x, T::can_Tactics->AbsoluteY() + y);
+    ScriptMouseButton(1, held);
+    Frame();
+  }
+  static void OnCell(int cell, bool held) { Pointer(T::CellX(cell), T::CellY(cell), held); }
+  static int Cell(int cell) { return T::formation->m_TacPos[size_t(cell)]; }
+  static int FirstCell(int value, int after = -1) {
+    for (int c = after + 1; c < TFormation::kCells; ++c)
+      if (Cell(c) == value) return c;
+    return -1;
+  }
+};
+
+TEST_F(TacticsTest, ABuiltInTacticShowsItsPlayersButNoneCanBeGrabbed) {
+  Open();
+  EXPECT_EQ(T::team, 1);
+  EXPECT_EQ(T::tactics1, Nation("ESP")->formation);
+  EXPECT_EQ(T::formation->name, TFormation::GetStringTacticName(Nation("ESP")->formation));
+  EXPECT_EQ(T::imgTag, K::imgKit1);
+  EXPECT_TRUE(T::btn_Cancel->Visible());
+  Press(T::btn_Tactics[2]);
+  EXPECT_EQ(T::formation->name, "3-5-2 B");
+  EXPECT_EQ(Nation("ESP")->formation, 3);
+  Heard();
+
+  const auto grid = T::formation->m_TacPos;
+  const int player = FirstCell(1);
+  OnCell(player, false);
+  OnCell(player, true);
+  OnCell(player, true);
+  EXPECT_EQ(T::grabbing, -1);
+  EXPECT_EQ(T::nearestslot, -1);   // nothing is highlighted either
+  OnCell(FirstCell(0), true);
+  OnCell(FirstCell(0), false);
+  EXPECT_EQ(Heard(), "");
+  EXPECT_EQ(T::formation->m_TacPos, grid);
+  EXPECT_EQ(T::changesmade, 0);
+}
+
+TEST_F(TacticsTest, ACustomTacticIsDraggedIntoShapeAndSavedToItsFile) {
+  Open();
+  Press(T::btn_Tactics[11]);
+  EXPECT_EQ(Heard(), "click");
+  EXPECT_EQ(T::formation->name, "Custom 1");
+  EXPECT_EQ(T::tactics1, 12);
+  EXPECT_EQ(Nation("ESP")->formation, 12);
+  const int from = FirstCell(1);
+  const int other = FirstCell(1, from);
+  const int empty = FirstCell(0);
+  const int to = FirstCell(0, empty);
+
+  struct Step {
+    const char* what;
+    int cell;         // -1: off the canvas
+    bool held;
+    int grabbing;
+    const char* sound;
+  };
+  const Step steps[] = {
+      {"button held over an empty cell", empty, true, -1, ""},
+      {"dragged onto a player: grabbed", from, true, from, "select"},
+      {"onto another player", other, true, from, ""},
+      {"let go there: refused", other, false, -1, "open"},
+      {"pressed on the player again", from, true, from, "select"},
+      {"off the pitch: he goes back", -1, true, -1, "open"},
+      {"back on him, still held", from, true, from, "select"},
+      {"over an empty cell", to, true, from, ""},
+      {"let go: moved", to, false, -1, "select"},
+  };
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.what);
+    if (s.cell < 0) Pointer(610, 200, s.held);
+    else OnCell(s.cell, s.held);
+    EXPECT_EQ(T::grabbing, s.grabbing);
+    EXPECT_EQ(Heard(), s.sound);
+    EXPECT_EQ(Players(*T::formation), 10);
+  }
+  EXPECT_EQ(Cell(from), 0);
+  EXPECT_EQ(Cell(to), 1);
+  EXPECT_EQ(T::changesmade, 1);
+  // Nothing is written while the user stays on the screen.
+  TFormation onDisk;
+  onDisk.LoadTactics("Custom 1");
+  EXPECT_EQ(onDisk.m_TacPos[size_t(to)], 0);
+
+  const auto edited = T::formation->m_TacPos;
+  Press(T::btn_Cancel);
+  EXPECT_EQ(ScreenName(), "screen_choosekits");
+  TFormation saved;
+  saved.LoadTactics("Custom 1");
+  EXPECT_EQ(saved.m_TacPos, edited);
+}
+
+TEST_F(TacticsTest, PickingAnotherTacticKeepsTheEditedOneFirst) {
+  Open();
+  Press(T::btn_Tactics[11]);
+  const int from = FirstCell(1);
+  const int to = FirstCell(0);
+  OnCell(from, true);
+  OnCell(to, true);
+  OnCell(to, false);
+  ASSERT_EQ(T::changesmade, 1);
+  const auto edited = T::formation->m_TacPos;
+
+  Press(T::btn_Tactics[12]);
+  EXPECT_EQ(T::formation->name, "Custom 2");
+  EXPECT_EQ(T::changesmade, 0);
+  EXPECT_EQ(T::tactics1, 13);
+  TFormation custom1;
+  custom1.LoadTactics("Custom 1");
+  EXPECT_EQ(custom1.m_TacPos, edited);
+  TFormation custom2;
+  custom2.LoadTactics("Custom 2");
+  EXPECT_EQ(T::formation->m_TacPos, custom2.m_TacPos);
+}
+
+TEST_F(TacticsTest, APlayerHeldWhileAnotherTacticIsPickedWithTheKeysIsLetGo) {
+  CopyFile(gAppLoc + "Media/Tactics/3-4-3.tac", CustomTacticPath(3));
+  Open();
+  Press(T::btn_Tactics[11]);
+  const int from = FirstCell(1);
+  OnCell(from, true);
+  ASSERT_EQ(T::grabbing, from);
+  Press(T::btn_Tactics[13]);   // the kick key on "Custom 3", the mouse button still down
+  Heard();
+  // Custom 3 has nobody where he stood: letting go over an empty cell must not add a player.
+  ASSERT_EQ(Cell(from), 0);
+  const int empty = FirstCell(0, from);
+  OnCell(empty, true);
+  OnCell(empty, false);
+  EXPECT_EQ(Players(*T::formation), 10);
+  EXPECT_EQ(Cell(empty), 0);
+  EXPECT_EQ(T::changesmade, 0);
+}
+
+TEST_F(TacticsTest, ThePointerFindsTheNearestCellTheLowerOnATieAndTheEdgesCount) {
+  Open();
+  Press(T::btn_Tactics[13]);
+  struct Case {
+    int x, y;
+    int nearest;
+  };
+  const Case cases[] = {
+      {T::CellX(17), T::CellY(17), 17},
+      {141, 345, 0},     // halfway between cells 0 and 1
+      {109, 309, 0},     // halfway between cells 0 and 7
+      {600, 400, 6},     // the bottom right corner is inside
+      {0, 0, 28},
+      {601, 400, -1},    // outside: nothing under the pointer
+      {300, 401, -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y));
+    Pointer(c.x, c.y, false);
+    EXPECT_EQ(T::nearestslot, c.nearest);
+  }
+}
+
+TEST_F(TacticsTest, OkAndCancelWalkTheHumanSidesBeforeTheMatch) {
+  Open(1);
+  EXPECT_EQ(K::btn_P2->GetText(), "Player 2");
+  struct Step {
+    const char* what;
+    TButton** press;
+    const char* screen;
+    int team;
+  };
+  const Step steps[] = {
+      {"OK on side 1", &T::btn_OK, "screen_tactics", 2},
+      {"Cancel on side 2", &T::btn_Cancel, "screen_tactics", 1},
+      {"OK on side 1 again", &T::btn_OK, "screen_tactics", 2},
+      {"Cancel on side 2 again", &T::btn_Cancel, "screen_tactics", 1},
+      {"Cancel on side 1", &T::btn_Cancel, "screen_choosekits", 1},
+  };
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.what);
+    Press(*s.press);
+    EXPECT_EQ(ScreenName(), s.screen);
+    EXPECT_EQ(T::team, s.team);
+    EXPECT_EQ(gEngineMode, 0);
+  }
+  EXPECT_EQ(T::imgTag, K::imgKit1);
+  Press(K::btn_OK);
+  Press(T::btn_OK);
+  EXPECT_EQ(T::imgTag, K::imgKit2);
+  EXPECT_EQ(T::tactics2, Nation("ENG")->formation);
+}
+
+}  // namespace
