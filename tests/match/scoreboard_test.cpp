@@ -10,6 +10,8 @@
 
 namespace {
 
+constexpr int kGlyph = TDrawnText::kGlyph;
+
 class ScoreboardTest : public MatchTest {
  protected:
   void SetUp() override {
@@ -119,7 +121,8 @@ TEST_F(ScoreboardTest, EveryTextStandsOnADarkBackingAndTheClockKeepsClearOfTheTo
     int glyphCount = 0;
     for (const TDrawCall& d : RecordedDrawCalls()) {
       if (d.op == DrawOp::Rect && d.r + d.g + d.b == 0) backings.push_back(d);
-      const bool glyph = glyphs.count(d.image) != 0;
+      const char ch = glyphFont.GlyphOf(d.image);
+      const bool glyph = ch != 0;
       const bool flag = d.image == flag1.get() || d.image == flag2.get();
       if (d.op != DrawOp::Image || (!glyph && !flag) || !(d.alpha > 0)) continue;
       glyphCount += glyph;
@@ -131,7 +134,7 @@ TEST_F(ScoreboardTest, EveryTextStandsOnADarkBackingAndTheClockKeepsClearOfTheTo
         backed = backed || (b.x <= left && b.y <= top && left + w <= b.x + b.w && top + h <= b.y + b.h &&
                             b.alpha >= 0.5f * d.alpha);
       }
-      EXPECT_TRUE(backed) << (glyph ? std::string(1, glyphs[d.image]) : "flag") << " at " << left
+      EXPECT_TRUE(backed) << (glyph ? std::string(1, ch) : "flag") << " at " << left
                           << ", " << top;
     }
     EXPECT_GT(glyphCount, 0);
