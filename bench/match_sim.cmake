@@ -25,15 +25,24 @@ if(CORVANE_TESTS)
   add_test(NAME match_sim_repeatable
            COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/match_sim/repeatable.sh $<TARGET_FILE:match_sim>)
   set_tests_properties(match_sim_repeatable PROPERTIES LABELS headless TIMEOUT 600)
-  # Golden runs: one test per line of goldens.list, each compared with tests/goldens/.
-  file(STRINGS ${CMAKE_CURRENT_LIST_DIR}/match_sim/goldens.list golden_lines REGEX "^[a-z]")
-  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
-               ${CMAKE_CURRENT_LIST_DIR}/match_sim/goldens.list)
-  foreach(line ${golden_lines})
-    string(REGEX MATCH "^[^ ]+" golden_name "${line}")
-    add_test(NAME golden_${golden_name}
-             COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/match_sim/golden.sh $<TARGET_FILE:match_sim>
-                     ${golden_name})
-    set_tests_properties(golden_${golden_name} PROPERTIES LABELS headless TIMEOUT 900)
-  endforeach()
+  # One test per run named in a list: <prefix><name>, the script playing that run, with the
+  # given ctest label.
+  function(corvane_match_runs list script prefix label)
+    file(STRINGS ${CMAKE_CURRENT_LIST_DIR}/match_sim/${list} lines REGEX "^[a-z]")
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+                 ${CMAKE_CURRENT_LIST_DIR}/match_sim/${list})
+    foreach(line ${lines})
+      string(REGEX MATCH "^[^ ]+" name "${line}")
+      add_test(NAME ${prefix}${name}
+               COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/match_sim/${script} $<TARGET_FILE:match_sim> ${name})
+      set_tests_properties(${prefix}${name} PROPERTIES LABELS ${label} TIMEOUT 900)
+    endforeach()
+  endfunction()
+  # Score bounds: whole 7-minute matches in which no side may score more than eight. Each
+  # costs some 20 s of CPU in the sanitized build, so they belong to the soak, all but the
+  # first runaway, which plays on every test run.
+  corvane_match_runs(score_bounds.list score_bound.sh score_bound_ soak)
+  set_tests_properties(score_bound_runaway_eng_bra_s3 PROPERTIES LABELS headless)
+  # Golden runs, each compared with tests/goldens/.
+  corvane_match_runs(goldens.list golden.sh golden_ headless)
 endif()

@@ -180,8 +180,14 @@ THeadlessMatchResult RunHeadlessMatch(const THeadlessMatchOptions& o) {
   uint64_t positions = 0;
   while (gEngineMode == 2 && gGameTime < limitMs) {
     const int step = gUpdateTime > 0 ? gUpdateTime : 16;
-    // The user presses on whenever the match waits for him.
-    if (TEngine_Match::canskip == 1) ScriptKeyPress(TScreen_Options::j_Button[0]);
+    // The user presses on where the match waits for him: the walk-out and the final
+    // whistle. A kick-off or a corner goes on by itself; skipping its walk-up would put all
+    // 22 players on exactly the same spots at every kick-off, which no watched computer match
+    // does, and a side that plays without chance would then play the same move every time.
+    const int state = TEngine_Match::state;
+    if (TEngine_Match::canskip == 1 && (state == kStateTunnel || state == kStateMatchOver)) {
+      ScriptKeyPress(TScreen_Options::j_Button[0]);
+    }
     AdvanceFakeClock(step);
     // Silent channels play on with the game clock, so a sound ends at the same update in
     // every run.

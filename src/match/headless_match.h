@@ -1,6 +1,7 @@
 // A whole match run without a window: computer against computer on the headless drawing
-// backend, silent audio and the fake clock, the kick key pressed for the user whenever the
-// match waits for it. Same options, same match, bit for bit. bench/match_sim prints its
+// backend, silent audio and the fake clock, the kick key pressed for the user where the match
+// waits for him (the walk-out and the final whistle; restarts are left to walk up by
+// themselves). Same options, same match, bit for bit. bench/match_sim prints its
 // summary; the tests call it directly.
 #pragma once
 #include <cstdint>

@@ -69,10 +69,15 @@ namespace {
 void DrawPitchPlan(const TRadarGeometry& g) {
   SetBlend(ALPHABLEND);
   SetScale(1, 1);
-  SetAlpha(0.5f);
-  SetColor(255, 255, 255);
   const float L = kLeft, R = static_cast<float>(2 * g.sx + kLeft);
   const float T = static_cast<float>(g.cy - g.gy), B = static_cast<float>(g.cy + g.gy);
+  // A dark backing a little wider than the plan: the pale plan and its lines would vanish over
+  // the white stand roof or a bright crowd, and it frames them over the grass.
+  SetAlpha(0.85f);
+  SetColor(0, 0, 0);
+  DrawRect(L - 3, T - 3, R - L + 6, B - T + 6);
+  SetAlpha(0.5f);
+  SetColor(255, 255, 255);
   DrawRect(L, T, R - L, B - T);
   SetAlpha(0.8f);
   const float cy = static_cast<float>(g.cy);

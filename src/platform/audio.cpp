@@ -344,8 +344,10 @@ void TSound::Ready() {
 
 namespace {
 
-// Sounds longer than this decode on a worker thread (the menu music); shorter ones at once.
-constexpr double kBackgroundSeconds = 20.0;
+// Sounds longer than this decode on a worker thread (the menu music, the crowd's loops, chants
+// and cheers, the rain), so that loading them costs start-up next to nothing; the short
+// effects decode at once, in less time than a thread takes to start.
+constexpr double kBackgroundSeconds = 2.0;
 
 }  // namespace
 
@@ -374,7 +376,10 @@ SoundPtr LoadSound(const std::string& path, int flags) {
     return sound;
   }
   if (total > 0 && double(total) / sound->rate > kBackgroundSeconds) {
-    // The worker owns the stream; the sound outlives it (its destructor cancels and joins).
+    // The first block decodes now, so a stream that cannot be decoded at all fails here as it
+    // would when decoded whole. The worker owns the stream; the sound outlives it (its
+    // destructor cancels and joins).
+    if (!DecodeBlock(*sound, *src)) return nullptr;
     sound->done = false;
     TSound* target = sound.get();
     sound->worker = std::thread([target, source = std::move(src)]() mutable {

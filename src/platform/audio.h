@@ -25,9 +25,10 @@ bool AudioDeviceOpen();
 void UseSilentAudio(bool on = true);   // tests: never open a device (closes an open one)
 
 // Ogg Vorbis from a path ("incbin::" included); flags SOUND_LOOP loops. Null when missing or
-// broken. A sound longer than 20 seconds decodes on a worker thread: the call returns once the
-// headers are read, and whatever needs the samples (playing, SoundFrames, SoundSamples) waits
-// for the rest; a long file whose body turns out broken keeps the frames that decoded (maybe 0).
+// broken. A sound longer than 2 seconds decodes on a worker thread: the call returns once the
+// headers and the first block are read (a stream of which nothing decodes is null, as when
+// decoded whole), and whatever needs the samples (playing, SoundFrames, SoundSamples) waits
+// for the rest; a long file whose body turns out broken keeps the frames that decoded.
 SoundPtr LoadSound(const std::string& path, int flags = 0);
 // A sound from samples already in memory (interleaved, -1..1; one or two channels). Null when
 // the channel count or rate is out of range.

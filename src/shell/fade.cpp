@@ -10,6 +10,7 @@
 #include "platform/graphics.h"
 #include "platform/system.h"
 #include "shell/shell.h"
+#include "shell/shell_internal.h"
 
 namespace {
 
@@ -29,6 +30,8 @@ void FadePass(float level, const ImagePtr& image, const std::string& text) {
   DrawImage(image, static_cast<float>(w2), static_cast<float>(h2), 0);
   if (!text.empty()) DrawMyText(text, 0, 0, 1, 1, 1.0f, 1.0f, "FFFFFF", fnt_Large);
   Flip(-1);
+  // A fade acts on no key or click, but closing the window ends the program at once.
+  EndOnCloseRequest();
 }
 
 void LowerMusic(float& music, float step) {
@@ -54,7 +57,10 @@ int DoFade(int direction, const ImagePtr& image, int waitMs, int fadeMusic, cons
       FadePass(level, image, text);
       if (waitMs > 0) {
         // Only the first pass holds; the wait is on the clock alone, drawing nothing.
-        while (!(ClockDiff(MilliSecs(), start) > waitMs)) Delay(1);
+        while (!(ClockDiff(MilliSecs(), start) > waitMs)) {
+          Delay(1);
+          EndOnCloseRequest();
+        }
         waitMs = 0;
       }
       if (fadeMusic != 0) LowerMusic(music, 0.02f);

@@ -10,8 +10,12 @@
 #include "platform/language.h"
 #include "platform/text.h"
 #include "shell/shell.h"
+#include "shell/shell_internal.h"
 
 int DrawLoadingScreen(int kind, int percent) {
+  // Setting up a match or replay does not return to the main loop: closing the window is
+  // answered here, and whatever else arrived is flushed below.
+  EndOnCloseRequest();
   ResetDrawing("FFFFFF", 1, 1, 0, 3);
   FlushKeys();
   FlushJoy();

@@ -3,6 +3,7 @@
 #include "assets/sound_catalogue.h"
 #include "core/screen.h"
 #include "platform/audio.h"
+#include "platform/graphics.h"
 #include "platform/gui/gui.h"
 #include "platform/input.h"
 #include "platform/language.h"
@@ -109,6 +110,8 @@ int TMessageBox::DoMessage(const std::string& key, int mode, const std::string& 
   int answer = -1;
   while (answer == -1) {
     MenuFrame();
+    // The frame polled the system: a close request ends the program, the box unanswered.
+    if (AppTerminate()) QuitGame();
     MenuNavigate(fore);
     while (PollEvent() != 0) {
       switch (EventID()) {

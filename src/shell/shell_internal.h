@@ -6,3 +6,6 @@ void DrawMenuFrame();
 void ResetNavigationState();
 void ResetMusicState();
 void ResetCreditsState();
+// Polls the system and ends the program when the window was asked to close; acts on nothing
+// else. The blocking loops that poll no input of their own call it once a pass.
+void EndOnCloseRequest();

@@ -94,14 +94,22 @@ TEST_F(RadarTest, PlanOfThePitchForBothSizes) {
     TScreen_Options::radar = c.radar;
     ClearRecordedDrawCalls();
     TEngine_Match::RenderRadar();
+    // A dark backing three pixels wider all round, then the translucent white plan on it:
+    // the plan reads over a white roof or a bright crowd as well as over the grass.
     const auto rects = Calls(DrawOp::Rect);
-    ASSERT_EQ(rects.size(), 1u);
-    EXPECT_EQ(rects[0].x, 20);
-    EXPECT_EQ(rects[0].y, 300 - c.gy);
-    EXPECT_EQ(rects[0].w, 2 * c.sx);
-    EXPECT_EQ(rects[0].h, 2 * c.gy);
-    EXPECT_EQ(rects[0].alpha, 0.5f);
-    EXPECT_EQ(rects[0].r + rects[0].g + rects[0].b, 3 * 255);
+    ASSERT_EQ(rects.size(), 2u);
+    EXPECT_EQ(rects[0].x, 17);
+    EXPECT_EQ(rects[0].y, 297 - c.gy);
+    EXPECT_EQ(rects[0].w, 2 * c.sx + 6);
+    EXPECT_EQ(rects[0].h, 2 * c.gy + 6);
+    EXPECT_GE(rects[0].alpha, 0.8f);
+    EXPECT_EQ(rects[0].r + rects[0].g + rects[0].b, 0);
+    EXPECT_EQ(rects[1].x, 20);
+    EXPECT_EQ(rects[1].y, 300 - c.gy);
+    EXPECT_EQ(rects[1].w, 2 * c.sx);
+    EXPECT_EQ(rects[1].h, 2 * c.gy);
+    EXPECT_EQ(rects[1].alpha, 0.5f);
+    EXPECT_EQ(rects[1].r + rects[1].g + rects[1].b, 3 * 255);
 
     const auto lines = Calls(DrawOp::Line);
     ASSERT_EQ(lines.size(), 11u);
@@ -169,10 +177,11 @@ TEST_F(RadarTest, DotsOfEveryPlayerThenTheBallOnTop) {
 }
 
 TEST_F(RadarTest, HiddenWhenOffAndDuringAGoalButNotInTheReplay) {
+  // Shown: the backing and the plan, two rectangles.
   struct Case { int radar, state; bool replay; size_t rects; } cases[] = {
       {0, kStateInPlay, false, 0}, {1, kStateGoal, false, 0}, {2, kStateGoal, false, 0},
-      {1, kStateCentre, false, 1}, {0, kStateGoal, true, 0},  {1, kStateGoal, true, 1},
-      {2, kStateInPlay, true, 1},
+      {1, kStateCentre, false, 2}, {0, kStateGoal, true, 0},  {1, kStateGoal, true, 2},
+      {2, kStateInPlay, true, 2},
   };
   for (const Case& c : cases) {
     TScreen_Options::radar = c.radar;

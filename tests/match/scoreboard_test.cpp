@@ -10,6 +10,8 @@
 
 namespace {
 
+constexpr int kGlyph = TDrawnText::kGlyph;
+
 class ScoreboardTest : public MatchTest {
  protected:
   void SetUp() override {
@@ -71,14 +73,17 @@ TEST_F(ScoreboardTest, ClockFlagsScoresAndNames) {
   TEngine_Match::scoreteam1 = 12;
   TEngine_Match::scoreteam2 = 3;
   const auto texts = Frame();
-  struct Want { const char* text; float x, y, scale; bool centred; } want[] = {
-      {"67 min", 400, 35, 1, true}, {"12", 70, 20, 0.5f, true}, {"3", 70, 50, 0.5f, true},
-      {"Home", 85, 20, 0.5f, false}, {"Away", 85, 50, 0.5f, false},
+  // x is where the text's left edge (0), centre (1) or right edge (2) stands. The clock keeps
+  // to the top right corner, its right edge 12 pixels in.
+  struct Want { const char* text; float x, y, scale; int align; } want[] = {
+      {"67 min", 788, 35, 1, 2}, {"12", 70, 20, 0.5f, 1}, {"3", 70, 50, 0.5f, 1},
+      {"Home", 85, 20, 0.5f, 0}, {"Away", 85, 50, 0.5f, 0},
   };
   for (const Want& w : want) {
     const TDrawnText* t = Find(texts, w.text);
     ASSERT_NE(t, nullptr) << w.text;
-    EXPECT_EQ(w.centred ? t->CentreX() : t->x, w.x) << w.text;
+    const float right = t->x + t->scale * kGlyph * static_cast<float>(t->text.size());
+    EXPECT_EQ(w.align == 0 ? t->x : w.align == 1 ? t->CentreX() : right, w.x) << w.text;
     EXPECT_EQ(t->CentreY(), w.y) << w.text;
     EXPECT_EQ(t->scale, w.scale) << w.text;
     EXPECT_EQ(t->alpha, 1.0f) << w.text;
@@ -93,6 +98,50 @@ TEST_F(ScoreboardTest, ClockFlagsScoresAndNames) {
   EXPECT_EQ(f1[0].sx, 0.3f);
   // In play, no hints, no prompt, no shoot-out.
   EXPECT_EQ(texts.size(), 5u);
+}
+
+// Every glyph and flag of the scoreboard lies on a dark backing drawn before it, at least half
+// as opaque as the glyph, so it reads over a bright crowd, a white roof or the boards; and the
+// clock keeps out of the top centre, where the top goal stands when the camera is at that end.
+TEST_F(ScoreboardTest, EveryTextStandsOnADarkBackingAndTheClockKeepsClearOfTheTopCentre) {
+  TEngine_Match::club1->name = "A much longer name";
+  TEngine_Match::penshootoutnumber = 9;
+  struct Case { int width, height, state; float hints; } cases[] = {
+      {800, 600, kStateTunnel, 1.0f}, {1920, 1080, kStateMatchOver, 0.4f}, {1024, 768, kStateInPlay, 0.0f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.width);
+    gScreenW = c.width;
+    gScreenH = c.height;
+    TEngine_Match::state = c.state;
+    scoreboard::hintalpha = c.hints;
+    const auto texts = Frame();
+    ASSERT_GE(texts.size(), 7u);
+    std::vector<TDrawCall> backings;
+    int glyphCount = 0;
+    for (const TDrawCall& d : RecordedDrawCalls()) {
+      if (d.op == DrawOp::Rect && d.r + d.g + d.b == 0) backings.push_back(d);
+      const char ch = glyphFont.GlyphOf(d.image);
+      const bool glyph = ch != 0;
+      const bool flag = d.image == flag1.get() || d.image == flag2.get();
+      if (d.op != DrawOp::Image || (!glyph && !flag) || !(d.alpha > 0)) continue;
+      glyphCount += glyph;
+      // A glyph from its top-left corner; a flag (84 x 60) about its centre.
+      const float w = (glyph ? kGlyph : 84) * d.sx, h = (glyph ? kGlyph : 60) * d.sy;
+      const float left = glyph ? d.x : d.x - w / 2, top = glyph ? d.y : d.y - h / 2;
+      bool backed = false;
+      for (const TDrawCall& b : backings) {
+        backed = backed || (b.x <= left && b.y <= top && left + w <= b.x + b.w && top + h <= b.y + b.h &&
+                            b.alpha >= 0.5f * d.alpha);
+      }
+      EXPECT_TRUE(backed) << (glyph ? std::string(1, ch) : "flag") << " at " << left
+                          << ", " << top;
+    }
+    EXPECT_GT(glyphCount, 0);
+    const TDrawnText* clock = Find(texts, "0 min");
+    ASSERT_NE(clock, nullptr);
+    EXPECT_GT(clock->x, 0.75f * static_cast<float>(c.width));
+  }
 }
 
 TEST_F(ScoreboardTest, HintsFadeInOverFortyDrawnFramesAndOutOverForty) {

@@ -92,6 +92,23 @@ TEST_F(AudioTest, DecodesStereoOggAtItsOwnRate) {
   EXPECT_NE(LoadSound(back), nullptr);
 }
 
+// Headers intact, every page after them garbage: the stream opens but nothing in it decodes.
+std::vector<uint8_t> BodyGarbled(const std::vector<uint8_t>& file) {
+  // The first page with a granule position past 0 is the first page of sound.
+  for (size_t at = 0; at + 14 <= file.size(); ++at) {
+    if (file[at] != 'O' || file[at + 1] != 'g' || file[at + 2] != 'g' || file[at + 3] != 'S') continue;
+    int64_t granule = 0;
+    for (int i = 7; i >= 0; --i) granule = granule << 8 | file[at + 6 + size_t(i)];
+    if (granule <= 0) continue;
+    std::vector<uint8_t> out(file.begin(), file.begin() + long(at));
+    out.resize(file.size(), 0xA5);
+    return out;
+  }
+  return {};
+}
+
+// Silent (decoded when read) and decoded at load (this 4-second file on the worker), a broken
+// file gives the same: null, or the frames that decoded.
 TEST_F(AudioTest, BrokenFilesGiveNullOrWhatDecoded) {
   TempDir dir;
   // Noise does not compress, so the file spans many pages.
@@ -111,20 +128,25 @@ TEST_F(AudioTest, BrokenFilesGiveNullOrWhatDecoded) {
       {"text.ogg", std::vector<uint8_t>{'n', 'o', 't', ' ', 'o', 'g', 'g'}},
       {"headers_cut.ogg", std::vector<uint8_t>(good.begin(), good.begin() + 60)},
       {"garbage.ogg", std::vector<uint8_t>(4096, 0xA5)},
+      {"body_garbled.ogg", BodyGarbled(good)},
   };
-  for (const Case& c : broken) {
-    ASSERT_TRUE(SaveBytes(dir / c.name, c.bytes));
-    EXPECT_EQ(LoadSound(dir / c.name), nullptr) << c.name;
-  }
-  EXPECT_EQ(LoadSound(dir / "missing.ogg"), nullptr);
-  EXPECT_EQ(LoadSound("incbin::Inc/NoSuchTrack.ogg"), nullptr);
-
-  // A file cut in the middle keeps the part that decoded.
+  ASSERT_FALSE(broken.back().bytes.empty());
+  for (const Case& c : broken) ASSERT_TRUE(SaveBytes(dir / c.name, c.bytes));
   ASSERT_TRUE(SaveBytes(dir / "cut.ogg", std::vector<uint8_t>(good.begin(), good.begin() + long(good.size() * 3 / 4))));
-  SoundPtr cut = LoadSound(dir / "cut.ogg");
-  ASSERT_NE(cut, nullptr);
-  EXPECT_GT(SoundFrames(cut), 44100u);
-  EXPECT_LT(SoundFrames(cut), 4u * 44100u);
+
+  for (bool silent : {true, false}) {
+    SCOPED_TRACE(silent ? "silent" : "decoded at load");
+    UseSilentAudio(silent);   // no device opens: the driver was chosen while silent
+    for (const Case& c : broken) EXPECT_EQ(LoadSound(dir / c.name), nullptr) << c.name;
+    EXPECT_EQ(LoadSound(dir / "missing.ogg"), nullptr);
+    EXPECT_EQ(LoadSound("incbin::Inc/NoSuchTrack.ogg"), nullptr);
+
+    // A file cut in the middle keeps the part that decoded.
+    SoundPtr cut = LoadSound(dir / "cut.ogg");
+    ASSERT_NE(cut, nullptr);
+    EXPECT_GT(SoundFrames(cut), 44100u);
+    EXPECT_LT(SoundFrames(cut), 4u * 44100u);
+  }
 }
 
 // While silent, a loaded sound decodes its samples only when they are read; it still plays for

@@ -386,4 +386,65 @@ TEST_F(Templates, ContactSheetOfPaintedPlayers) {
   ASSERT_TRUE(SavePixmapPNG(out, dir + "/players_contact_sheet.png"));
 }
 
+// Copies a cell of a painted sheet, mirrored when drawn facing left.
+void PutCell(TPixmap& sheet, const TPixmap& painted, int sheetFrame, bool mirror, int x0, int y0) {
+  const int cx = (sheetFrame % 16) * 128, cy = (sheetFrame / 16) * 128;
+  for (int y = 0; y < 128; ++y)
+    for (int x = 0; x < 128; ++x) {
+      const uint32_t px = painted.Pixel(cx + (mirror ? 127 - x : x), cy + y);
+      if ((px & 0xffffffu) == 0x08846Bu) continue;
+      sheet.Pixel(x0 + x, y0 + y) = px | 0xff000000u;
+    }
+}
+
+// The celebrations and commiserations as a match shows them: a row per animation, each frame
+// it draws in the facing it is drawn in (the left-facing ones mirrored), outfield player and
+// keeper side by side, so a look tells a scorer from a player who has just conceded.
+TEST_F(Templates, ContactSheetOfCelebrationsAndCommiserations) {
+  struct Row {
+    const char* name;
+    std::vector<int> frames;   // sheet frames, facing offset included
+    bool mirror;
+  };
+  auto down = [](std::vector<int> f) {
+    for (int& v : f) v += 128;
+    return f;
+  };
+  const Row rows[] = {
+      {"Celebrate1", {79}, false},
+      {"Celebrate2", down({20, 21, 22, 23, 24, 25, 26, 27}), false},
+      {"Celebrate3", {20, 21}, true},
+      {"Celebrate4", {24, 25, 26, 27, 28, 29}, false},
+      {"Celebrate5", {15, 79, 143, 15}, false},
+      {"Commiserate1 scratches his head", {84, 85}, false},
+      {"Commiserate2 falls on his face", {158}, false},
+      {"Commiserate3 falls on his knees", {22}, true},
+      {"Commiserate4 holds his head", {23}, false},
+  };
+  const int perRow = 8;
+  PixmapPtr out = CreatePixmap(2 * perRow * 128 + 64, int(std::size(rows)) * 128);
+  for (uint32_t& px : out->pixels) px = 0xff3C7A3Cu;
+  for (int keeper = 0; keeper < 2; ++keeper) {
+    TKitPtr kit = keeper ? TKit::CreateKit("30C040", "000000", "000000", "30C040", kTemplates + "Keeper.png")
+                         : TKit::CreateKit("D01020", "FFFFFF", "FFFFFF", "D01020", kTemplates + "Player.png");
+    ASSERT_TRUE(kit->pixmap);
+    PixmapPtr painted = kit->GetPaintedPlayer("000000", 2, -1, "F0F0F0");
+    for (size_t r = 0; r < std::size(rows); ++r) {
+      SCOPED_TRACE(rows[r].name);
+      for (size_t i = 0; i < rows[r].frames.size(); ++i) {
+        const int frame = rows[r].frames[i];
+        // Celebrate5 is shown in the player's own facing; its last cell is the left one.
+        const bool mirror = rows[r].mirror || (r == 4 && i == 3);
+        const uint32_t first = painted->Pixel((frame % 16) * 128 + 5, (frame / 16) * 128 + 5) & 0xffffffu;
+        EXPECT_EQ(first, 0x08846Bu) << "frame " << frame << " is a drawn cell";
+        PutCell(*out, *painted, frame, mirror, keeper * (perRow * 128 + 64) + int(i) * 128,
+                int(r) * 128);
+      }
+    }
+  }
+  const std::string dir = std::string(CORVANE_BUILD_DIR) + "/artifacts";
+  CreateDir(dir);
+  ASSERT_TRUE(SavePixmapPNG(out, dir + "/celebrations_contact_sheet.png"));
+}
+
 }  // namespace

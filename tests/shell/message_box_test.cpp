@@ -122,6 +122,18 @@ TEST_F(MessageBoxTest, TheLastSelectionOfADrainDecidesAndNothingIsLeftBehind) {
   EXPECT_TRUE(StubCalls().empty());   // the box never runs the dispatcher
 }
 
+// Closing the window while the box waits ends the program with status 0, the box unanswered.
+TEST_F(MessageBoxTest, ACloseRequestEndsTheProgram) {
+  ScriptCloseWindow();
+  int status = -1;
+  try {
+    TMessageBox::DoMessage("CMESSAGE_QUIT", 1, "", "", "", "", 0);
+  } catch (const ProgramEnded& e) {
+    status = e.status;
+  }
+  EXPECT_EQ(status, 0);
+}
+
 TEST_F(MessageBoxTest, ASkinWithoutTheButtonsAnswersNo) {
   LogRecorder log;
   struct Case {

@@ -1,5 +1,6 @@
 // The music check's ramp and tracks, the fades' passes, and the loading screen's frame.
 #include <cmath>
+#include <functional>
 
 #include "shell_fixture.h"
 
@@ -153,6 +154,49 @@ TEST_F(FadeTest, HoldAndMusic) {
     EXPECT_EQ(MilliSecs(), t);
   }
   EXPECT_FLOAT_EQ(ChannelVolume(chn_Music), 0.7f);
+}
+
+// The blocking passes poll no input of their own: a close request ends the program with status
+// 0 at the first pass that sees it; a key or click waiting there is left for the frames after.
+TEST_F(FadeTest, ACloseRequestEndsTheProgramAndNothingElseActs) {
+  imgStar = CreateImage(16, 16);
+  ImagePtr picture = CreateImage(100, 50);
+  imgBg_Main = CreateImage(64, 48);
+  struct Case {
+    const char* name;
+    std::function<void()> pass;
+    int flipsBeforeTheEnd;
+  };
+  const Case cases[] = {
+      {"fade in", [&] { DoFade(1, picture, 0, 0, ""); }, 1},
+      {"fade out with a hold", [&] { DoFade(0, picture, 2500, 0, ""); }, 1},
+      {"winner's fade with its text", [&] { DoFade(1, picture, 2500, 0, "WINNER"); }, 1},
+      {"loading frame", [] { DrawLoadingScreen(1, 50); }, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ResetInput();
+    ClearRecordedDrawCalls();
+    ScriptKeyPress(KEY_ESCAPE);
+    ScriptMouseButton(1, true);
+    ScriptMouseButton(1, false);
+    ScriptCloseWindow();
+    int status = -1;
+    try {
+      c.pass();
+    } catch (const ProgramEnded& e) {
+      status = e.status;
+    }
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(CountDraws("flip"), c.flipsBeforeTheEnd);
+  }
+  // Without a close request every pass runs, and the key still waits for the next frame.
+  ResetInput();
+  ClearRecordedDrawCalls();
+  ScriptKeyPress(KEY_ESCAPE);
+  DoFade(0, picture, 0, 0, "");
+  EXPECT_EQ(CountDraws("flip"), 51);
+  EXPECT_EQ(KeyHit(KEY_ESCAPE), 1);
 }
 
 class LoadingTest : public ShellTest {

@@ -59,6 +59,12 @@ class TGlyphFont {
     return texts;
   }
 
+  // The character an image draws when it is one of this font's glyphs, else 0.
+  char GlyphOf(const TImage* image) const {
+    auto glyph = glyphs.find(image);
+    return glyph == glyphs.end() ? 0 : glyph->second;
+  }
+
   BitmapFontPtr font;
 
  private:

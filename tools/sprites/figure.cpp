@@ -119,7 +119,7 @@ Skeleton Build(const Pose& pose, const Measures& m, bool keeper) {
     const Limb& a = *arms[i];
     k.shoulder[i] = k.chestTop + k.chest.l * (side * m.shoulderHalf) - k.chest.u * 1.8f;
     V3 upper = k.chest.To(LimbDir(a.flex, a.abd, side));
-    V3 fore = k.chest.To(LimbDir(a.flex + a.bend, a.abd, side));
+    V3 fore = k.chest.To(LimbDir(a.flex + a.bend, a.abd - a.across, side));
     k.elbow[i] = k.shoulder[i] + upper * m.upperArm;
     k.wrist[i] = k.elbow[i] + fore * m.forearm;
     k.hand[i] = k.wrist[i] + fore * (keeper ? 2.8f : 2.2f);

@@ -22,9 +22,10 @@ constexpr uint32_t kBallBlack = 0xff26262Au;
 
 // Angles in degrees. An arm or leg: flex swings it forward from hanging straight down (90
 // points it forward, 180 straight up), abd lifts it out to the side, bend folds the elbow or
-// knee (the knee backwards), foot turns the foot (legs only).
+// knee (the knee backwards), foot turns the foot (legs only), across turns the forearm in
+// toward the body's middle (arms only), so a hand can reach the head or the chest.
 struct Limb {
-  float flex = 0, abd = 0, bend = 0, foot = 0;
+  float flex = 0, abd = 0, bend = 0, foot = 0, across = 0;
 };
 
 enum class Facing { Right, Up, Down };

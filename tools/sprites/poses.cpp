@@ -135,39 +135,93 @@ Pose Header(int k) {
   return p;
 }
 
-// Frames 20 to 29: hands to the head, kneeling, holding the head, and a run with a fist up.
-Pose Gesture(int f) {
+// An arm whose forearm folds back in toward the head or chest.
+Limb Fold(float flex, float abd, float bend, float across) { return {flex, abd, bend, 0, across}; }
+
+Pose Kneel(Pose p) {
+  p.legL = p.legR = L(0, 8, 92, 40);
+  return p;
+}
+
+// Frames 20 to 23 mean one thing seen from the side and another from behind or in front, as
+// the celebrations and commiserations use them: from the side a knee slide with the arms going
+// up (20, 21), on his knees with his head bowed (22) and both hands on his head (23); from
+// behind a hand scratching the back of the head (20, 21); from the front a dance with the arms
+// up, on his knees among it (20 to 23).
+Pose SideGesture(int f) {
   Pose p = Stand(0);
   switch (f) {
     case 20:
-      p.armR = L(152, 32, 122);
-      p.headPitch = 10;
-      p.side = -4;
+      p = Kneel(p);
+      p.lean = -16;
+      p.headPitch = -22;
+      p.armL = p.armR = L(118, 52, 24);
       break;
     case 21:
-      p.armL = p.armR = L(150, 42, 128);
-      p.lean = -6;
-      p.headPitch = -12;
+      p = Kneel(p);
+      p.lean = -20;
+      p.headPitch = -28;
+      p.armL = p.armR = L(168, 22, 8);
       break;
     case 22:
-      p.legL = p.legR = L(0, 8, 92, 40);
-      p.armL = p.armR = L(25, 30, 15);
-      p.lean = -4;
-      p.headPitch = -20;
+      p = Kneel(p);
+      p.lean = 24;
+      p.headPitch = 34;
+      p.armL = p.armR = L(22, 12, 28);
       break;
-    case 23:
-      p.armL = p.armR = L(128, 48, 140);
-      p.lean = 18;
-      p.headPitch = 22;
+    default:   // 23
+      p.lean = 12;
+      p.headPitch = 30;
+      p.armL = p.armR = Fold(138, 48, 84, 112);
       break;
-    default: {
-      p = Run(f - 24, 0.85f, 8);
-      float pump = std::sin((f - 24) * kPi / 3);
-      p.armR = L(165 + 10 * pump, 18, 10 + 10 * pump);
-      p.headPitch = -20;
-      break;
-    }
   }
+  return p;
+}
+
+Pose BackGesture(int f) {
+  Pose p = Stand(0);
+  p.headPitch = 12;
+  p.side = -4;
+  p.armR = f == 20 ? Fold(162, 44, 58, 100) : Fold(156, 40, 66, 106);
+  return p;
+}
+
+Pose FrontGesture(int f) {
+  Pose p = Stand(0);
+  p.headPitch = -18;
+  switch (f) {
+    case 20:
+      p.armR = L(164, 24, 14);
+      break;
+    case 21:
+      p.armL = p.armR = L(150, 44, 12);
+      p.lean = -6;
+      break;
+    case 22:
+      p = Kneel(p);
+      p.lean = -8;
+      p.armL = p.armR = L(160, 30, 10);
+      break;
+    default:   // 23
+      p.armL = p.armR = L(170, 18, 6);
+      p.legL = p.legR = L(10, 5, 30, 20);
+      p.lift = 3;
+      break;
+  }
+  return p;
+}
+
+// Frames 20 to 29: the gestures above, and a run with a fist up.
+Pose Gesture(int f, Facing facing) {
+  if (f <= 23) {
+    if (facing == Facing::Up) return BackGesture(f);
+    if (facing == Facing::Down) return FrontGesture(f);
+    return SideGesture(f);
+  }
+  Pose p = Run(f - 24, 0.85f, 8);
+  float pump = std::sin((f - 24) * kPi / 3);
+  p.armR = L(165 + 10 * pump, 18, 10 + 10 * pump);
+  p.headPitch = -20;
   return p;
 }
 
@@ -301,7 +355,7 @@ Pose FramePose(int frame, Facing facing) {
   if (frame == 15) return ArmsUp();
   if (frame <= 17) return ThrowIn(frame == 17);
   if (frame <= 19) return Header(frame - 18);
-  if (frame <= 29) return Gesture(frame);
+  if (frame <= 29) return Gesture(frame, facing);
   if (frame == 30) {
     Pose p = Fall(1);
     p.armL = L(140, 50, 30);

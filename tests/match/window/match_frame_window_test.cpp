@@ -142,10 +142,17 @@ TEST(MatchFrameWindow, RadarAndScoreboardStandOutOverThePitch) {
   const uint32_t radarArea = shot->pixels[static_cast<size_t>(250 * 800 + 60)];
   EXPECT_GT(Brightness(radarArea), kGrassR + kGrassG + kGrassB + 150);
   EXPECT_TRUE(Grass(shot->pixels[static_cast<size_t>(300 * 800 + 170)]));   // right of it
-  // Flags, scores and names at the top left, the clock at the top centre, the hints below.
+  // Flags, scores and names at the top left, the clock at the top right, the hints below, each
+  // on a backing darker than the grass; the top centre, where the top goal stands when the
+  // camera is at that end, left clear.
   EXPECT_GT(Marked(shot, 15, 8, 200, 62), 600);
-  EXPECT_GT(Marked(shot, 360, 20, 440, 50), 100);
+  EXPECT_GT(Marked(shot, 700, 20, 790, 50), 100);
   EXPECT_GT(Marked(shot, 8, 72, 200, 128), 300);
+  EXPECT_EQ(Marked(shot, 300, 0, 500, 70), 0);
+  for (const auto& [x, y] : {std::pair{9, 7}, std::pair{9, 128}, std::pair{789, 20}}) {
+    SCOPED_TRACE(std::to_string(x) + ", " + std::to_string(y));
+    EXPECT_LT(Brightness(shot->pixels[static_cast<size_t>(y * 800 + x)]), (kGrassR + kGrassG + kGrassB) / 2);
+  }
   EXPECT_EQ(Marked(shot, 500, 80, 780, 200), 0);   // nothing where nothing belongs
 
   // The end of a shoot-out: the prompt at the centre, the record at the bottom left.
