@@ -17,6 +17,7 @@ TButton* TMessageBox::btn_MessageBox_Yes = nullptr;
 TButton* TMessageBox::btn_MessageBox_No = nullptr;
 TTextField* TMessageBox::txt_MessageBox_Txt = nullptr;
 int TMessageBox::bMessageBoxIsUp = 0;
+std::function<void(int)> TMessageBox::passHook;
 
 int TMessageBox::SetUp() {
   pan_MessageBoxBack = dynamic_cast<TPanel*>(GetGadget("pan_messageboxback"));
@@ -107,7 +108,8 @@ int TMessageBox::DoMessage(const std::string& key, int mode, const std::string& 
   OpenPopUp("pan_messageboxfore");
 
   int answer = -1;
-  while (answer == -1) {
+  for (int pass = 0; answer == -1; ++pass) {
+    if (passHook) passHook(pass);
     MenuFrame();
     MenuNavigate(fore);
     while (PollEvent() != 0) {
@@ -141,4 +143,5 @@ void TMessageBox::ResetForTests() {
   btn_MessageBox_Yes = btn_MessageBox_No = nullptr;
   txt_MessageBox_Txt = nullptr;
   bMessageBoxIsUp = 0;
+  passHook = nullptr;
 }
