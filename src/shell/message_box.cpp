@@ -18,6 +18,7 @@ TButton* TMessageBox::btn_MessageBox_Yes = nullptr;
 TButton* TMessageBox::btn_MessageBox_No = nullptr;
 TTextField* TMessageBox::txt_MessageBox_Txt = nullptr;
 int TMessageBox::bMessageBoxIsUp = 0;
+std::function<void(int)> TMessageBox::passHook;
 
 int TMessageBox::SetUp() {
   pan_MessageBoxBack = dynamic_cast<TPanel*>(GetGadget("pan_messageboxback"));
@@ -108,7 +109,8 @@ int TMessageBox::DoMessage(const std::string& key, int mode, const std::string& 
   OpenPopUp("pan_messageboxfore");
 
   int answer = -1;
-  while (answer == -1) {
+  for (int pass = 0; answer == -1; ++pass) {
+    if (passHook) passHook(pass);
     MenuFrame();
     // The frame polled the system: a close request ends the program, the box unanswered.
     if (AppTerminate()) QuitGame();
@@ -144,4 +146,5 @@ void TMessageBox::ResetForTests() {
   btn_MessageBox_Yes = btn_MessageBox_No = nullptr;
   txt_MessageBox_Txt = nullptr;
   bMessageBoxIsUp = 0;
+  passHook = nullptr;
 }

@@ -27,42 +27,13 @@
 #include "support/temp_dir.h"
 #include "tournament/fixture.h"
 #include "tournament/nation.h"
+#include "walk_steps.h"
 
 namespace {
 
 const std::string kData = CORVANE_BUNDLE_DIR "/Contents/Resources/Data/";
 using Options = TScreen_Options;
-
-// Main loop passes for about ms milliseconds of real time.
-void Passes(int ms) {
-  const int start = MilliSecs();
-  while (ClockDiff(MilliSecs(), start) < ms) MainLoopPass();
-}
-
-// A tap of a key through SDL: down in one pass, up in a later one.
-void Tap(int key) {
-  ASSERT_TRUE(PushSDLKeyEvent(key, true));
-  Passes(60);
-  ASSERT_TRUE(PushSDLKeyEvent(key, false));
-  Passes(60);
-}
-
-// How far the human's player moves across the pitch while the key is held, summed over the
-// passes in which the same player stayed under the human's control.
-float AcrossWhileHeld(int key, int ms) {
-  EXPECT_TRUE(PushSDLKeyEvent(key, true));
-  float moved = 0;
-  const int start = MilliSecs();
-  while (ClockDiff(MilliSecs(), start) < ms && gEngineMode == 2) {
-    TPlayer* before = TPlayer::GetHumanPlayer();
-    const float x = before ? before->x : 0;
-    MainLoopPass();
-    if (before && TPlayer::GetHumanPlayer() == before) moved += before->x - x;
-  }
-  EXPECT_TRUE(PushSDLKeyEvent(key, false));
-  Passes(100);
-  return moved;
-}
+using namespace walk;
 
 TEST(MatchKeysWalk, KeysPushedThroughSdlSteerTheHumanAndClosingTheWindowEndsTheProgram) {
   TempDir save;
