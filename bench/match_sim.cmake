@@ -2,7 +2,8 @@
 # clock, its summary printed. match_sim_repeatable runs two seeds twice each, in two processes,
 # and checks that a seed always prints the same (the measured lines aside); the golden runs
 # compare summaries with tests/goldens/.
-add_executable(match_sim ${CMAKE_CURRENT_LIST_DIR}/match_sim/match_sim.cpp)
+add_executable(match_sim ${CMAKE_CURRENT_LIST_DIR}/match_sim/match_sim.cpp
+                         ${CMAKE_CURRENT_LIST_DIR}/match_sim/demo_bot.cpp)
 target_link_libraries(match_sim PRIVATE corvane_game)
 # The embedded player and keeper templates: the painted sheets' pixels decide ball contact.
 corvane_embed_files(match_sim ${CORVANE_EMBEDDED_FILES})

@@ -5,6 +5,10 @@
 //
 //   match_sim [--seed N] [--minutes 3|5|7] [--home XXX] [--away YYY] [--difficulty 1|2|3]
 //             [--rain on|off] [--data DIR] [--no-render]
+//
+// Demos of human play: --record-demo FILE --bot scorer|fouler|shootout [--human home|away]
+// [--knockout] [--stop-ms N] plays the match with a scripted human and writes his commands;
+// --demo FILE plays a demo again (its own set-up; only --data applies) and prints its summary.
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -14,13 +18,18 @@
 #include <filesystem>
 #include <string>
 
+#include "demo_bot.h"
+#include "match/demo_run.h"
 #include "match/headless_match.h"
 
 namespace {
 
 constexpr const char* kUsage =
     "usage: match_sim [--seed N] [--minutes 3|5|7] [--home XXX] [--away YYY] "
-    "[--difficulty 1|2|3] [--rain on|off] [--data DIR] [--no-render]\n";
+    "[--difficulty 1|2|3] [--rain on|off] [--data DIR] [--no-render]\n"
+    "       match_sim --record-demo FILE --bot scorer|fouler|shootout [--human home|away] "
+    "[--knockout] [--stop-ms N] [match options]\n"
+    "       match_sim --demo FILE [--data DIR]\n";
 
 int Usage(const std::string& problem) {
   std::fprintf(stderr, "match_sim: %s\n", problem.c_str());
@@ -36,10 +45,40 @@ bool ToInt(const char* text, int& value) {
   return true;
 }
 
+struct TDemoArgs {
+  std::string record, play, bot, human = "home";
+};
+
+// Records or plays a demo; the summary of the match goes to `r`. False with a message printed
+// when the demo cannot be read or written.
+bool RunDemo(const TDemoArgs& d, THeadlessMatchOptions o, THeadlessMatchResult& r) {
+  std::string error;
+  if (!d.play.empty()) {
+    TDemo demo;
+    if (!LoadDemoFile(d.play, demo, error)) {
+      std::fprintf(stderr, "match_sim: %s\n", error.c_str());
+      return false;
+    }
+    r = PlayDemo(demo, o.appLoc, o.saveLoc);
+    return true;
+  }
+  (d.human == "away" ? o.controller2 : o.controller1) = 1;
+  ResetDemoBot(d.bot);
+  o.beforeUpdate = StepDemoBot;
+  TDemo demo;
+  r = RecordDemo(o, demo);
+  if (r.error.empty() && !SaveDemoFile(d.record, demo, error)) {
+    std::fprintf(stderr, "match_sim: %s\n", error.c_str());
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   THeadlessMatchOptions o;
+  TDemoArgs demo;
   o.appLoc = CORVANE_MATCH_SIM_DATA;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
@@ -51,6 +90,10 @@ int main(int argc, char** argv) {
       o.render = false;
       continue;
     }
+    if (arg == "--knockout") {
+      o.matchtype = 2;
+      continue;
+    }
     if (i + 1 >= argc) return Usage("missing value after " + arg);
     const char* value = argv[++i];
     bool ok = true;
@@ -60,6 +103,17 @@ int main(int argc, char** argv) {
     else if (arg == "--home") o.home = value;
     else if (arg == "--away") o.away = value;
     else if (arg == "--data") o.appLoc = value;
+    else if (arg == "--stop-ms") ok = ToInt(value, o.stopAfterMs);
+    else if (arg == "--record-demo") demo.record = value;
+    else if (arg == "--demo") demo.play = value;
+    else if (arg == "--bot") {
+      demo.bot = value;
+      if (!IsDemoBotKind(demo.bot)) return Usage("--bot takes scorer, fouler or shootout");
+    }
+    else if (arg == "--human") {
+      demo.human = value;
+      if (demo.human != "home" && demo.human != "away") return Usage("--human takes home or away");
+    }
     else if (arg == "--rain") {
       const std::string v = value;
       if (v != "on" && v != "off") return Usage("--rain takes on or off");
@@ -69,6 +123,8 @@ int main(int argc, char** argv) {
     if (!ok) return Usage("not a whole number: " + std::string(value));
   }
   if (!o.appLoc.empty() && o.appLoc.back() != '/') o.appLoc += '/';
+  if (!demo.record.empty() && demo.bot.empty()) return Usage("--record-demo needs --bot");
+  if (!demo.record.empty() && !demo.play.empty()) return Usage("record or play a demo, not both");
 
   // The match writes its options file at the end: into a folder of its own.
   std::error_code ec;
@@ -79,9 +135,13 @@ int main(int argc, char** argv) {
   o.saveLoc = save.string() + "/";
 
   const std::clock_t cpuStart = std::clock();
-  const THeadlessMatchResult r = RunHeadlessMatch(o);
+  THeadlessMatchResult r;
+  const bool demoRun = !demo.record.empty() || !demo.play.empty();
+  const bool demoOk = !demoRun || RunDemo(demo, o, r);
+  if (!demoRun) r = RunHeadlessMatch(o);
   const double cpuSeconds = static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
   std::filesystem::remove_all(save, ec);
+  if (!demoOk) return 1;
   if (!r.error.empty()) {
     std::fprintf(stderr, "match_sim: %s\n", r.error.c_str());
     return 1;

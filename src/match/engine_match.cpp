@@ -8,6 +8,7 @@
 #include "core/loaders.h"
 #include "core/settings.h"
 #include "launcher/launcher.h"
+#include "match/human_command.h"
 #include "match/match_sounds.h"
 #include "match/replay_file.h"
 #include "match/scoreboard.h"
@@ -149,6 +150,8 @@ int TEngine_Match::SetUp() {
 
 int TEngine_Match::Update() {
   MatchTraceEntry("TEngine_Match.Update");
+  // The humans' controls are read here once; every reader in this update sees the same.
+  THumanInput::Sample();
   const int t = ++replayframetime;
   MatchTraceStep("RecordReplayFrame");
   RecordReplayFrame(t);
@@ -272,5 +275,6 @@ void TEngine_Match::ResetForTests() {
   for (SoundPtr& sound : sndCrowdChants) sound.reset();
   match_sounds::ResetForTests();
   scoreboard::ResetForTests();
+  THumanInput::Reset();
   SetMatchTraceLevel(1);
 }

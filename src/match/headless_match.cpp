@@ -127,12 +127,19 @@ THeadlessMatchResult RunHeadlessMatch(const THeadlessMatchOptions& o) {
   r.difficulty = o.difficulty;
   r.minutes = o.minutes;
   r.rain = o.rain < 0 ? -1 : o.rain > 0 ? 1 : 0;
+  r.controller1 = o.controller1 == 1 ? 1 : 0;
+  r.controller2 = o.controller2 == 1 ? 1 : 0;
+  r.matchtype = o.matchtype;
   if (o.minutes != 3 && o.minutes != 5 && o.minutes != 7) {
     r.error = "the match length must be 3, 5 or 7 minutes";
     return r;
   }
   if (o.difficulty < 1 || o.difficulty > 3) {
     r.error = "the difficulty must be 1, 2 or 3";
+    return r;
+  }
+  if (o.matchtype < TFixture::MATCH_QUICK || o.matchtype > TFixture::MATCH_KNOCKOUT) {
+    r.error = "the match type must be 0 (quick), 1 (group) or 2 (knock-out)";
     return r;
   }
   UseHeadlessGraphics(true);
@@ -153,7 +160,7 @@ THeadlessMatchResult RunHeadlessMatch(const THeadlessMatchOptions& o) {
   TFixture fixture;
   fixture.hometeam = home->id;
   fixture.awayteam = away->id;
-  fixture.matchtype = TFixture::MATCH_QUICK;
+  fixture.matchtype = o.matchtype;
 
   TScreen_Options::ResetStoreForTests();
   TScreen_Options::difficulty = o.difficulty;
@@ -167,7 +174,7 @@ THeadlessMatchResult RunHeadlessMatch(const THeadlessMatchOptions& o) {
   gStartTime = MilliSecs();
   // Both sides in their home kits unless those clash, as the kit screen opens.
   const int kit2 = TNation::HomeKitsClash(*home, *away) ? 1 : 0;
-  TEngine_Match::SetUpMatch(&fixture, 0, kit2, 0, 0, 0, 0);
+  TEngine_Match::SetUpMatch(&fixture, 0, kit2, r.controller1, r.controller2, 0, 0);
   // After the match's own draw, so the generator runs on as in any match of this seed.
   if (r.rain == 1) TWeather::SetWeatherTimes(-1, 1000);
   if (r.rain == 0) TWeather::SetWeatherTimes(250, 250);
@@ -188,6 +195,7 @@ THeadlessMatchResult RunHeadlessMatch(const THeadlessMatchOptions& o) {
     if (TEngine_Match::canskip == 1 && (state == kStateTunnel || state == kStateMatchOver)) {
       ScriptKeyPress(TScreen_Options::j_Button[0]);
     }
+    if (o.beforeUpdate) o.beforeUpdate();
     AdvanceFakeClock(step);
     // Silent channels play on with the game clock, so a sound ends at the same update in
     // every run.
@@ -255,6 +263,10 @@ std::string THeadlessMatchResult::Summary() const {
   s += "match: " + home + " v " + away + ", seed " + std::to_string(seed) + ", difficulty " +
        std::to_string(difficulty) + ", " + std::to_string(minutes) + " minutes, rain " +
        RainText(rain) + "\n";
+  // Only in human or knock-out runs, so a computer's quick match reads as it always has.
+  if (controller1 != 0 || controller2 != 0 || matchtype != TFixture::MATCH_QUICK)
+    s += "humans: " + pair(controller1, controller2) + ", match type " +
+         std::to_string(matchtype) + "\n";
   s += "result: " + home + " " + std::to_string(score1) + "-" + std::to_string(score2) + " " +
        away + "\n";
   s += "penalties: " + pair(penscore1, penscore2) + "\n";

@@ -1,7 +1,8 @@
-// A whole match run without a window: computer against computer on the headless drawing
-// backend, silent audio and the fake clock, the kick key pressed for the user where the match
-// waits for him (the walk-out and the final whistle; restarts are left to walk up by
-// themselves). Same options, same match, bit for bit. bench/match_sim prints its
+// A whole match run without a window: computer against computer (or humans' commands from a
+// script or a demo) on the headless drawing backend, silent audio and the fake clock, the kick
+// key pressed for the user where the match waits for him (the walk-out and the final whistle;
+// restarts are left to walk up by themselves). Same options, same match, bit for bit.
+// bench/match_sim prints its
 // summary; the tests call it directly.
 #pragma once
 #include <cstdint>
@@ -22,6 +23,11 @@ struct THeadlessMatchOptions {
   bool render = true;       // draw every frame (screen messages leave the queue when drawn)
   int rain = -1;            // -1 as the match draws it, 0 dry, 1 raining from kick-off to the end
   int stopAfterMs = 0;      // > 0: stop after this much game time, ended or not (short tests)
+  int controller1 = 0;      // 1: a human steers the side (his commands: human_command.h)
+  int controller2 = 0;
+  int matchtype = 0;        // TFixture's match type; knock-out plays extra time and penalties
+  // Called before every step: a scripted human's hands on the controls.
+  std::function<void()> beforeUpdate;
   // Called after every update with the match's globals current (tests check invariants).
   std::function<void()> onUpdate;
 };
@@ -42,6 +48,7 @@ struct THeadlessMatchResult {
                                       // state, half, minute and score after every update
   bool ended = false;                 // the match reached its end (not the time limit)
   int seed = 0, difficulty = 0, minutes = 0, rain = -1;   // the options it ran with
+  int controller1 = 0, controller2 = 0, matchtype = 0;
   TMatchSideStats stats[2];           // home, away
   std::vector<TMatchGoal> goals;      // in the order scored (the shoot-out's kicks aside)
 

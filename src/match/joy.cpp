@@ -4,9 +4,7 @@
 #include <cmath>
 
 #include "core/maths.h"
-#include "launcher/launcher.h"
-#include "menus/options_store.h"
-#include "platform/input.h"
+#include "match/human_command.h"
 #include "shell/shell.h"
 
 TJoy TJoy::CreateJoy() { return TJoy{}; }
@@ -18,46 +16,42 @@ constexpr float kDecay = 0.9f;
 void Push(float& axis, float step) { axis = static_cast<float>(static_cast<double>(axis) + step); }
 }  // namespace
 
+void TJoy::PushHeld(const THumanControls& held) {
+  if (held.left) Push(axis_x, -kStep);
+  if (held.right) Push(axis_x, kStep);
+  if (held.up) Push(axis_y, -kStep);
+  if (held.down) Push(axis_y, kStep);
+}
+
+// A swallowed control yields nothing, and its presses stay pending, until it is released.
+void TJoy::ReadKick(const THumanControls& controls, int human, int device) {
+  if (kickenabled != 0) {
+    if (THumanInput::TakeKickHits(human, device) != 0) kickbuttonhits = gGameTime;
+    kickbuttondown = controls.kickdown ? 1 : 0;
+  } else {
+    kickbuttonhits = 0;
+    kickbuttondown = 0;
+    if (!controls.kickdown) kickenabled = 1;
+  }
+}
+
 int TJoy::Update(int human) {
   const int d = static_cast<int>(direction);
-  const int device = (human == 0 || human == 1) ? TScreen_Options::j_Control[human] : -1;
-  if (device == 0) {
-    const int slot = human == 1 ? 2 : 0;
-    if (KeyDown(TScreen_Options::j_Left[slot])) Push(axis_x, -kStep);
-    if (KeyDown(TScreen_Options::j_Right[slot])) Push(axis_x, kStep);
-    if (KeyDown(TScreen_Options::j_Up[slot])) Push(axis_y, -kStep);
-    if (KeyDown(TScreen_Options::j_Down[slot])) Push(axis_y, kStep);
-    const int button = TScreen_Options::j_Button[slot];
-    if (kickenabled != 0) {
-      if (KeyHit(button) != 0) kickbuttonhits = gGameTime;
-      kickbuttondown = KeyDown(button) ? 1 : 0;
+  const bool known = human == 0 || human == 1;
+  THumanCommand none;
+  none.device = -1;   // no such human: no control is read
+  const THumanCommand& c = known ? THumanInput::command[human] : none;
+  if (c.device == 0) {
+    PushHeld(c.keys);
+    ReadKick(c.keys, human, 0);
+  } else if (c.device == 1 && c.joypad) {
+    if (c.stick) {
+      axis_x = c.stickx;
+      axis_y = c.sticky;
     } else {
-      kickbuttonhits = 0;
-      kickbuttondown = 0;
-      if (!KeyDown(button)) kickenabled = 1;
+      PushHeld(c.pad);
     }
-  } else if (device == 1 && gJoyCount > human) {
-    // The first human's joypad is joypad 0, the second's joypad 1, read only while attached.
-    const int slot = human == 1 ? 3 : 1;
-    const int port = human;
-    if (TScreen_Options::j_Left[slot] == -1) {
-      axis_x = JoyX(port);
-      axis_y = JoyY(port);
-    } else {
-      if (JoyDown(TScreen_Options::j_Left[slot], port)) Push(axis_x, -kStep);
-      if (JoyDown(TScreen_Options::j_Right[slot], port)) Push(axis_x, kStep);
-      if (JoyDown(TScreen_Options::j_Up[slot], port)) Push(axis_y, -kStep);
-      if (JoyDown(TScreen_Options::j_Down[slot], port)) Push(axis_y, kStep);
-    }
-    const int button = TScreen_Options::j_Button[slot];
-    if (kickenabled != 0) {
-      if (JoyHit(button, port) != 0) kickbuttonhits = gGameTime;
-      kickbuttondown = JoyDown(button, port) ? 1 : 0;
-    } else {
-      kickbuttonhits = 0;
-      kickbuttondown = 0;
-      if (!JoyDown(button, port)) kickenabled = 1;
-    }
+    ReadKick(c.pad, human, 1);
   }
   axis_x = static_cast<float>(static_cast<double>(axis_x) * kDecay);
   axis_y = static_cast<float>(static_cast<double>(axis_y) * kDecay);

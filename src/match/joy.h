@@ -1,8 +1,11 @@
 // One player's virtual stick and kick control. Held direction keys or buttons push an axis by
 // a fixed step per update, both axes decay each update, and the direction eases toward the
 // stick's angle, so keys give a soft, accelerating stick; an analogue stick gives its own
-// position through the same decay. Computer players write the same fields directly.
+// position through the same decay. A human's controls come from his command of the update
+// (human_command.h). Computer players write the same fields directly.
 #pragma once
+
+struct THumanControls;
 
 struct TJoy {
   float axis_x = 0;        // -1 left .. 1 right
@@ -20,4 +23,8 @@ struct TJoy {
   float GetActualDirection() const;
   // Axes, force and kick fields to 0; direction and kickenabled stay. Returns 0.
   int Clear();
+
+ private:
+  void PushHeld(const THumanControls& held);
+  void ReadKick(const THumanControls& controls, int human, int device);
 };

@@ -3,6 +3,7 @@
 #include "core/screen_message.h"
 #include "launcher/launcher.h"
 #include "match/engine_match.h"
+#include "match/human_command.h"
 #include "menus/options_store.h"
 #include "platform/input.h"
 #include "platform/system.h"
@@ -22,6 +23,13 @@ void Zoom(float step) {
 int Pressed(const int* binding) {
   int pressed = KeyHit(binding[0]);
   if (pressed == 0 && gJoyCount != 0) pressed = JoyHit(binding[1], 0);
+  return pressed;
+}
+
+// The first human's kick control, from his command: it is play, so a demo carries it.
+int KickPressed() {
+  int pressed = THumanInput::TakeKickHits(0, 0);
+  if (pressed == 0 && THumanInput::command[0].joypad) pressed = THumanInput::TakeKickHits(0, 1);
   return pressed;
 }
 
@@ -55,7 +63,7 @@ int TEngine_Match::CheckInput() {
     return 0;
   }
   canskip = SkipAllowed();
-  if (canskip == 1 && Pressed(TScreen_Options::j_Button) != 0) {
+  if (canskip == 1 && KickPressed() != 0) {
     SkipTime();
     return 0;
   }

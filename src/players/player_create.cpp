@@ -4,6 +4,7 @@
 
 #include "core/colour.h"
 #include "match/engine_match.h"
+#include "match/human_command.h"
 #include "match/joy.h"
 #include "match/replay_frame.h"
 #include "platform/log.h"
@@ -74,12 +75,15 @@ int TPlayer::PaintPlayer(TKit* kit) {
 
 int TPlayer::UpdateAll() {
   // One input frame per update: every read of the sticks in it (the per-update read and the
-  // re-read when a player gets the ball) sees the same presses, so none is swallowed.
+  // re-read when a player gets the ball) sees the same presses, so none is swallowed. The
+  // platform's frame is for the debug key read here directly.
   BeginInputFrame();
+  THumanInput::BeginFrame();
   CheckPlayerContactAll();
   // By index: a restart inside an update may not add players, but it must never invalidate.
   for (size_t i = 0; i < ListSize(); ++i) ListAt(i)->Update();
   UpdatePassPotentialAll();
+  THumanInput::EndFrame();
   EndInputFrame();
   return 0;
 }

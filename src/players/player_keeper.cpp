@@ -11,8 +11,7 @@
 #include "core/maths.h"
 #include "launcher/launcher.h"
 #include "match/engine_match.h"
-#include "menus/options_store.h"
-#include "platform/input.h"
+#include "match/human_command.h"
 #include "platform/log.h"
 #include "platform/system.h"
 #include "players/player.h"
@@ -43,33 +42,29 @@ bool InOwnBox(const TPlayer& p, double px, double py) {
 }
 
 // The directions the human who keeps goal holds in the shoot-out: his keyboard bindings and,
-// while his joypad is attached, its stick or buttons. The first human's joypad is joypad 0, the
-// second's joypad 1.
+// while his joypad is attached, its stick or buttons.
 struct HeldDirections {
   bool up = false, down = false, left = false, right = false;
 };
 
 HeldDirections ReadShootOutHuman(int n) {
   HeldDirections held;
-  const int keys = 2 * n, pad = 2 * n + 1;
-  if (gJoyCount > n) {
-    const int port = n;
-    if (TScreen_Options::j_Left[pad] == -1) {
-      held.up = JoyY(port) < -kStickThreshold;
-      held.down = JoyY(port) > kStickThreshold;
-      held.left = JoyX(port) < -kStickThreshold;
-      held.right = JoyX(port) > kStickThreshold;
+  if (n != 0 && n != 1) return held;
+  const THumanCommand& c = THumanInput::command[n];
+  if (c.joypad) {
+    if (c.stick) {
+      held.up = c.sticky < -kStickThreshold;
+      held.down = c.sticky > kStickThreshold;
+      held.left = c.stickx < -kStickThreshold;
+      held.right = c.stickx > kStickThreshold;
     } else {
-      held.up = JoyDown(TScreen_Options::j_Up[pad], port) != 0;
-      held.down = JoyDown(TScreen_Options::j_Down[pad], port) != 0;
-      held.left = JoyDown(TScreen_Options::j_Left[pad], port) != 0;
-      held.right = JoyDown(TScreen_Options::j_Right[pad], port) != 0;
+      held = {c.pad.up, c.pad.down, c.pad.left, c.pad.right};
     }
   }
-  held.up = held.up || KeyDown(TScreen_Options::j_Up[keys]) != 0;
-  held.down = held.down || KeyDown(TScreen_Options::j_Down[keys]) != 0;
-  held.left = held.left || KeyDown(TScreen_Options::j_Left[keys]) != 0;
-  held.right = held.right || KeyDown(TScreen_Options::j_Right[keys]) != 0;
+  held.up = held.up || c.keys.up;
+  held.down = held.down || c.keys.down;
+  held.left = held.left || c.keys.left;
+  held.right = held.right || c.keys.right;
   return held;
 }
 

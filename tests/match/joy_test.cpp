@@ -2,6 +2,8 @@
 // bindings, and the kick control's swallowed and live states.
 #include "match_fixture.h"
 
+#include "match/human_command.h"
+
 namespace {
 
 class JoyTest : public MatchTest {
@@ -14,6 +16,11 @@ class JoyTest : public MatchTest {
     down = TScreen_Options::j_Down[0];
     kick = TScreen_Options::j_Button[0];
   }
+  // One update's read: the controls sampled into the humans' commands, then the stick.
+  static void Read(TJoy& stick, int human) {
+    THumanInput::Sample();
+    stick.Update(human);
+  }
   TJoy joy = TJoy::CreateJoy();
   int left = 0, right = 0, up = 0, down = 0, kick = 0;   // the first human's keys
 };
@@ -22,12 +29,12 @@ TEST_F(JoyTest, OneKeyFromRestAcceleratesTowardNineTenths) {
   ScriptKeyDown(right);
   const float want[] = {0.09f, 0.171f, 0.2439f};
   for (float w : want) {
-    joy.Update(0);
+    Read(joy, 0);
     EXPECT_NEAR(joy.axis_x, w, 1e-6);
   }
   // The direction follows from the third update, when the stick is longer than 0.2.
   EXPECT_EQ(joy.direction, 0);
-  for (int i = 0; i < 200; ++i) joy.Update(0);
+  for (int i = 0; i < 200; ++i) Read(joy, 0);
   EXPECT_NEAR(joy.axis_x, 0.9f, 1e-5);
   EXPECT_LT(joy.axis_x, 1);
 }
@@ -43,7 +50,7 @@ TEST_F(JoyTest, DirectionEasesFromItsWholeDegree) {
     for (float w : c.want) {
       joy.axis_x = c.axisX;
       joy.axis_y = c.axisY;   // held steady: the decay leaves it above 0.2
-      joy.Update(0);
+      Read(joy, 0);
       EXPECT_NEAR(joy.direction, w, 1e-4);
     }
   }
@@ -51,7 +58,7 @@ TEST_F(JoyTest, DirectionEasesFromItsWholeDegree) {
   joy = TJoy::CreateJoy();
   joy.direction = 89.8f;
   for (float w : {89.64f, 89.512f}) {
-    joy.Update(0);
+    Read(joy, 0);
     EXPECT_NEAR(joy.direction, w, 1e-4);
   }
 }
@@ -60,7 +67,7 @@ TEST_F(JoyTest, DiagonalReachesFullForceOnTheFifteenthUpdate) {
   ScriptKeyDown(right);
   ScriptKeyDown(down);
   for (int i = 1; i <= 15; ++i) {
-    joy.Update(0);
+    Read(joy, 0);
     if (i == 14) {
       EXPECT_LT(joy.force, 1);
     }
@@ -69,7 +76,7 @@ TEST_F(JoyTest, DiagonalReachesFullForceOnTheFifteenthUpdate) {
   ScriptKeyUp(right);
   ScriptKeyUp(down);
   // After release the axis falls to 0.2 or below in 15 updates: the direction then stays.
-  for (int i = 0; i < 15; ++i) joy.Update(0);
+  for (int i = 0; i < 15; ++i) Read(joy, 0);
   EXPECT_LE(joy.axis_x, 0.2f);
 }
 
@@ -79,14 +86,14 @@ TEST_F(JoyTest, OppositeKeysCancelAndForceAtExactlyTheThresholdDoesNotSteer) {
   ScriptKeyDown(right);
   ScriptKeyDown(up);
   ScriptKeyDown(down);
-  joy.Update(0);
+  Read(joy, 0);
   EXPECT_FLOAT_EQ(joy.axis_x, 0.45f);
   EXPECT_FLOAT_EQ(joy.axis_y, 0);
   ResetInput();
   joy = TJoy::CreateJoy();
   joy.direction = 10;
   joy.axis_y = 0.2f / 0.9f;   // 0.2 after the decay
-  joy.Update(0);
+  Read(joy, 0);
   EXPECT_FLOAT_EQ(joy.force, 0.2f);
   EXPECT_FLOAT_EQ(joy.direction, 10);
 }
@@ -95,33 +102,33 @@ TEST_F(JoyTest, KickControlIsSwallowedUntilReleased) {
   // A new stick starts swallowed: a held control gives nothing until it is let go.
   gGameTime = 5000;
   ScriptKeyDown(kick);
-  joy.Update(0);
+  Read(joy, 0);
   EXPECT_EQ(joy.kickenabled, 0);
   EXPECT_EQ(joy.kickbuttonhits, 0);
   EXPECT_EQ(joy.kickbuttondown, 0);
   ScriptKeyUp(kick);
-  joy.Update(0);   // the release only re-enables it; its press is not read
+  Read(joy, 0);   // the release only re-enables it; its press is not read
   EXPECT_EQ(joy.kickenabled, 1);
   EXPECT_EQ(joy.kickbuttonhits, 0);
   EXPECT_EQ(KeyHit(kick), 1);   // still there for another reader
   gGameTime = 6000;
   ScriptKeyDown(kick);
-  joy.Update(0);
+  Read(joy, 0);
   EXPECT_EQ(joy.kickbuttonhits, 6000);
   EXPECT_EQ(joy.kickbuttondown, 1);
   gGameTime = 6016;
-  joy.Update(0);   // held: no new press
+  Read(joy, 0);   // held: no new press
   EXPECT_EQ(joy.kickbuttonhits, 6000);
   // Swallowed while held (a skip, say): nothing until released.
   joy.kickenabled = 0;
-  joy.Update(0);
+  Read(joy, 0);
   EXPECT_EQ(joy.kickbuttonhits, 0);
   EXPECT_EQ(joy.kickbuttondown, 0);
   ScriptKeyUp(kick);
-  joy.Update(0);
+  Read(joy, 0);
   ScriptKeyPress(kick);   // pressed and released between two updates
   gGameTime = 7000;
-  joy.Update(0);
+  Read(joy, 0);
   EXPECT_EQ(joy.kickbuttonhits, 7000);
   EXPECT_EQ(joy.kickbuttondown, 0);
 }
@@ -149,7 +156,7 @@ TEST_F(JoyTest, JoypadsByBindingAndAttachment) {
   gJoyCount = 2;
   // Left bound to the stick's left: the analogue stick replaces both axes.
   ScriptJoyAxes(0, 1, -0.5f);
-  joy.Update(0);
+  Read(joy, 0);
   EXPECT_FLOAT_EQ(joy.axis_x, 0.9f);
   EXPECT_FLOAT_EQ(joy.axis_y, -0.45f);
   // The second human reads joypad 1 with his own bindings, as buttons here.
@@ -159,24 +166,24 @@ TEST_F(JoyTest, JoypadsByBindingAndAttachment) {
   ScriptJoyButton(1, 4, true);
   ScriptJoyButton(1, 5, true);
   ScriptJoyButton(0, 5, true);   // the first joypad's button is not his
-  second.Update(1);
+  Read(second, 1);
   EXPECT_FLOAT_EQ(second.axis_x, -0.09f);
   EXPECT_FLOAT_EQ(second.axis_y, 0.09f);
   // Stick-direction codes read as buttons are never pressed.
   TScreen_Options::j_Left[3] = 4;
   TScreen_Options::j_Right[3] = -2;
   second = TJoy::CreateJoy();
-  second.Update(1);
+  Read(second, 1);
   EXPECT_FLOAT_EQ(second.axis_x, -0.09f);
   // With one joypad attached the second human's stick reads nothing.
   gJoyCount = 1;
   second = TJoy::CreateJoy();
-  second.Update(1);
+  Read(second, 1);
   EXPECT_FLOAT_EQ(second.axis_x, 0);
   // Without an attached joypad the axes only decay and the kick fields stay.
   gJoyCount = 0;
   joy.kickbuttonhits = 42;
-  joy.Update(0);
+  Read(joy, 0);
   EXPECT_FLOAT_EQ(joy.axis_x, 0.81f);
   EXPECT_EQ(joy.kickbuttonhits, 42);
 }
@@ -197,7 +204,7 @@ TEST_F(JoyTest, UnknownDevicesAndCodesReadNothing) {
     TScreen_Options::j_Left[0] = c.leftKey;
     joy = TJoy::CreateJoy();
     joy.axis_x = 0.5f;
-    joy.Update(c.human);
+    Read(joy, c.human);
     EXPECT_FLOAT_EQ(joy.axis_x, 0.45f);
   }
 }

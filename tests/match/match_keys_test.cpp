@@ -2,6 +2,8 @@
 // and the debug keys.
 #include "match_fixture.h"
 
+#include "match/human_command.h"
+
 namespace {
 
 class MatchKeysTest : public MatchTest {
@@ -10,6 +12,11 @@ class MatchKeysTest : public MatchTest {
     MatchTest::SetUp();
     gEngineMode = 2;
     kick = TScreen_Options::j_Button[0];
+  }
+  // The match keys as an update reads them: the humans' controls sampled first.
+  static void Check() {
+    THumanInput::Sample();
+    TEngine_Match::CheckInput();
   }
   int kick = 0;   // the first human's kick key
 };
@@ -29,7 +36,7 @@ TEST_F(MatchKeysTest, ZoomStepsAreClampedEachOnItsOwn) {
     TEngine_Match::scl = c.from;
     if (c.out) ScriptKeyPress(189);
     if (c.in) ScriptKeyPress(187);
-    TEngine_Match::CheckInput();
+    Check();
     EXPECT_FLOAT_EQ(TEngine_Match::scl, c.want);
   }
 }
@@ -44,7 +51,7 @@ TEST_F(MatchKeysTest, AZoomKeyReaimsTheCameraAtOnceEvenAtTheLimit) {
   gScreenW = 200;   // narrower than the pitch at this zoom, so the target is not centred
   gScreenH = 150;
   ScriptKeyPress(189);
-  TEngine_Match::CheckInput();
+  Check();
   EXPECT_FLOAT_EQ(TEngine_Match::offsetx, 100 * 0.75f - 100);
   EXPECT_FLOAT_EQ(TEngine_Match::offsety, 50 * 0.75f - 75);
   EXPECT_EQ(TEngine_Match::oldoffsetx, 900);
@@ -75,7 +82,7 @@ TEST_F(MatchKeysTest, WhenTheKickKeyMaySkip) {
     TEngine_Match::setpieceready = c.ready;
     TEngine_Match::canskip = 1 - c.canskip;
     ScriptKeyPress(kick);
-    TEngine_Match::CheckInput();
+    Check();
     EXPECT_EQ(TEngine_Match::canskip, c.canskip);
     // A skip takes the press; otherwise it is left for the player's stick.
     EXPECT_EQ(KeyHit(kick), c.canskip ? 0 : 1);
@@ -85,7 +92,7 @@ TEST_F(MatchKeysTest, WhenTheKickKeyMaySkip) {
 TEST_F(MatchKeysTest, OnlyTheFirstHumansKickSkipsAndItsJoypadOnlyWhenTheKeyGaveNothing) {
   TEngine_Match::state = kStateTunnel;
   ScriptKeyPress(TScreen_Options::j_Button[2]);   // the second human's kick key
-  TEngine_Match::CheckInput();
+  Check();
   EXPECT_EQ(KeyHit(TScreen_Options::j_Button[2]), 1);
   ScriptJoyCount(1);
   gJoyCount = 1;
@@ -93,10 +100,10 @@ TEST_F(MatchKeysTest, OnlyTheFirstHumansKickSkipsAndItsJoypadOnlyWhenTheKeyGaveN
   ScriptJoyButton(0, button, true);
   ScriptJoyButton(0, button, false);
   ScriptKeyPress(kick);
-  TEngine_Match::CheckInput();
+  Check();
   EXPECT_EQ(JoyHit(button, 0), 1);   // the key skipped; the button's press is left
   ScriptJoyButton(0, button, true);
-  TEngine_Match::CheckInput();
+  Check();
   EXPECT_EQ(JoyHit(button, 0), 0);
 }
 
@@ -104,7 +111,7 @@ TEST_F(MatchKeysTest, DebugKeysOnlyInDebugModeAndNotAfterASkip) {
   TEngine_Match::state = kStateInPlay;
   ScriptKeyPress(84);
   ScriptKeyPress(57);
-  TEngine_Match::CheckInput();
+  Check();
   EXPECT_EQ(TEngine_Match::matchmin, 0);
   EXPECT_EQ(TPitch::pitchtype, 0);
 
@@ -114,7 +121,7 @@ TEST_F(MatchKeysTest, DebugKeysOnlyInDebugModeAndNotAfterASkip) {
   ScriptKeyPress(48);
   TPitch::pitchtype = 2;
   TPitch::mowtype = 3;
-  TEngine_Match::CheckInput();
+  Check();
   EXPECT_EQ(TEngine_Match::matchmin, 5);
   EXPECT_EQ(TPitch::pitchtype, 0);   // wraps after 2
   EXPECT_EQ(TPitch::mowtype, 4);
@@ -123,14 +130,14 @@ TEST_F(MatchKeysTest, DebugKeysOnlyInDebugModeAndNotAfterASkip) {
   TEngine_Match::state = kStateTunnel;
   ScriptKeyPress(kick);
   ScriptKeyPress(84);
-  TEngine_Match::CheckInput();
+  Check();
   EXPECT_EQ(TEngine_Match::matchmin, 5);
   EXPECT_EQ(KeyHit(84), 1);
 
   // Tab ends the program at once.
   TEngine_Match::state = kStateInPlay;
   ScriptKeyPress(9);
-  EXPECT_THROW(TEngine_Match::CheckInput(), ProgramEnded);
+  EXPECT_THROW(Check(), ProgramEnded);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "ball/ball.h"
 #include "core/maths.h"
 #include "match/engine_match.h"
+#include "match/human_command.h"
 #include "menus/options_store.h"
 #include "platform/input.h"
 #include "platform/system.h"
@@ -271,16 +272,21 @@ TEST_F(PlayerKick, PressSurvivesASecondReadInOneUpdate) {
   p->controller = 1;
   p->joy.kickenabled = 1;
   ScriptKeyPress(button);
+  THumanInput::Sample();
   BeginInputFrame();
+  THumanInput::BeginFrame();
   p->joy.Update(0);
   EXPECT_EQ(p->joy.kickbuttonhits, gGameTime);
   ball->NewController(p);   // the player traps it: the stick is reset and read again
   EXPECT_EQ(p->joy.kickbuttonhits, gGameTime);
+  THumanInput::EndFrame();
   EndInputFrame();
-  // The next frame has no press of its own.
-  BeginInputFrame();
+  // The next update has no press of its own, and the platform's was taken with it.
+  THumanInput::Sample();
+  THumanInput::BeginFrame();
+  EXPECT_EQ(THumanInput::TakeKickHits(0, 0), 0);
+  THumanInput::EndFrame();
   EXPECT_EQ(KeyHit(button), 0);
-  EndInputFrame();
   ResetInput();
 }
 

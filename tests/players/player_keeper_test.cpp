@@ -13,6 +13,7 @@
 #include "core/maths.h"
 #include "launcher/launcher.h"
 #include "match/engine_match.h"
+#include "match/human_command.h"
 #include "menus/options_store.h"
 #include "platform/input.h"
 #include "platform/system.h"
@@ -488,8 +489,10 @@ TEST_F(PlayerKeeper, ShootOutChoicesOfTheHumanKeeper) {
     b->lasttouchedby = taker;
     ASSERT_LT(keeper->distancetoball, 80);
     for (int k : c.keys) ScriptKeyDown(k);
+    THumanInput::Sample();   // the update's read of the controls
     keeper->DoKeeperDiveAI();
     for (int k : c.keys) ScriptKeyUp(k);
+    THumanInput::Sample();
     EXPECT_EQ(Save(), c.save);
     if (Save() == "dive") {
       EXPECT_FLOAT_EQ(keeper->direction, c.direction);
@@ -519,6 +522,7 @@ TEST_F(PlayerKeeper, ShootOutChoicesOfTheHumanKeeper) {
 
   // Not yet: the ball exactly 8 yards away, or last touched by himself.
   ScriptKeyDown(down);
+  THumanInput::Sample();
   Stand();
   TBall* b = Ball(0, -720, 0, -800, 3);
   b->lasttouchedby = taker;
@@ -567,6 +571,7 @@ TEST_F(PlayerKeeper, ShootOutJoypadOfEachHuman) {
     gJoyCount = c.joycount;
     ScriptJoyCount(2);
     c.press();
+    THumanInput::Sample();
     // A seed whose random draw is not the high catch, so the press shows.
     SeedRnd(3);
     Rnd(0, 1);

@@ -1,0 +1,117 @@
+// The humans' commands: sampled from the bound controls (or a demo) once per match update, and
+// the kick presses taken from them as the platform takes a key's presses.
+#include "match/human_command.h"
+
+#include "launcher/launcher.h"
+#include "menus/options_store.h"
+#include "platform/input.h"
+
+THumanInput::Commands THumanInput::command;
+std::function<void(THumanInput::Commands&)> THumanInput::source;
+std::function<void(const THumanInput::Commands&)> THumanInput::recorder;
+
+namespace {
+
+using TOpt = TScreen_Options;
+
+// The presses of one kick control as the readers take them: what is pending, and inside a
+// frame the answer of its first read.
+struct TPressCount {
+  int pending = 0;
+  int answer = 0;
+  bool taken = false;   // read in the current frame
+};
+
+TPressCount gPresses[THumanInput::kHumans][2];
+bool gInFrame = false;
+
+THumanControls SampleKeys(int slot) {
+  THumanControls c;
+  c.left = KeyDown(TOpt::j_Left[slot]) != 0;
+  c.right = KeyDown(TOpt::j_Right[slot]) != 0;
+  c.up = KeyDown(TOpt::j_Up[slot]) != 0;
+  c.down = KeyDown(TOpt::j_Down[slot]) != 0;
+  c.kickdown = KeyDown(TOpt::j_Button[slot]) != 0;
+  c.kickhits = KeyHitsPending(TOpt::j_Button[slot]);
+  return c;
+}
+
+// The first human's joypad is joypad 0, the second's joypad 1.
+void SamplePad(THumanCommand& c, int human) {
+  const int slot = 2 * human + 1;
+  const int port = human;
+  c.joypad = gJoyCount > human;
+  if (!c.joypad) return;
+  c.stick = TOpt::j_Left[slot] == -1;
+  if (c.stick) {
+    c.stickx = JoyX(port);
+    c.sticky = JoyY(port);
+  } else {
+    c.pad.left = JoyDown(TOpt::j_Left[slot], port) != 0;
+    c.pad.right = JoyDown(TOpt::j_Right[slot], port) != 0;
+    c.pad.up = JoyDown(TOpt::j_Up[slot], port) != 0;
+    c.pad.down = JoyDown(TOpt::j_Down[slot], port) != 0;
+  }
+  c.pad.kickdown = JoyDown(TOpt::j_Button[slot], port) != 0;
+  c.pad.kickhits = JoyHitsPending(TOpt::j_Button[slot], port);
+}
+
+THumanCommand SampleControls(int human) {
+  THumanCommand c;
+  c.device = TOpt::j_Control[human];
+  c.keys = SampleKeys(2 * human);
+  SamplePad(c, human);
+  return c;
+}
+
+// While the controls are the source, the platform's count goes with the presses taken, so the
+// next sample does not see them again.
+void TakeFromPlatform(int human, int device) {
+  if (THumanInput::source) return;
+  if (device == 0) KeyHit(TOpt::j_Button[2 * human]);
+  else JoyHit(TOpt::j_Button[2 * human + 1], human);
+}
+
+}  // namespace
+
+void THumanInput::Sample() {
+  if (source) {
+    source(command);
+  } else {
+    for (int h = 0; h < kHumans; ++h) command[h] = SampleControls(h);
+  }
+  for (int h = 0; h < kHumans; ++h) {
+    gPresses[h][0] = {command[h].keys.kickhits, 0, false};
+    gPresses[h][1] = {command[h].pad.kickhits, 0, false};
+  }
+  if (recorder) recorder(command);
+}
+
+int THumanInput::TakeKickHits(int human, int device) {
+  if (human < 0 || human >= kHumans || device < 0 || device > 1) return 0;
+  TPressCount& p = gPresses[human][device];
+  if (gInFrame && p.taken) return p.answer;
+  const int hits = p.pending;
+  p.pending = 0;
+  if (gInFrame) {
+    p.taken = true;
+    p.answer = hits;
+  }
+  TakeFromPlatform(human, device);
+  return hits;
+}
+
+void THumanInput::BeginFrame() {
+  gInFrame = true;
+  for (auto& human : gPresses)
+    for (TPressCount& p : human) p.taken = false;
+}
+
+void THumanInput::EndFrame() { gInFrame = false; }
+
+void THumanInput::Reset() {
+  for (THumanCommand& c : command) c = THumanCommand{};
+  for (auto& human : gPresses)
+    for (TPressCount& p : human) p = TPressCount{};
+  gInFrame = false;
+}
