@@ -3,7 +3,8 @@
 # ctest runs it briefly over real replay files written by the game.
 find_program(CORVANE_CLANGXX NAMES clang++)
 if(CORVANE_CLANGXX)
-  set(_fuzz_out ${CMAKE_CURRENT_BINARY_DIR}/replay_reader_fuzz)
+  # The program is named apart from its target: Ninja refuses a target and an output of one name.
+  set(_fuzz_out ${CMAKE_CURRENT_BINARY_DIR}/replay_reader_fuzzer)
   set(_fuzz_sources
     ${CMAKE_CURRENT_LIST_DIR}/replay_fuzz/replay_reader_fuzz.cpp
     ${CMAKE_SOURCE_DIR}/src/match/replay_reader.cpp

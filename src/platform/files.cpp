@@ -198,11 +198,12 @@ std::string TStream::ReadLine() {
   std::string bytes;
   int b;
   while ((b = ReadByte()) >= 0) {
+    ++lineBytesRead_;
     if (b == '\n' || b == 0) break;
     if (b == '\r' || bytes.size() >= kMaxTextLine) continue;
     bytes.push_back(static_cast<char>(b));
   }
-  return FromLatin1(bytes);
+  return utf8Text_ ? Utf8FromUntrustedBytes(bytes) : FromLatin1(bytes);
 }
 
 void TStream::WriteString(const std::string& text) {
@@ -299,6 +300,12 @@ class MemoryStream : public TStream {
 }  // namespace
 
 StreamPtr ReadFile(const std::string& path) {
+  static const std::string kUtf8Prefix = "utf8::";
+  if (path.size() >= kUtf8Prefix.size() && Lower(path.substr(0, kUtf8Prefix.size())) == kUtf8Prefix) {
+    StreamPtr stream = ReadFile(path.substr(kUtf8Prefix.size()));
+    if (stream) stream->SetUtf8Text(true);
+    return stream;
+  }
   if (IsEmbeddedPath(path)) {
     const EmbeddedFile* f = FindEmbedded(path);
     if (!f) return nullptr;

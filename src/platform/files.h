@@ -1,5 +1,7 @@
 // Files and streams. Paths may be written with backslashes, which are read as slashes.
-// Paths starting "incbin::" name files carried inside the executable (read only).
+// Paths starting "incbin::" name files carried inside the executable (read only). A path read
+// through the prefix "UTF8::" (any case) opens the rest of the path as usual, and the stream's
+// lines are read as UTF-8 text instead of one byte per character.
 #pragma once
 #include <cstdint>
 #include <memory>
@@ -44,10 +46,15 @@ class TStream {
   virtual size_t Write(const void* src, size_t n) = 0;
   virtual void Close() = 0;
 
-  // A line of "one byte per character" text: LF ends it, CR is dropped, NUL also ends it.
-  // The bytes come back as characters (Latin-1 into UTF-8). Only the first kMaxTextLine bytes
-  // are kept and the rest of the line is skipped, so a damaged file cannot fill memory.
+  // A line of text: LF ends it, CR is dropped, NUL also ends it. The bytes come back as
+  // characters, one byte each (Latin-1 into UTF-8), or decoded as UTF-8 in a UTF-8 text stream
+  // (malformed bytes and characters above U+FFFF becoming U+FFFD). Only the first kMaxTextLine
+  // bytes are kept and the rest of the line is skipped, so a damaged file cannot fill memory.
   std::string ReadLine();
+  // Bytes taken by ReadLine so far, line ends and skipped bytes included.
+  uint64_t LineBytesRead() const { return lineBytesRead_; }
+  void SetUtf8Text(bool on) { utf8Text_ = on; }
+  bool Utf8Text() const { return utf8Text_; }
   // The text one byte per character, then CR LF.
   void WriteLine(const std::string& text);
   // The text one byte per character, no line end.
@@ -62,6 +69,10 @@ class TStream {
   void WriteInt(int32_t v);
   float ReadFloat();
   void WriteFloat(float v);
+
+ private:
+  bool utf8Text_ = false;
+  uint64_t lineBytesRead_ = 0;
 };
 
 using StreamPtr = std::shared_ptr<TStream>;

@@ -51,6 +51,66 @@ std::string Utf8FromCodePoint(char32_t c) {
   return out;
 }
 
+namespace {
+
+constexpr char32_t kReplacement = 0xFFFD;
+
+bool Continuation(unsigned char b) { return (b & 0xC0) == 0x80; }
+
+// Length of the sequence a lead byte opens and the range its second byte must lie in (which
+// rules out overlong forms, surrogates and characters above U+10FFFF); 0 for a byte that opens
+// no sequence.
+int SequenceLength(unsigned char lead, unsigned char& low, unsigned char& high) {
+  low = 0x80;
+  high = 0xBF;
+  if (lead >= 0xC2 && lead <= 0xDF) return 2;
+  if (lead >= 0xE0 && lead <= 0xEF) {
+    if (lead == 0xE0) low = 0xA0;
+    if (lead == 0xED) high = 0x9F;
+    return 3;
+  }
+  if (lead >= 0xF0 && lead <= 0xF4) {
+    if (lead == 0xF0) low = 0x90;
+    if (lead == 0xF4) high = 0x8F;
+    return 4;
+  }
+  return 0;
+}
+
+}  // namespace
+
+std::string Utf8FromUntrustedBytes(std::string_view bytes) {
+  std::string out;
+  out.reserve(bytes.size());
+  size_t i = 0;
+  while (i < bytes.size()) {
+    const unsigned char lead = static_cast<unsigned char>(bytes[i]);
+    if (lead < 0x80) {
+      out.push_back(static_cast<char>(lead));
+      ++i;
+      continue;
+    }
+    unsigned char low = 0, high = 0;
+    const int length = SequenceLength(lead, low, high);
+    // The bytes that still fit the sequence: a broken one is replaced as a whole, and the byte
+    // that broke it starts the next character.
+    int taken = 1;
+    while (length > 0 && taken < length && i + taken < bytes.size()) {
+      const unsigned char b = static_cast<unsigned char>(bytes[i + taken]);
+      const bool fits = taken == 1 ? (b >= low && b <= high) : Continuation(b);
+      if (!fits) break;
+      ++taken;
+    }
+    if (length > 0 && taken == length && length < 4) {
+      out.append(bytes.substr(i, static_cast<size_t>(length)));
+    } else {
+      out += Utf8FromCodePoint(kReplacement);
+    }
+    i += static_cast<size_t>(taken);
+  }
+  return out;
+}
+
 std::string Utf8Encode(std::u32string_view chars) {
   std::string out;
   out.reserve(chars.size());

@@ -10,6 +10,10 @@
 std::u32string Utf8Decode(std::string_view text);
 std::string Utf8Encode(std::u32string_view chars);
 std::string Utf8FromCodePoint(char32_t c);
+// Bytes of a file said to hold UTF-8, made safe to use as text: every malformed sequence
+// (stray or missing continuation bytes, overlong forms, surrogates) and every character above
+// U+FFFF becomes U+FFFD, one for each sequence.
+std::string Utf8FromUntrustedBytes(std::string_view bytes);
 
 // Files written "one byte per character": each character's low eight bits.
 std::string ToLatin1(std::string_view utf8);

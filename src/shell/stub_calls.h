@@ -1,5 +1,6 @@
-// A record of the calls made into subsystems that still stand as stubs, so tests of the shell
-// can assert what it dispatched and in which order. Removed with the last stub.
+// A record of the calls the shell makes into the match engine's entry points (the screens'
+// stand-ins kept it too while they stood), so tests of the shell can assert what it dispatched
+// and in which order.
 #pragma once
 #include <functional>
 #include <string>

@@ -12,6 +12,7 @@
 #include "platform/audio.h"
 #include "platform/files.h"
 #include "platform/pixmap.h"
+#include "sounds/fft.h"
 
 namespace {
 
@@ -78,44 +79,17 @@ double SeamJump(const std::vector<float>& s) {
 
 constexpr size_t kFftSize = 2048;
 
-// Power spectrum of a Hann-windowed frame from `at` (a plain radix-2 transform with tables made
-// once: the tests run it some thousands of times).
+// Power spectrum of a Hann-windowed frame from `at` (the window made once: the tests take some
+// thousands of spectra).
 std::vector<double> Power(const std::vector<float>& s, size_t at) {
   static const std::vector<double> window = [] {
     std::vector<double> w(kFftSize);
     for (size_t i = 0; i < kFftSize; ++i) w[i] = 0.5 - 0.5 * std::cos(2 * kPi * double(i) / double(kFftSize));
     return w;
   }();
-  static const std::vector<double> cosines = [] {
-    std::vector<double> c(kFftSize / 2);
-    for (size_t i = 0; i < c.size(); ++i) c[i] = std::cos(2 * kPi * double(i) / double(kFftSize));
-    return c;
-  }();
-  static const std::vector<double> sines = [] {
-    std::vector<double> c(kFftSize / 2);
-    for (size_t i = 0; i < c.size(); ++i) c[i] = -std::sin(2 * kPi * double(i) / double(kFftSize));
-    return c;
-  }();
   std::vector<double> re(kFftSize), im(kFftSize, 0.0);
-  for (size_t i = 0, j = 0; i < kFftSize; ++i) {
-    re[j] = at + i < s.size() ? window[i] * s[at + i] : 0.0;   // stored in bit-reversed order
-    size_t bit = kFftSize >> 1;
-    for (; j & bit; bit >>= 1) j ^= bit;
-    j ^= bit;
-  }
-  for (size_t len = 2; len <= kFftSize; len <<= 1) {
-    const size_t half = len / 2, stride = kFftSize / len;
-    for (size_t i = 0; i < kFftSize; i += len)
-      for (size_t k = 0; k < half; ++k) {
-        double wr = cosines[k * stride], wi = sines[k * stride];
-        size_t a = i + k, b = a + half;
-        double vr = re[b] * wr - im[b] * wi, vi = re[b] * wi + im[b] * wr;
-        re[b] = re[a] - vr;
-        im[b] = im[a] - vi;
-        re[a] += vr;
-        im[a] += vi;
-      }
-  }
+  for (size_t i = 0; i < kFftSize; ++i) re[i] = at + i < s.size() ? window[i] * s[at + i] : 0.0;
+  Fft(re, im, false);
   std::vector<double> p(kFftSize / 2);
   for (size_t k = 0; k < p.size(); ++k) p[k] = re[k] * re[k] + im[k] * im[k];
   return p;

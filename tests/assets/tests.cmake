@@ -8,3 +8,5 @@ endif()
 set_source_files_properties(${CMAKE_CURRENT_SOURCE_DIR}/assets/match_sounds_test.cpp PROPERTIES COMPILE_OPTIONS -O2)
 # The contact sheet is laid out with the generators' drawing library.
 target_link_libraries(assets_tests PRIVATE corvane_draw)
+# The sound tests read spectra with the sound generator's transform.
+target_include_directories(assets_tests PRIVATE ${CMAKE_SOURCE_DIR}/tools)

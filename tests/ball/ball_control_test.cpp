@@ -12,10 +12,6 @@ namespace {
 
 using BallControl = BallTest;
 
-bool Logged(const LogRecorder& log, const std::string& line) {
-  return std::find(log.lines.begin(), log.lines.end(), line) != log.lines.end();
-}
-
 TEST_F(BallControl, NewControllerAndTheBackPassFlag) {
   LogRecorder log;
   struct Case {

@@ -20,9 +20,6 @@ class ReplayListTest : public TitleTest {
     ResetLocales();
     TitleTest::TearDown();
   }
-  static bool Logged(const LogRecorder& log, const std::string& line) {
-    return std::find(log.lines.begin(), log.lines.end(), line) != log.lines.end();
-  }
 };
 
 TEST_F(ReplayListTest, OnlyNamesEndingInRepAreListedWithoutTheirExtension) {

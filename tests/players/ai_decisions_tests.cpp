@@ -22,13 +22,6 @@
 
 namespace {
 
-bool Logged(const LogRecorder& log, const std::string& line) {
-  for (const std::string& l : log.lines) {
-    if (l == line) return true;
-  }
-  return false;
-}
-
 // Side 2 (id 20) attacks +y in the first half: the goal it attacks is centred on (0, 800), its
 // own on (0, -800); its own penalty box is y < -640, |x| <= 200; its cross zone |x| >= 200,
 // y >= 640. One yard is 10 units.

@@ -34,13 +34,6 @@ ImagePtr Mask(const std::vector<std::string>& rows, float hx, float hy) {
   return img;
 }
 
-bool Logged(const LogRecorder& log, const std::string& line) {
-  for (const std::string& l : log.lines) {
-    if (l == line) return true;
-  }
-  return false;
-}
-
 class PlayerContact : public PlayerTest {
  protected:
   void SetUp() override {

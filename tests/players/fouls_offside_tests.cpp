@@ -16,13 +16,6 @@
 
 namespace {
 
-bool Logged(const LogRecorder& log, const std::string& line) {
-  for (const std::string& l : log.lines) {
-    if (l == line) return true;
-  }
-  return false;
-}
-
 class PlayerFouls : public PlayerTest {
  protected:
   void SetUp() override {

@@ -19,13 +19,6 @@
 
 namespace {
 
-bool Logged(const LogRecorder& log, const std::string& line) {
-  for (const std::string& l : log.lines) {
-    if (l == line) return true;
-  }
-  return false;
-}
-
 class PlayerKick : public PlayerTest {
  protected:
   void SetUp() override {

@@ -1,5 +1,6 @@
 // The main loop's frames: fixed steps from an accumulator, the tween fraction, mode changes
 // during the steps, the game clock across a pause, the menu frame and the way out.
+#include <algorithm>
 #include <climits>
 #include <cstdio>
 
@@ -141,14 +142,20 @@ TEST_F(MainLoopTest, TheGameClockStandsStillForTheMatchAcrossAPause) {
                                                    TweenCall("TEngine_Match.Render", 0)}));
   EXPECT_EQ(TScreen_Pause::pausetime, 5008);
 
-  // The pause menu's input runs once per step: none in a frame without a step.
+  // The pause menu's input runs once per step: none in a frame without a step. Help without
+  // its pop-up's layout only says so in the log, which shows when the press was handled.
+  LogRecorder log;
+  const auto helpPresses = [&] {
+    return std::count_if(log.lines.begin(), log.lines.end(),
+                         [](const std::string& line) { return line.rfind("Help gadget missing", 0) == 0; });
+  };
   TGuiEvent::Create(GadgetSelect, TScreen_Pause::btn_Help);
   ClearStubCalls();
   Frame(10);
-  EXPECT_EQ(CountCalls("TScreen_Help.DoHelp"), 0);
+  EXPECT_EQ(helpPresses(), 0);
   EXPECT_EQ(CountCalls(TweenCall("TEngine_Match.Render", 0)), 1);   // the paused frame
   Frame(3000);
-  EXPECT_EQ(CountCalls("TScreen_Help.DoHelp"), 1);
+  EXPECT_EQ(helpPresses(), 1);
   EXPECT_EQ(gGameTime, 8018);   // the clock runs on while paused
 
   ScriptKeyPress(TScreen_Options::j_Pause[0]);
@@ -277,6 +284,8 @@ TEST_F(MainLoopTest, SetUpScreensRunsEverySetUpInOrderAndFadesTheSplashOut) {
   gSaveLoc = save.path() + "/";
   // The title menu's set-up is seen by the exit button's frame it fetches.
   CreatePanel("pan_exitgame", 0, 0, 30, 30, nullptr);
+  // The help pop-up's set-up is seen by the panel it fetches.
+  CreatePanel("pan_helpfore", 0, 0, 30, 30, nullptr);
   std::vector<std::string> order;
   SetStubHook([&](const std::string& call) {
     if (TScreen_Start::pan_ExitGame && std::count(order.begin(), order.end(), "TScreen_Start.SetUp") == 0)
@@ -288,14 +297,15 @@ TEST_F(MainLoopTest, SetUpScreensRunsEverySetUpInOrderAndFadesTheSplashOut) {
     ClearStubCalls();
     ClearRecordedDrawCalls();
     TScreen_Start::ResetForTests();
+    TScreen_Help::ResetForTests();
     order.clear();
     gDebugMode = debug;
     SetUpScreens();
-    const std::vector<std::string> expected = {
-        "TScreen_Help.SetUp", "TScreen_Start.SetUp", "TEngine_Match.SetUp"};
+    const std::vector<std::string> expected = {"TScreen_Start.SetUp", "TEngine_Match.SetUp"};
     EXPECT_EQ(order, expected);
-    // The pause menu's and the options screen's set-ups ran: the picture under the pause and
-    // the options file.
+    // The help pop-up's, the pause menu's and the options screen's set-ups ran: the help's
+    // panel, the picture under the pause and the options file.
+    EXPECT_TRUE(TScreen_Help::pan_HelpFore);
     EXPECT_TRUE(TScreen_Pause::img_Pause);
     // The shell decides what follows a match.
     EXPECT_EQ(TEngine_Match::matchended, &ShowScreenAfterMatch);

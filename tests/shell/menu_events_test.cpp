@@ -36,8 +36,8 @@ class MenuEventsTest : public ShellTest {
   int made = 0;
 };
 
-// The options screen's and the pause menu's buttons are driven through this dispatcher by
-// their own tests (tests/menus/).
+// The options screen's and the pause menu's buttons, and the help pop-up the pause menu's Help
+// opens, are driven through this dispatcher by their own tests (tests/menus/).
 TEST_F(MenuEventsTest, EveryButtonReachesItsHandlerWithItsSound) {
   using S = TScreen_Start;
   using G = TScreen_Groups;
@@ -54,7 +54,6 @@ TEST_F(MenuEventsTest, EveryButtonReachesItsHandlerWithItsSound) {
       {&S::btn_NewGame, "", "click", "screen_choosenation"},
       {&S::btn_LoadGame, "", "cancel"},
       {&S::btn_QuickGame, "", "click", "screen_choosenation"},
-      {&TScreen_Pause::btn_Help, "TScreen_Help.DoHelp", "click"},
       {&G::btn_Groups1, "", "click", "screen_groups"},
       {&G::btn_Groups2, "", "click", "screen_groups"},
       {&G::btn_KnockOut, "", "click", "screen_knockout"},

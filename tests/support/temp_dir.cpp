@@ -1,5 +1,6 @@
 #include "support/temp_dir.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -47,4 +48,8 @@ LogRecorder::~LogRecorder() {
   ResetLogForTests();
   SetNotifyHandler(nullptr);
   SetAppFileOverride("");
+}
+
+bool Logged(const LogRecorder& log, const std::string& line) {
+  return std::find(log.lines.begin(), log.lines.end(), line) != log.lines.end();
 }

@@ -29,3 +29,6 @@ class LogRecorder {
   std::vector<std::string> lines;
   std::vector<std::string> notices;
 };
+
+// Whether the recorder holds exactly this log line.
+bool Logged(const LogRecorder& log, const std::string& line);

@@ -102,7 +102,7 @@ TEST_F(ProfileTest, AFailedSaveKeepsTheSaveThatWasThere) {
 TEST_F(ProfileTest, BrokenSavesAreReadWithoutACrashAndRefusedWhenUnplayable) {
   const std::string fixtures = "h\r\n1,1,1,1,2,0,0,0,0,0,1,\r\n3,0,4,-1,-2,0,0,0,0,0,2,\r\n//\r\n";
   std::vector<std::string> lines = {"h"};
-  for (int id = 1; id <= 8; ++id) lines.push_back(NationLine(id, "N" + std::to_string(id), (id - 1) / 4 + 1, id));
+  for (int id = 1; id <= 8; ++id) lines.push_back(NationLine(id, Numbered("N", id), (id - 1) / 4 + 1, id));
   const std::string nations = Lines(lines) + "//\r\n";
   struct Case {
     const char* what;

@@ -312,9 +312,11 @@ Canvas SecondYellow() {
 }
 
 Canvas HelpBackdrop() {
-  // Light paper under black text: warm white, a faint fibre, a thin border and a watermark
-  // of pitch lines low on the right.
+  // Light paper under black text: warm white, a faint fibre, a thin border, a watermark of
+  // pitch lines low on the right, and a dark footer band along the bottom where the help's
+  // page buttons, page label and OK sit (the text keeps out of the lowest 140 pixels).
   const int W = 600, H = 400, k = 2;
+  const float footerTop = 332.f * k;
   Canvas c(W * k, H * k);
   c.Shape(0, 0, c.w, c.h, [&](float x, float y) { return SdRoundBox(x, y, c.w / 2.f, c.h / 2.f, c.w / 2.f - 1, c.h / 2.f - 1, 12.f * k); },
           [&](float x, float y) {
@@ -328,8 +330,8 @@ Canvas HelpBackdrop() {
     col = Rgb(150, 170, 200);
     return Clamp01(1 - std::fabs(d) / (0.8f * k)) * 0.8f;
   });
-  // Watermark: a small pitch plan in pale green, low on the right.
-  const float ox = 420.f * k, oy = 268.f * k, s = 1.5f * k;   // corner and pixels per metre
+  // Watermark: a small pitch plan in pale green, right above the footer.
+  const float ox = 486.f * k, oy = 262.f * k, s = 0.95f * k;   // corner and pixels per metre
   c.Paint(static_cast<int>(ox - 4 * k), static_cast<int>(oy - 4 * k), static_cast<int>(ox + 110 * s), static_cast<int>(oy + 72 * s),
           [&](float x, float y, Col& col) {
             float u = (x - ox) / s, v = (y - oy) / s;   // metres from the corner
@@ -345,6 +347,28 @@ Canvas HelpBackdrop() {
             col = Rgb(60, 140, 80);
             return Clamp01(1 - d * s / (1.4f * k)) * 0.22f;
           });
+  // The footer: a soft shade on the paper above it, then navy inside the border with rounded
+  // lower corners, lit a little at its top, and a thin gold rule along its upper edge.
+  auto footer = [&](float x, float y) {
+    const float box = SdRoundBox(x, y, c.w / 2.f, c.h / 2.f, c.w / 2.f - 10.f * k, c.h / 2.f - 10.f * k, 6.f * k);
+    return std::max(box, footerTop - y);
+  };
+  c.Paint(0, static_cast<int>(footerTop - 8 * k), c.w, static_cast<int>(footerTop), [&](float x, float y, Col& col) {
+    col = Rgb(40, 36, 28);
+    const float inside = SdRoundBox(x, y, c.w / 2.f, c.h / 2.f, c.w / 2.f - 10.f * k, c.h / 2.f - 10.f * k, 6.f * k);
+    return inside > 0 ? 0.f : 0.16f * Smooth(footerTop - 8 * k, footerTop, y);
+  });
+  c.Shape(0, static_cast<int>(footerTop - k), c.w, c.h, footer, [&](float x, float y) {
+    const float t = (y - footerTop) / (c.h - 10.f * k - footerTop);
+    const float grain = Fbm(x * 0.05f, y * 0.05f, 3, 11) - 0.5f;
+    return Scale(Mix(Rgb(36, 60, 96), Rgb(18, 32, 54), Clamp01(t)), 1 + 0.08f * grain);
+  });
+  c.Paint(0, static_cast<int>(footerTop - 2 * k), c.w, static_cast<int>(footerTop + 2 * k), [&](float x, float y, Col& col) {
+    col = Rgb(245, 197, 66);
+    const float inside = SdRoundBox(x, y, c.w / 2.f, c.h / 2.f, c.w / 2.f - 10.f * k, c.h / 2.f - 10.f * k, 6.f * k);
+    if (inside > 0) return 0.f;
+    return Clamp01(1 - std::fabs(y - footerTop) / (0.9f * k));
+  });
   return c.Down(k);
 }
 

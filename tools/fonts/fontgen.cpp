@@ -29,9 +29,10 @@ struct Style {
   int gradientBottom;    // face brightness at the bottom of the line (255 = flat white)
 };
 
-// Help pages sit on a dark panel: a light touch. Match texts sit on grass: a firm border and a
-// clear shadow, the face lit from above.
-const Style kHelp{1.0, 200, 8, 12, 20, 1, 1, 0.8, 130, 255};
+// Help pages are drawn in black on light paper (every layer tinted black), so the help font has
+// no visible border and only a faint shadow, which keeps its letters crisp. Match texts sit on
+// grass: a firm border and a clear shadow, the face lit from above.
+const Style kHelp{1.0, 0, 8, 12, 20, 1, 1, 0.8, 40, 255};
 const Style kMedium{1.6, 235, 6, 10, 16, 2, 2, 1.2, 150, 226};
 const Style kLarge{2.6, 240, 6, 10, 16, 3, 3, 2.2, 165, 210};
 

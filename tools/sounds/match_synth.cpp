@@ -1,5 +1,7 @@
 #include "match_synth.h"
 
+#include "fft.h"
+
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -32,38 +34,6 @@ double Drift::Next() {
 // ---- The stadium's echo ----
 
 namespace {
-
-// In-place radix-2 transform of re + i im (size a power of two); inverse unscaled.
-void Fft(std::vector<double>& re, std::vector<double>& im, bool inverse) {
-  const size_t n = re.size();
-  for (size_t i = 1, j = 0; i < n; ++i) {
-    size_t bit = n >> 1;
-    for (; j & bit; bit >>= 1) j ^= bit;
-    j ^= bit;
-    if (i < j) {
-      std::swap(re[i], re[j]);
-      std::swap(im[i], im[j]);
-    }
-  }
-  std::vector<double> cs(n / 2), sn(n / 2);
-  for (size_t k = 0; k < n / 2; ++k) {
-    cs[k] = std::cos(2 * kPi * double(k) / double(n));
-    sn[k] = (inverse ? 1.0 : -1.0) * std::sin(2 * kPi * double(k) / double(n));
-  }
-  for (size_t len = 2; len <= n; len <<= 1) {
-    const size_t half = len / 2, stride = n / len;
-    for (size_t i = 0; i < n; i += len)
-      for (size_t k = 0; k < half; ++k) {
-        double wr = cs[k * stride], wi = sn[k * stride];
-        size_t a = i + k, b = a + half;
-        double vr = re[b] * wr - im[b] * wi, vi = re[b] * wi + im[b] * wr;
-        re[b] = re[a] - vr;
-        im[b] = im[a] - vi;
-        re[a] += vr;
-        im[a] += vi;
-      }
-  }
-}
 
 // The bowl's response for one ear, its energy 1.
 std::vector<double> Response(double rt60, double predelay, uint32_t seed) {

@@ -4,7 +4,7 @@
 
 #include <cstdlib>
 
-#include "../menus_fixture.h"
+#include "menus_walk_fixture.h"
 
 namespace {
 
@@ -27,27 +27,7 @@ double Alike(const PixmapPtr& a, const PixmapPtr& b, int x0, int y0, int x1, int
   return all ? double(same) / all : 0;
 }
 
-class PauseWalk : public MenusTest {
- protected:
-  void SetUp() override {
-    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display (the test command runs Xvfb)";
-    realWindow = true;
-    MenusTest::SetUp();
-  }
-  void TearDown() override {
-    if (realWindow) MenusTest::TearDown();
-  }
-  // One pass of the main loop, the window's events read first as each pass does. Other tests'
-  // windows may share the display and take the focus, which would pause the match by itself:
-  // this walk is about Escape, so the window counts as having the focus throughout.
-  static void Pass() {
-    AdvanceFakeClock(16);
-    AdvanceSilentAudio(16);
-    PollSystem();
-    ScriptSuspend(false);
-    MainLoopPass();
-  }
-};
+using PauseWalk = MenusWalk;
 
 TEST_F(PauseWalk, EscapeShowsTheFrozenMatchUnderThePauseMenuAndContinueGoesOn) {
   ShowTitle();

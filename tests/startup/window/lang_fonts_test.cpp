@@ -18,6 +18,10 @@ struct Line {
   int r, g, b;   // tint
 };
 
+// The help font is drawn in black on the help paper, the others in light colours with a dark
+// border over the pitch.
+bool Inked(const Line& l) { return l.r + l.g + l.b == 0; }
+
 int Channel(uint32_t px, int shift) { return static_cast<int>((px >> shift) & 0xff); }
 
 TEST(LangFontsWindow, EachFontDrawsWhereItsTextStands) {
@@ -34,8 +38,8 @@ TEST(LangFontsWindow, EachFontDrawsWhereItsTextStands) {
   ASSERT_EQ(help.FontLoaded + medium.FontLoaded + large.FontLoaded, 3);
 
   const Line lines[] = {
-      {&help, "Help pages: pass with Space, shoot with Ctrl. Fa\xC3\xA7" "ade \xC3\xA9t\xC3\xA9 \xC3\x9F", 30, 30, 255, 255, 255},
-      {&help, "The referee blows for full time after 90 minutes.", 30, 58, 255, 240, 160},
+      {&help, "Help pages: pass with Space, shoot with Ctrl. Fa\xC3\xA7" "ade \xC3\xA9t\xC3\xA9 \xC3\x9F", 30, 30, 0, 0, 0},
+      {&help, "The referee blows for full time after 90 minutes.", 30, 58, 0, 0, 0},
       {&medium, "Corvane  2 - 1  Kick-off 45:00", 30, 110, 255, 255, 255},
       {&medium, "Yellow card! \xC3\x84rger \xC3\xB1 \xC3\xB8 \xC2\xBF?", 30, 150, 255, 220, 0},
       {&large, "GOAL!", 30, 220, 255, 255, 255},
@@ -77,8 +81,11 @@ TEST(LangFontsWindow, EachFontDrawsWhereItsTextStands) {
       }
     const int area = std::max(1, w * h);
     EXPECT_GT(w, 0) << l.text;
-    // Legible text: a good share of face pixels and a dark border around them.
-    EXPECT_GT(bright * 100 / area, 4) << l.text;
+    // Legible text: a good share of face pixels and a dark border around them; black text
+    // has its face for its dark share.
+    if (!Inked(l)) {
+      EXPECT_GT(bright * 100 / area, 4) << l.text;
+    }
     EXPECT_GT(dark * 100 / area, 4) << l.text;
     EXPECT_GT(changed * 100 / area, 25) << l.text;
     // The text's right end reaches near the measured width.
