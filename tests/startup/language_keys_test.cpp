@@ -162,4 +162,28 @@ TEST(LanguageFile, HasAGermanTextForEveryEnglishOne) {
   ResetLocales();
 }
 
+// The markers of a help page in order: its headings ("c/", "u/") and page breaks.
+std::vector<std::string> HelpMarkers(const std::filesystem::path& file) {
+  std::vector<std::string> markers;
+  std::ifstream in(file);
+  for (std::string line; std::getline(in, line);) {
+    if (line.rfind("pagebreak/", 0) == 0) markers.push_back("pagebreak/");
+    else if (line.rfind("c/u/", 0) == 0) markers.push_back("c/u/");
+  }
+  return markers;
+}
+
+TEST(LanguageFile, EveryEnglishHelpPageHasAGermanOneOfTheSameShape) {
+  const std::filesystem::path languages = CORVANE_SOURCE_DIR "/data/Languages";
+  int pages = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(languages / "en/Help")) {
+    SCOPED_TRACE(entry.path().filename().string());
+    const std::filesystem::path german = languages / "de/Help" / entry.path().filename();
+    ASSERT_TRUE(std::filesystem::exists(german));
+    EXPECT_EQ(HelpMarkers(german), HelpMarkers(entry.path()));
+    ++pages;
+  }
+  EXPECT_GE(pages, 1);
+}
+
 }  // namespace

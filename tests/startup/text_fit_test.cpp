@@ -166,7 +166,7 @@ TEST_P(TextFit, TextsTheScreensSetFitTheirGadgets) {
       {"pan_settings/cmb_language", {GetLanguage("en", 1), GetLanguage("de", 1)}},
       {"pan_messageboxfore/lbl_Description",
        {question("CMESSAGE_OVERWRITESAVE"), question("CMESSAGE_DELETE"), question("CMESSAGE_QUIT"),
-        question("CMESSAGE_SAVEFAILED")}},
+        question("CMESSAGE_SAVEFAILED"), question("CMESSAGE_NOHELP")}},
       {"pan_messageboxfore/btn_yes", {text("Yes"), text("OK")}},
       {"pan_messageboxfore/btn_no", {text("No")}},
       {"pan_footerkits/btn_player1", {text("CPU"), text("tla_Player1")}},
@@ -174,6 +174,7 @@ TEST_P(TextFit, TextsTheScreensSetFitTheirGadgets) {
       {"pan_footergroups/btn_exit", {text("Save and Exit"), text("Exit")}},
       {"pan_nations8/lbl_title", {text("Group") + " 8"}},
       {"pan_footernations/lbl_footer", {text("Team") + " 1 v " + text("Team") + " 2"}},
+      {"pan_helpfore/lbl_page", {text("Page") + " 10/10"}},
   };
   for (const auto& c : cases)
     for (const std::string& t : c.texts) Place(c.path, t);
