@@ -1,4 +1,4 @@
-# Bitmap fonts, the GUI's TrueType fonts and the English flag. Every font is DejaVu, from
+# Bitmap fonts, the GUI's TrueType fonts and the languages' flags. Every font is DejaVu, from
 # Debian's fonts-dejavu-core and fonts-dejavu-extra (Bitstream Vera licence, which allows
 # shipping the fonts inside a program).
 set(CORVANE_FONT_DIRS /usr/share/fonts/truetype/dejavu)
@@ -40,14 +40,23 @@ foreach(font_entry ${CORVANE_BITMAP_FONTS})
   list(APPEND CORVANE_FONT_OUTPUTS ${CORVANE_FONTS_OUT}/${name})
 endforeach()
 
-set(CORVANE_FLAG_EN ${CORVANE_DATA_DIR}/Media/Images/Nations/NationIm_0.png)
-add_custom_command(OUTPUT ${CORVANE_FLAG_EN}
-  COMMAND ${CMAKE_COMMAND} -E make_directory ${CORVANE_DATA_DIR}/Media/Images/Nations
-  COMMAND corvane_flaggen ${CORVANE_FLAG_EN}
-  DEPENDS corvane_flaggen
-  COMMENT "Drawing the English flag")
+# One flag per language, numbered as the language file's "1_NationId" names it.
+set(CORVANE_LANGUAGE_FLAGS "en|0" "de|5")
+set(CORVANE_FLAG_OUTPUTS "")
+foreach(flag_entry ${CORVANE_LANGUAGE_FLAGS})
+  string(REPLACE "|" ";" parts "${flag_entry}")
+  list(GET parts 0 lang)
+  list(GET parts 1 number)
+  set(flag_out ${CORVANE_DATA_DIR}/Media/Images/Nations/NationIm_${number}.png)
+  add_custom_command(OUTPUT ${flag_out}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${CORVANE_DATA_DIR}/Media/Images/Nations
+    COMMAND corvane_flaggen ${lang} ${flag_out}
+    DEPENDS corvane_flaggen
+    COMMENT "Drawing the ${lang} language's flag")
+  list(APPEND CORVANE_FLAG_OUTPUTS ${flag_out})
+endforeach()
 
-add_custom_target(corvane_fonts DEPENDS ${CORVANE_FONT_OUTPUTS} ${CORVANE_FLAG_EN})
+add_custom_target(corvane_fonts DEPENDS ${CORVANE_FONT_OUTPUTS} ${CORVANE_FLAG_OUTPUTS})
 add_dependencies(corvane_assets corvane_fonts)
 
 # The GUI's two TrueType files keep the names the game opens them by.

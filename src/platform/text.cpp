@@ -202,9 +202,13 @@ std::string Lower(std::string_view text) {
 }
 
 std::string Upper(std::string_view text) {
-  auto cs = Utf8Decode(text);
-  for (auto& c : cs) c = UpperChar(c);
-  return Utf8Encode(cs);
+  std::u32string out;
+  for (char32_t c : Utf8Decode(text)) {
+    // The sharp s has no capital in the fonts: German writes it "SS" in capitals (ANSTOSS).
+    if (c == 0xDF) out += U"SS";
+    else out += UpperChar(c);
+  }
+  return Utf8Encode(out);
 }
 
 std::string Replace(std::string_view text, std::string_view from, std::string_view to) {

@@ -26,7 +26,7 @@ std::string Right(std::string_view text, int n);
 std::string Mid(std::string_view text, int start, int n = -1);   // start counts from 1
 int Instr(std::string_view text, std::string_view sub, int start = 1);  // 0 when absent
 std::string Lower(std::string_view text);
-std::string Upper(std::string_view text);
+std::string Upper(std::string_view text);   // the sharp s becomes "SS"
 std::string Replace(std::string_view text, std::string_view from, std::string_view to);
 std::string Trim(std::string_view text);                // drops codes 32 and below at both ends
 std::string Chr(char32_t code);

@@ -15,6 +15,7 @@ TEST(Text, CountsCharactersNotBytes) {
   EXPECT_EQ(Mid(s, 5), "er");
   EXPECT_EQ(Instr(s, "l"), 3);
   EXPECT_EQ(Upper(s), "MÜLLER");
+  EXPECT_EQ(Upper("Anstoß! Elfmeterschießen"), "ANSTOSS! ELFMETERSCHIESSEN");   // no capital sharp s
   EXPECT_EQ(Lower("ÀÉÎ"), "àéî");
 }
 

@@ -1,13 +1,14 @@
 // The shipped language file against the texts the game asks for: every literal key handed to
 // GetLocaleText anywhere under src/, every text and heading of the skin's layouts, and the keys
 // the game builds from tables (key names, weekdays, months, launcher texts), must have an
-// English text.
+// English text; and every text with an English form has a German one.
 #include <gtest/gtest.h>
 #include <libxml/parser.h>
 #include <libxml/tree.h>
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -108,6 +109,81 @@ TEST(LanguageFile, HasAnEnglishTextForEveryKeyTheGameAsksFor) {
   // The English flag number names the flag the build draws.
   EXPECT_EQ(GetLocaleText("1_NationId", "en"), "0");
   ResetLocales();
+}
+
+// The file's own tags, read as written: the language kit would fill a missing German text
+// from the English one and hide the gap.
+std::map<std::string, std::set<std::string>> LanguagesOfEachTag() {
+  std::map<std::string, std::set<std::string>> tags;
+  xmlDoc* doc = xmlReadFile(CORVANE_SOURCE_DIR "/data/Languages/Languages.blf", nullptr, XML_PARSE_NONET);
+  EXPECT_TRUE(doc);
+  if (!doc) return tags;
+  for (xmlNode* tag = xmlDocGetRootElement(doc)->children; tag; tag = tag->next) {
+    if (tag->type != XML_ELEMENT_NODE) continue;
+    xmlChar* name = xmlGetProp(tag, reinterpret_cast<const xmlChar*>("name"));
+    auto& langs = tags[name ? reinterpret_cast<const char*>(name) : ""];
+    xmlFree(name);
+    for (xmlNode* trans = tag->children; trans; trans = trans->next) {
+      if (trans->type != XML_ELEMENT_NODE) continue;
+      xmlChar* lang = xmlGetProp(trans, reinterpret_cast<const xmlChar*>("lang"));
+      xmlChar* text = xmlNodeGetContent(trans);
+      if (lang && text && *text) langs.insert(reinterpret_cast<const char*>(lang));
+      xmlFree(lang);
+      xmlFree(text);
+    }
+  }
+  xmlFreeDoc(doc);
+  return tags;
+}
+
+TEST(LanguageFile, HasAGermanTextForEveryEnglishOne) {
+  const auto tags = LanguagesOfEachTag();
+  EXPECT_GE(tags.size(), 270u);
+  std::vector<std::string> missing;
+  for (const auto& [name, langs] : tags)
+    if (langs.count("en") && !langs.count("de")) missing.push_back(name);
+  EXPECT_TRUE(missing.empty()) << "keys without a German text: " << testing::PrintToString(missing);
+
+  ResetLocales();
+  LoadLocaleFile(CORVANE_SOURCE_DIR "/data/Languages/Languages.blf");
+  EXPECT_EQ(GetAvailableLocales(), (std::vector<std::string>{"de", "en"}));
+  // The German flag number names the flag the build draws, and the football words a German
+  // player looks for.
+  const struct {
+    const char* key;
+    const char* text;
+  } cases[] = {{"1_NationId", "5"}, {"Kick Off", "Anstoß"}, {"Goal!", "Tor!"}, {"Corner", "Ecke"},
+               {"Throw In", "Einwurf"}, {"Penalty!", "Elfmeter!"}, {"Offside", "Abseits"},
+               {"title_NewGame", "Neues Spiel"}, {"key_Z", "Y"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.key);
+    EXPECT_EQ(GetLocaleText(c.key, "de"), c.text);
+  }
+  ResetLocales();
+}
+
+// The markers of a help page in order: its headings ("c/", "u/") and page breaks.
+std::vector<std::string> HelpMarkers(const std::filesystem::path& file) {
+  std::vector<std::string> markers;
+  std::ifstream in(file);
+  for (std::string line; std::getline(in, line);) {
+    if (line.rfind("pagebreak/", 0) == 0) markers.push_back("pagebreak/");
+    else if (line.rfind("c/u/", 0) == 0) markers.push_back("c/u/");
+  }
+  return markers;
+}
+
+TEST(LanguageFile, EveryEnglishHelpPageHasAGermanOneOfTheSameShape) {
+  const std::filesystem::path languages = CORVANE_SOURCE_DIR "/data/Languages";
+  int pages = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(languages / "en/Help")) {
+    SCOPED_TRACE(entry.path().filename().string());
+    const std::filesystem::path german = languages / "de/Help" / entry.path().filename();
+    ASSERT_TRUE(std::filesystem::exists(german));
+    EXPECT_EQ(HelpMarkers(german), HelpMarkers(entry.path()));
+    ++pages;
+  }
+  EXPECT_GE(pages, 1);
 }
 
 }  // namespace

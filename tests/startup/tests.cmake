@@ -7,3 +7,5 @@ set_tests_properties(startup_first_run PROPERTIES LABELS headless)
 add_test(NAME startup_broken_bundle
   COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/startup/broken_bundle.sh $<TARGET_FILE:Corvane>)
 set_tests_properties(startup_broken_bundle PROPERTIES LABELS window)
+# The text-fit checks build the real GUI in each language, with the game's own GUI fonts.
+corvane_embed_files(startup_tests ${CORVANE_EMBEDDED_FILES})

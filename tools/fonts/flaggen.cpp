@@ -1,10 +1,12 @@
-// Draws the English language's flag for the launcher: the Union flag at 60 x 40, each pixel
-// averaged over 8 x 8 samples for smooth edges, with a faint sheen across the cloth.
+// Draws a language's flag for the launcher at 60 x 40, each pixel averaged over 8 x 8 samples
+// for smooth edges, with a faint sheen across the cloth: "en" the Union flag, "de" the black,
+// red and gold bands.
 //
-//   flaggen <out.png>
+//   flaggen <en|de> <out.png>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 #include "canvas.h"
 
@@ -18,8 +20,8 @@ const Colour kBlue{1, 33, 105};
 const Colour kRed{200, 16, 46};
 const Colour kWhite{255, 255, 255};
 
-// The flag's pattern in its own units: 60 wide, 30 high, whatever the picture's shape.
-Colour Sample(double u, double v) {
+// Each pattern in its own units: 60 wide, 30 high, whatever the picture's shape.
+Colour UnionSample(double u, double v) {
   const double root5 = std::sqrt(5.0);
   const double d1 = (u - 2.0 * v) / root5;          // top-left to bottom-right diagonal
   const double d2 = (u + 2.0 * v - 60.0) / root5;   // bottom-left to top-right diagonal
@@ -39,11 +41,23 @@ Colour Sample(double u, double v) {
   return kBlue;
 }
 
+const Colour kBlack{16, 16, 16};
+const Colour kGermanRed{221, 0, 0};
+const Colour kGold{255, 206, 0};
+
+Colour GermanSample(double, double v) {
+  if (v < 10.0) return kBlack;
+  return v < 20.0 ? kGermanRed : kGold;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: flaggen <out.png>\n");
+  Colour (*sample)(double, double) = nullptr;
+  if (argc == 3 && std::strcmp(argv[1], "en") == 0) sample = UnionSample;
+  if (argc == 3 && std::strcmp(argv[1], "de") == 0) sample = GermanSample;
+  if (!sample) {
+    std::fprintf(stderr, "usage: flaggen <en|de> <out.png>\n");
     return 1;
   }
   const int W = 60, H = 40, S = 8;
@@ -54,7 +68,7 @@ int main(int argc, char** argv) {
       for (int sy = 0; sy < S; ++sy)
         for (int sx = 0; sx < S; ++sx) {
           const double px = x + (sx + 0.5) / S, py = y + (sy + 0.5) / S;
-          const Colour c = Sample(px / W * 60.0, py / H * 30.0);
+          const Colour c = sample(px / W * 60.0, py / H * 30.0);
           r += c.r;
           g += c.g;
           b += c.b;
@@ -65,8 +79,8 @@ int main(int argc, char** argv) {
       auto channel = [&](double v) { return uint32_t(std::clamp(std::lround(v / n * sheen), 0L, 255L)); };
       img->Pixel(x, y) = 0xff000000u | (channel(r) << 16) | (channel(g) << 8) | channel(b);
     }
-  if (!draw::SavePng(img, argv[1])) {
-    std::fprintf(stderr, "flaggen: cannot write %s\n", argv[1]);
+  if (!draw::SavePng(img, argv[2])) {
+    std::fprintf(stderr, "flaggen: cannot write %s\n", argv[2]);
     return 1;
   }
   return 0;
