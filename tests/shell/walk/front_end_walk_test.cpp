@@ -205,6 +205,12 @@ TEST_P(FrontEndWalk, QuickGameToAMatchPlayedWithKeysThenQuitBackToTheTitle) {
     left += AcrossWhileHeld(O::j_Left[0], 2500);
     right += AcrossWhileHeld(O::j_Right[0], 2500);
   }
+  // A busy machine plays fewer updates a second, and a stop in play moves nobody: each way that
+  // has not shown yet is held on for at most another fifteen seconds.
+  for (int start = MilliSecs(); left > -75.0f && ClockDiff(MilliSecs(), start) < 15000 && PlayOn();)
+    left += AcrossWhileHeld(O::j_Left[0], 1000);
+  for (int start = MilliSecs(); right < 75.0f && ClockDiff(MilliSecs(), start) < 15000 && PlayOn();)
+    right += AcrossWhileHeld(O::j_Right[0], 1000);
   ASSERT_EQ(gEngineMode, 2);
   EXPECT_LT(left, -75.0f);
   EXPECT_GT(right, 75.0f);
