@@ -8,6 +8,6 @@ if(X11_FOUND)
   add_test(NAME shell_close_during_start
     COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/shell/close_request/close_during_start.sh
             $<TARGET_FILE:Corvane> $<TARGET_FILE:close_window>)
-  # A timed test: it runs alone, so the suite's other tests do not slow it.
+  # It finds the game's window by its name on the shared display, so it runs alone.
   set_tests_properties(shell_close_during_start PROPERTIES LABELS window TIMEOUT 180 RUN_SERIAL TRUE)
 endif()
