@@ -234,26 +234,32 @@ TEST_F(EngineFileRanges, EveryKeyIsHeldInItsRangeAtAnyValue) {
   }
 }
 
-TEST_F(EngineFileRanges, AMatchWithEveryKeyAtAnExtremeStaysDefined) {
-  // A pitch of no size would keep every player on the centre spot and hide the faults of the
-  // other keys: the pitch's lines go to each extreme in a match of their own.
-  for (bool pitch : {false, true}) {
-    for (const char* value : kExtremes) {
-      SCOPED_TRACE(std::string(pitch ? "the pitch's keys=" : "every other key=") + value);
-      WriteEngineFile(Keys(pitch ? PitchKey : OtherKey), value);
-      // The start-up's readers of the engine file.
-      SetUpEngineSettings();
-      SetUpGameClock();
-      TCipher::Create(CipherSeed());
-      THeadlessMatchOptions o;
-      o.appLoc = gAppLoc;
-      o.saveLoc = gSaveLoc;
-      o.stopAfterMs = 10000;   // the set-up, the walk out and the first seconds
-      const THeadlessMatchResult r = RunHeadlessMatch(o);
-      EXPECT_EQ(r.error, "");
-      EXPECT_GT(r.updates, 0);
-    }
+// A pitch of no size would keep every player on the centre spot and hide the faults of the
+// other keys: the pitch's lines go to each extreme in matches of their own.
+class EngineFileMatches : public EngineFileRanges, public testing::WithParamInterface<bool> {};
+
+TEST_P(EngineFileMatches, AMatchWithEveryKeyAtAnExtremeStaysDefined) {
+  const bool pitch = GetParam();
+  for (const char* value : kExtremes) {
+    SCOPED_TRACE(std::string(pitch ? "the pitch's keys=" : "every other key=") + value);
+    WriteEngineFile(Keys(pitch ? PitchKey : OtherKey), value);
+    // The start-up's readers of the engine file.
+    SetUpEngineSettings();
+    SetUpGameClock();
+    TCipher::Create(CipherSeed());
+    THeadlessMatchOptions o;
+    o.appLoc = gAppLoc;
+    o.saveLoc = gSaveLoc;
+    o.stopAfterMs = 10000;   // the set-up, the walk out and the first seconds
+    const THeadlessMatchResult r = RunHeadlessMatch(o);
+    EXPECT_EQ(r.error, "");
+    EXPECT_GT(r.updates, 0);
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(PitchAndTheRest, EngineFileMatches, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) {
+                           return std::string(info.param ? "PitchKeys" : "OtherKeys");
+                         });
 
 }  // namespace
