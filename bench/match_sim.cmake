@@ -1,7 +1,7 @@
 # Headless match runner (bench/match_sim): one computer-against-computer match on the fake
-# clock, its summary printed. match_sim_repeatable runs two seeds twice each, in two processes,
-# and checks that a seed always prints the same (the measured lines aside); the golden runs
-# compare summaries with tests/goldens/.
+# clock, its summary printed. The golden runs compare summaries with tests/goldens/, each in a
+# process of its own: a seed that played differently from one process to the next would part
+# from its golden.
 add_executable(match_sim ${CMAKE_CURRENT_LIST_DIR}/match_sim/match_sim.cpp
                          ${CMAKE_CURRENT_LIST_DIR}/match_sim/demo_bot.cpp)
 target_link_libraries(match_sim PRIVATE corvane_game)
@@ -23,9 +23,6 @@ if(CORVANE_TESTS)
   # in a window, so the leak check at its end sees only the game's own blocks.
   set_tests_properties(match_soak PROPERTIES LABELS soak TIMEOUT 14400 ENVIRONMENT
     "ASAN_OPTIONS=detect_leaks=1:quarantine_size_mb=16:allocator_release_to_os_interval_ms=0")
-  add_test(NAME match_sim_repeatable
-           COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/match_sim/repeatable.sh $<TARGET_FILE:match_sim>)
-  set_tests_properties(match_sim_repeatable PROPERTIES LABELS headless TIMEOUT 600)
   # One test per run named in a list: <prefix><name>, the script playing that run, with the
   # given ctest label.
   function(corvane_match_runs list script prefix label)

@@ -13,6 +13,9 @@ opts=$(awk -v n="$name" '$1 == n { $1 = ""; print }' "$here/goldens.list")
 [ -f "$golden" ] || { echo "missing $golden: run bench/match_sim/update_goldens.sh $sim"; exit 1; }
 # shellcheck disable=SC2086
 out=$("$sim" $opts) || { echo "$name: match_sim $opts failed"; exit 1; }
+for key in updates_per_cpu_second: realtime_ratio: peak_rss_mb:; do
+  grep -q "^$key " <<<"$out" || { echo "$name: no '$key' line"; echo "$out"; exit 1; }
+done
 got=$(grep -v -e '^updates_per_cpu_second: ' -e '^realtime_ratio: ' -e '^peak_rss_mb: ' <<<"$out")
 if [ "$got" != "$(cat "$golden")" ]; then
   echo "$name (match_sim$opts): the match differs from its golden summary"

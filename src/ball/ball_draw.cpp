@@ -2,6 +2,7 @@
 // height and drawn larger the higher it is, and, for a ball in the air in open play, a marker
 // where it will come down (with the jump and dive points in debug mode).
 #include "ball/ball.h"
+#include "core/maths.h"
 #include "launcher/launcher.h"
 #include "match/engine_match.h"
 #include "players/player.h"
@@ -18,10 +19,9 @@ float TBall::GetHeightScale(int height) const {
 }
 
 void TBall::AddBallEntries(float tween, float alpha) {
-  const double t = tween;
-  const float tx = static_cast<float>(x * t + oldx * (1 - t));
-  const float ty = static_cast<float>(y * t + oldy * (1 - t));
-  const float tz = static_cast<float>(z * t + oldz * (1 - t));
+  const float tx = Tween(x, oldx, tween);
+  const float ty = Tween(y, oldy, tween);
+  const float tz = Tween(z, oldz, tween);
   const float scale = TPlayer::spritescale;
   TDrawOb::AddDrawOb(imgShadow, tx, ty, 0, 0, 1, static_cast<float>(alpha * 0.35), 0, "FFFFFF",
                      scale, scale, 3, 0);

@@ -56,6 +56,14 @@ void ValidateMinMax(int& value, int min, int max);
 void ValidateMinMaxFloat(float& value, float min, float max);
 void ValidateMinMaxDouble(double& value, double min, double max);
 
+// Where a thing is drawn in a frame that falls the fraction tween (0..1) of the way through an
+// update: between where it stood before the update and where it stands after it. Worked in
+// double in this order, so every drawing of a position agrees to the last bit.
+inline float Tween(float now, float before, float tween) {
+  return static_cast<float>(static_cast<double>(now) * tween +
+                            static_cast<double>(before) * (1.0 - tween));
+}
+
 // Moves value the given fraction of the way toward target.
 void SmoothGroove(float& value, float target, float factor);
 

@@ -6,6 +6,7 @@
 
 #include "ball/ball.h"
 #include "core/loaders.h"
+#include "core/maths.h"
 #include "core/settings.h"
 #include "launcher/launcher.h"
 #include "match/human_command.h"
@@ -194,17 +195,12 @@ std::string WithTween(const char* name, float tween) {
   std::snprintf(text, sizeof text, "%s(%.4f)", name, static_cast<double>(tween));
   return text;
 }
-
-float Blend(float now, float before, float tween) {
-  return static_cast<float>(static_cast<double>(now) * tween +
-                            static_cast<double>(before) * (1.0 - tween));
-}
 }  // namespace
 
 int TEngine_Match::Render(float tween) {
   if (MatchTraceLevel() >= 1) MatchTraceEntry(WithTween("TEngine_Match.Render", tween));
-  const float ox = Blend(offsetx, oldoffsetx, tween);
-  const float oy = Blend(offsety, oldoffsety, tween);
+  const float ox = Tween(offsetx, oldoffsetx, tween);
+  const float oy = Tween(offsety, oldoffsety, tween);
   MatchTraceStep("TPitch.Render");
   TPitch::Render(scl, ox, oy);
   MatchTraceStep("TPitchMark.Render");

@@ -2,6 +2,7 @@
 // highlight, the power arrow and the offside flag. Drawing also fixes the sheet frame shown
 // and the sprite's rotation, which the contact tests read afterwards.
 #include "ball/ball.h"
+#include "core/maths.h"
 #include "match/engine_match.h"
 #include "platform/system.h"
 #include "players/player.h"
@@ -18,10 +19,6 @@ void Add(const ImagePtr& image, float x, float y, float z, int frame, int level,
          int rotation, const char* colour, float sx, float sy) {
   if (!image) return;
   TDrawOb::AddDrawOb(image, x, y, z, frame, level, alpha, rotation, colour, sx, sy, kBlendAlpha, 0);
-}
-
-float Tween(float now, float old, float t) {
-  return static_cast<float>(static_cast<double>(now) * t + static_cast<double>(old) * (1.0 - t));
 }
 }  // namespace
 

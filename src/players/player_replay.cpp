@@ -5,16 +5,13 @@
 #include <cmath>
 
 #include "core/drawing.h"
+#include "core/maths.h"
 #include "players/player.h"
 #include "presentation/draw_list.h"
 #include "shell/shell.h"
 
 namespace {
 constexpr int kBlendAlpha = 3;
-
-float Tween(float now, float old, float t) {
-  return static_cast<float>(static_cast<double>(now) * t + static_cast<double>(old) * (1.0 - t));
-}
 }  // namespace
 
 int TPlayer::RecordReplayFramesAll(int frametime) {

@@ -124,6 +124,22 @@ TEST(MathsTest, SmoothGrooveEasesByTheFactor) {
   EXPECT_EQ(v, 10.0f);
 }
 
+TEST(MathsTest, TweenDrawsBetweenTheLastTwoUpdates) {
+  struct Case { float now, before, tween, drawn; const char* what; };
+  const Case cases[] = {
+      {10, 4, 0, 4, "at the start of the update"},
+      {10, 4, 1, 10, "at its end"},
+      {10, 4, 0.25f, 5.5f, "a quarter of the way"},
+      // Worked in float this comes out one bit lower (-98.659996): the player, the ball and the
+      // camera must all be drawn from the same sum.
+      {-99.5f, -96.5f, 0.72f, -98.6600037f, "worked in double"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(Tween(c.now, c.before, c.tween), c.drawn);
+  }
+}
+
 TEST(MathsTest, LineToCircle) {
   struct Case { float x1, y1, x2, y2, cx, cy, r; int hit; const char* what; };
   const Case cases[] = {

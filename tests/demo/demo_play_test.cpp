@@ -76,20 +76,16 @@ class DemoPlay : public testing::TestWithParam<DemoCase> {
   const std::string appLoc = std::string(CORVANE_BUNDLE_DIR) + "/Contents/Resources/Data/";
 };
 
-TEST_P(DemoPlay, PlaysTheSameMatchAsRecorded) {
-  int moment = -1;
-  const THeadlessMatchResult r = Play(demo, moment);
-  ASSERT_EQ(r.error, "");
-  EXPECT_EQ(r.Summary(), ReadText(kDemos + GetParam().name + ".txt"));
-  EXPECT_GT(moment, 0) << GetParam().what << " never happens";
-}
-
-// The press is the last new press of the human's kick key before the moment, with the updates
-// it stayed pending; without it the match must go another way.
-TEST_P(DemoPlay, DroppingTheDecisivePressChangesTheMatch) {
+// One play serves both checks: the match as recorded, then the same demo without the press
+// that decides its moment. The press is the last new press of the human's kick key before the
+// moment, with the updates it stayed pending; without it the match must go another way.
+TEST_P(DemoPlay, PlaysAsRecordedAndTheDecisivePressDecidesTheMatch) {
   int moment = -1;
   const THeadlessMatchResult played = Play(demo, moment);
+  ASSERT_EQ(played.error, "");
+  EXPECT_EQ(played.Summary(), ReadText(kDemos + GetParam().name + ".txt"));
   ASSERT_GT(moment, 0) << GetParam().what << " never happens";
+
   std::vector<THumanCommand>& human = demo.commands[0];
   int press = -1;
   for (int i = std::min(moment, demo.Updates()) - 1; i > 0 && press < 0; --i)

@@ -1,5 +1,6 @@
-// A whole headless match: the same options give the same match, bit for bit, and the run
-// keeps its invariants; bad options are refused before anything runs.
+// The headless match's options: the run's own decide it, not a file left in the folder; the
+// away side's kit; bad options are refused before anything runs. (That the same options give
+// the same match, bit for bit: match_determinism_test.cpp and the goldens.)
 #include "match_fixture.h"
 
 #include <filesystem>
@@ -22,35 +23,6 @@ class HeadlessMatchTest : public MatchTest {
   }
   TempDir save;
 };
-
-TEST_F(HeadlessMatchTest, ASeedPlaysTheSameMatchEveryTime) {
-  const THeadlessMatchResult first = RunHeadlessMatch(Options(1));
-  ASSERT_EQ(first.error, "");
-  const THeadlessMatchResult again = RunHeadlessMatch(Options(1));
-  EXPECT_EQ(first.Summary(), again.Summary());
-  EXPECT_NE(first.frameDigest, 0u);
-
-  // Invariants of any run: it starts in the tunnel, counts one update per step of the match's
-  // time, never ends past its time limit, and reports a state of the table.
-  ASSERT_FALSE(first.changes.empty());
-  EXPECT_EQ(first.changes.front(), "minute 0: Tunnel");
-  EXPECT_GT(first.updates, 0);
-  EXPECT_LE(first.gameTimeMs, 3 * 60000 * 3 / 2 + 5 * 60000);
-  EXPECT_EQ(first.updates, first.gameTimeMs / 16);
-  EXPECT_GE(first.finalState, 0);
-  EXPECT_LE(first.finalState, 11);
-  const std::string summary = first.Summary();
-  for (const char* key : {"result: ", "final_state: ", "updates: ", "frame_digest: "})
-    EXPECT_NE(summary.find(std::string("\n") + key), std::string::npos) << key;
-
-  // Without drawing the simulation is the same.
-  THeadlessMatchOptions blind = Options(1);
-  blind.render = false;
-  const THeadlessMatchResult unseen = RunHeadlessMatch(blind);
-  EXPECT_EQ(unseen.updates, first.updates);
-  EXPECT_EQ(unseen.changes, first.changes);
-  EXPECT_EQ(unseen.finalState, first.finalState);
-}
 
 TEST_F(HeadlessMatchTest, AnOptionsFileLeftInTheFolderDoesNotDecideTheRun) {
   // A finished match saves the options, and a match reads them at its start: a later run in
