@@ -203,6 +203,10 @@ struct TEngineState {
   SoundPtr sndCrowdAmbience, sndCrowdHorns;
   SoundPtr sndCrowdChants[8];
   SoundPtr sndCrowdGoal, sndCrowdOh, sndCrowdBoo;
+  // What a replay puts aside at its start and gives back at its end (replay_playback.cpp).
+  int replaysavedstate = 0;
+  int replaysavedlastteamtoscore = 0;
+  float replaysavedrain = 0;
 };
 
 // A trace of the engine's calls, for tests of their order. Off in the game. At level 1 the
