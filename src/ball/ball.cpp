@@ -9,36 +9,37 @@
 #include "core/loaders.h"
 #include "core/settings.h"
 #include "match/engine_match.h"
+#include "match/match_state.h"
 #include "match/replay_frame.h"
 #include "platform/log.h"
 #include "platform/text.h"
 
-ImagePtr TBall::imgBall;
-ImagePtr TBall::imgShadow;
-ImagePtr TBall::imgBallMarker;
-std::optional<TBallList> TBall::list;
-int TBall::sortby = 0;
-int TBall::ballradius = 0;
-float TBall::fricGrass = 0;
-float TBall::fricAir = 0;
-float TBall::gravity = 0;
-float TBall::bounce = 0;
-float TBall::kickpow_pass = 0;
-float TBall::kickpow_shoot = 0;
-float TBall::kickpow_lob = 0;
-float TBall::kickpow_head = 0;
-float TBall::kickheight_pass = 0;
-float TBall::kickheight_shoot = 0;
-float TBall::kickheight_lob = 0;
-float TBall::kickheight_head = 0;
-float TBall::aftertouchtime = 0;
-float TBall::curlinc = 0;
-float TBall::curlmax = 0;
-int TBall::idcount = 0;
-ChannelPtr TBall::chnBall;
-SoundPtr TBall::sndBounce;
-SoundPtr TBall::sndKick;
-SoundPtr TBall::sndPost;
+ImagePtr& TBall::imgBall = gMatch.ball.imgBall;
+ImagePtr& TBall::imgShadow = gMatch.ball.imgShadow;
+ImagePtr& TBall::imgBallMarker = gMatch.ball.imgBallMarker;
+std::optional<TBallList>& TBall::list = gMatch.ball.list;
+int& TBall::sortby = gMatch.ball.sortby;
+int& TBall::ballradius = gMatch.ball.ballradius;
+float& TBall::fricGrass = gMatch.ball.fricGrass;
+float& TBall::fricAir = gMatch.ball.fricAir;
+float& TBall::gravity = gMatch.ball.gravity;
+float& TBall::bounce = gMatch.ball.bounce;
+float& TBall::kickpow_pass = gMatch.ball.kickpow_pass;
+float& TBall::kickpow_shoot = gMatch.ball.kickpow_shoot;
+float& TBall::kickpow_lob = gMatch.ball.kickpow_lob;
+float& TBall::kickpow_head = gMatch.ball.kickpow_head;
+float& TBall::kickheight_pass = gMatch.ball.kickheight_pass;
+float& TBall::kickheight_shoot = gMatch.ball.kickheight_shoot;
+float& TBall::kickheight_lob = gMatch.ball.kickheight_lob;
+float& TBall::kickheight_head = gMatch.ball.kickheight_head;
+float& TBall::aftertouchtime = gMatch.ball.aftertouchtime;
+float& TBall::curlinc = gMatch.ball.curlinc;
+float& TBall::curlmax = gMatch.ball.curlmax;
+int& TBall::idcount = gMatch.ball.idcount;
+ChannelPtr& TBall::chnBall = gMatch.ball.chnBall;
+SoundPtr& TBall::sndBounce = gMatch.ball.sndBounce;
+SoundPtr& TBall::sndKick = gMatch.ball.sndKick;
+SoundPtr& TBall::sndPost = gMatch.ball.sndPost;
 std::function<int(TBall*)> TBall::goalScored = TEngine_Match::GoalScored;
 std::function<int(int, int, int, int)> TBall::setUpSetPiece = TEngine_Match::SetUpSetPiece;
 
@@ -164,22 +165,4 @@ int TBall::Update() {
   CheckSideLines();
   CheckAdHoardings();
   return 0;
-}
-
-void TBall::ResetForTests() {
-  imgBall = nullptr;
-  imgShadow = nullptr;
-  imgBallMarker = nullptr;
-  list.reset();
-  sortby = 0;
-  ballradius = 0;
-  fricGrass = fricAir = gravity = bounce = 0;
-  kickpow_pass = kickpow_shoot = kickpow_lob = kickpow_head = 0;
-  kickheight_pass = kickheight_shoot = kickheight_lob = kickheight_head = 0;
-  aftertouchtime = curlinc = curlmax = 0;
-  idcount = 0;
-  chnBall = nullptr;
-  sndBounce = sndKick = sndPost = nullptr;
-  goalScored = TEngine_Match::GoalScored;
-  setUpSetPiece = TEngine_Match::SetUpSetPiece;
 }

@@ -53,20 +53,20 @@ struct TBall {
   TReplayFrameList replayframes;   // its frames of the replay buffer, oldest first
 
   // ---- type globals ----
-  static ImagePtr imgBall;         // 12 frames of 20 x 20, handle (10, 17)
-  static ImagePtr imgShadow;       // handle (10, 5)
-  static ImagePtr imgBallMarker;   // mid-handled, tinted when drawn
+  static ImagePtr& imgBall;        // 12 frames of 20 x 20, handle (10, 17)
+  static ImagePtr& imgShadow;      // handle (10, 5)
+  static ImagePtr& imgBallMarker;  // mid-handled, tinted when drawn
   // Owns every ball of the current match in creation order; missing until the first ball.
-  static std::optional<TBallList> list;
-  static int sortby;               // 6 orders by id in Compare
-  static int ballradius;
-  static float fricGrass, fricAir, gravity, bounce;
-  static float kickpow_pass, kickpow_shoot, kickpow_lob, kickpow_head;
-  static float kickheight_pass, kickheight_shoot, kickheight_lob, kickheight_head;
-  static float aftertouchtime, curlinc, curlmax;
-  static int idcount;
-  static ChannelPtr chnBall;       // every ball sound cuts off the one before
-  static SoundPtr sndBounce, sndKick, sndPost;
+  static std::optional<TBallList>& list;
+  static int& sortby;              // 6 orders by id in Compare
+  static int& ballradius;
+  static float &fricGrass, &fricAir, &gravity, &bounce;
+  static float &kickpow_pass, &kickpow_shoot, &kickpow_lob, &kickpow_head;
+  static float &kickheight_pass, &kickheight_shoot, &kickheight_lob, &kickheight_head;
+  static float &aftertouchtime, &curlinc, &curlmax;
+  static int& idcount;
+  static ChannelPtr& chnBall;      // every ball sound cuts off the one before
+  static SoundPtr &sndBounce, &sndKick, &sndPost;
 
   // A prediction that has not come down after this many steps stops there.
   static constexpr int PREDICTION_STEP_LIMIT = 10000;
@@ -137,9 +137,25 @@ struct TBall {
   static std::function<int(TBall*)> goalScored;
   static std::function<int(int kind, int side, int x, int y)> setUpSetPiece;
 
-  // Tests: every type global back to its start value (no list, ids from 1 again).
-  static void ResetForTests();
-
   // The shadow and the ball, shared by the match and the replay drawing.
   void AddBallEntries(float tween, float alpha);
+};
+
+// The storage behind the globals of TBall above, in their order (what each holds is said
+// there). One is part of the match value (match/match_state.h); a new match starts from
+// these values.
+struct TBallState {
+  ImagePtr imgBall;
+  ImagePtr imgShadow;
+  ImagePtr imgBallMarker;
+  std::optional<TBallList> list;
+  int sortby = 0;
+  int ballradius = 0;
+  float fricGrass = 0, fricAir = 0, gravity = 0, bounce = 0;
+  float kickpow_pass = 0, kickpow_shoot = 0, kickpow_lob = 0, kickpow_head = 0;
+  float kickheight_pass = 0, kickheight_shoot = 0, kickheight_lob = 0, kickheight_head = 0;
+  float aftertouchtime = 0, curlinc = 0, curlmax = 0;
+  int idcount = 0;
+  ChannelPtr chnBall;
+  SoundPtr sndBounce, sndKick, sndPost;
 };

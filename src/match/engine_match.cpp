@@ -11,6 +11,7 @@
 #include "launcher/launcher.h"
 #include "match/human_command.h"
 #include "match/match_sounds.h"
+#include "match/match_state.h"
 #include "match/replay_file.h"
 #include "match/scoreboard.h"
 #include "platform/image.h"
@@ -26,48 +27,64 @@
 #include "team/club.h"
 #include "team/formation.h"
 
-float TEngine_Match::scl = 2.0f;
-float TEngine_Match::offsetx = 0, TEngine_Match::offsety = 0;
-float TEngine_Match::oldoffsetx = 0, TEngine_Match::oldoffsety = 0;
-int TEngine_Match::limitscrollx = 0, TEngine_Match::limitscrolly1 = 0,
-    TEngine_Match::limitscrolly2 = 0;
-int TEngine_Match::state = 0;
-int TEngine_Match::canskip = 0;
-int TEngine_Match::setpieceready = 0;
-int TEngine_Match::half = 0;
-int TEngine_Match::matchmin = 0;
-int TEngine_Match::lastmatchtik = 0;
-std::unique_ptr<TClub> TEngine_Match::club1, TEngine_Match::club2;
-TNation* TEngine_Match::simclub1 = nullptr;
-TNation* TEngine_Match::simclub2 = nullptr;
-int TEngine_Match::kitchoice1 = 0, TEngine_Match::kitchoice2 = 0;
-TFixture* TEngine_Match::fixture = nullptr;
+float& TEngine_Match::scl = gMatch.engine.scl;
+float& TEngine_Match::offsetx = gMatch.engine.offsetx;
+float& TEngine_Match::offsety = gMatch.engine.offsety;
+float& TEngine_Match::oldoffsetx = gMatch.engine.oldoffsetx;
+float& TEngine_Match::oldoffsety = gMatch.engine.oldoffsety;
+int& TEngine_Match::limitscrollx = gMatch.engine.limitscrollx;
+int& TEngine_Match::limitscrolly1 = gMatch.engine.limitscrolly1;
+int& TEngine_Match::limitscrolly2 = gMatch.engine.limitscrolly2;
+int& TEngine_Match::state = gMatch.engine.state;
+int& TEngine_Match::canskip = gMatch.engine.canskip;
+int& TEngine_Match::setpieceready = gMatch.engine.setpieceready;
+int& TEngine_Match::half = gMatch.engine.half;
+int& TEngine_Match::matchmin = gMatch.engine.matchmin;
+int& TEngine_Match::lastmatchtik = gMatch.engine.lastmatchtik;
+std::unique_ptr<TClub>& TEngine_Match::club1 = gMatch.engine.club1;
+std::unique_ptr<TClub>& TEngine_Match::club2 = gMatch.engine.club2;
+TNation*& TEngine_Match::simclub1 = gMatch.engine.simclub1;
+TNation*& TEngine_Match::simclub2 = gMatch.engine.simclub2;
+int& TEngine_Match::kitchoice1 = gMatch.engine.kitchoice1;
+int& TEngine_Match::kitchoice2 = gMatch.engine.kitchoice2;
+TFixture*& TEngine_Match::fixture = gMatch.engine.fixture;
 void (*TEngine_Match::matchended)(TFixture* fixture) = nullptr;
-int TEngine_Match::scoreteam1 = 0, TEngine_Match::scoreteam2 = 0;
-int TEngine_Match::penscore1 = 0, TEngine_Match::penscore2 = 0;
-int TEngine_Match::penshootoutnumber = 0;
-std::vector<int> TEngine_Match::penshootoutrecord(99, 0);
-int TEngine_Match::penshootouttimer = 0;
-TPlayer* TEngine_Match::lastgoalscorer = nullptr;
-int TEngine_Match::lastteamtoscore = 0;
-int TEngine_Match::lastteamtoscoreid = 0;
-int TEngine_Match::celebratestarttime = 0;
-ImagePtr TEngine_Match::imgRadarPlayer;
-std::string TEngine_Match::radarcol1, TEngine_Match::radarcol2;
-std::optional<TReplayFrameList> TEngine_Match::replayframes;
-int TEngine_Match::replaylength = 0;
-int TEngine_Match::replaysaved = 0;
-int TEngine_Match::replayframetime = 0;
-int TEngine_Match::replayfirstframe = 0, TEngine_Match::replaylastframe = 0,
-    TEngine_Match::replaycurrentframe = 0;
-int TEngine_Match::slowmo = 0;
-float TEngine_Match::volume = 0;
-ChannelPtr TEngine_Match::chnWhistle, TEngine_Match::chnCrowdAmbience,
-    TEngine_Match::chnCrowdHorns, TEngine_Match::chnCrowdChants, TEngine_Match::chnCrowdCheers;
-SoundPtr TEngine_Match::sndWhistle, TEngine_Match::sndWhistleFinal;
-SoundPtr TEngine_Match::sndCrowdAmbience, TEngine_Match::sndCrowdHorns;
-SoundPtr TEngine_Match::sndCrowdChants[8];
-SoundPtr TEngine_Match::sndCrowdGoal, TEngine_Match::sndCrowdOh, TEngine_Match::sndCrowdBoo;
+int& TEngine_Match::scoreteam1 = gMatch.engine.scoreteam1;
+int& TEngine_Match::scoreteam2 = gMatch.engine.scoreteam2;
+int& TEngine_Match::penscore1 = gMatch.engine.penscore1;
+int& TEngine_Match::penscore2 = gMatch.engine.penscore2;
+int& TEngine_Match::penshootoutnumber = gMatch.engine.penshootoutnumber;
+std::vector<int>& TEngine_Match::penshootoutrecord = gMatch.engine.penshootoutrecord;
+int& TEngine_Match::penshootouttimer = gMatch.engine.penshootouttimer;
+TPlayer*& TEngine_Match::lastgoalscorer = gMatch.engine.lastgoalscorer;
+int& TEngine_Match::lastteamtoscore = gMatch.engine.lastteamtoscore;
+int& TEngine_Match::lastteamtoscoreid = gMatch.engine.lastteamtoscoreid;
+int& TEngine_Match::celebratestarttime = gMatch.engine.celebratestarttime;
+ImagePtr& TEngine_Match::imgRadarPlayer = gMatch.engine.imgRadarPlayer;
+std::string& TEngine_Match::radarcol1 = gMatch.engine.radarcol1;
+std::string& TEngine_Match::radarcol2 = gMatch.engine.radarcol2;
+std::optional<TReplayFrameList>& TEngine_Match::replayframes = gMatch.engine.replayframes;
+int& TEngine_Match::replaylength = gMatch.engine.replaylength;
+int& TEngine_Match::replaysaved = gMatch.engine.replaysaved;
+int& TEngine_Match::replayframetime = gMatch.engine.replayframetime;
+int& TEngine_Match::replayfirstframe = gMatch.engine.replayfirstframe;
+int& TEngine_Match::replaylastframe = gMatch.engine.replaylastframe;
+int& TEngine_Match::replaycurrentframe = gMatch.engine.replaycurrentframe;
+int& TEngine_Match::slowmo = gMatch.engine.slowmo;
+float& TEngine_Match::volume = gMatch.engine.volume;
+ChannelPtr& TEngine_Match::chnWhistle = gMatch.engine.chnWhistle;
+ChannelPtr& TEngine_Match::chnCrowdAmbience = gMatch.engine.chnCrowdAmbience;
+ChannelPtr& TEngine_Match::chnCrowdHorns = gMatch.engine.chnCrowdHorns;
+ChannelPtr& TEngine_Match::chnCrowdChants = gMatch.engine.chnCrowdChants;
+ChannelPtr& TEngine_Match::chnCrowdCheers = gMatch.engine.chnCrowdCheers;
+SoundPtr& TEngine_Match::sndWhistle = gMatch.engine.sndWhistle;
+SoundPtr& TEngine_Match::sndWhistleFinal = gMatch.engine.sndWhistleFinal;
+SoundPtr& TEngine_Match::sndCrowdAmbience = gMatch.engine.sndCrowdAmbience;
+SoundPtr& TEngine_Match::sndCrowdHorns = gMatch.engine.sndCrowdHorns;
+SoundPtr (&TEngine_Match::sndCrowdChants)[8] = gMatch.engine.sndCrowdChants;
+SoundPtr& TEngine_Match::sndCrowdGoal = gMatch.engine.sndCrowdGoal;
+SoundPtr& TEngine_Match::sndCrowdOh = gMatch.engine.sndCrowdOh;
+SoundPtr& TEngine_Match::sndCrowdBoo = gMatch.engine.sndCrowdBoo;
 
 // ---- trace ----
 
@@ -235,42 +252,4 @@ TClub* TEngine_Match::Club(int side) {
   if (side == 1) return club1.get();
   if (side == 2) return club2.get();
   return nullptr;
-}
-
-void TEngine_Match::ResetForTests() {
-  scl = 2.0f;
-  offsetx = offsety = oldoffsetx = oldoffsety = 0;
-  limitscrollx = limitscrolly1 = limitscrolly2 = 0;
-  state = canskip = setpieceready = half = matchmin = lastmatchtik = 0;
-  if (TPlayer::list) TPlayer::list->clear();
-  club1.reset();
-  club2.reset();
-  simclub1 = simclub2 = nullptr;
-  kitchoice1 = kitchoice2 = 0;
-  fixture = nullptr;
-  matchended = nullptr;
-  scoreteam1 = scoreteam2 = penscore1 = penscore2 = penshootoutnumber = 0;
-  penshootoutrecord.assign(99, 0);
-  penshootouttimer = 0;
-  lastgoalscorer = nullptr;
-  lastteamtoscore = lastteamtoscoreid = celebratestarttime = 0;
-  imgRadarPlayer.reset();
-  radarcol1.clear();
-  radarcol2.clear();
-  replayframes.reset();
-  replaylength = replaysaved = replayframetime = 0;
-  replayfirstframe = replaylastframe = replaycurrentframe = 0;
-  slowmo = 0;
-  volume = 0;
-  for (ChannelPtr* channel :
-       {&chnWhistle, &chnCrowdAmbience, &chnCrowdHorns, &chnCrowdChants, &chnCrowdCheers})
-    channel->reset();
-  for (SoundPtr* sound : {&sndWhistle, &sndWhistleFinal, &sndCrowdAmbience, &sndCrowdHorns,
-                          &sndCrowdGoal, &sndCrowdOh, &sndCrowdBoo})
-    sound->reset();
-  for (SoundPtr& sound : sndCrowdChants) sound.reset();
-  match_sounds::ResetForTests();
-  scoreboard::ResetForTests();
-  THumanInput::Reset();
-  SetMatchTraceLevel(1);
 }

@@ -7,6 +7,7 @@
 #include "ball/ball.h"
 #include "core/screen_message.h"
 #include "match/engine_match.h"
+#include "match/match_state.h"
 #include "match/match_stats.h"
 #include "menus/options_store.h"
 #include "platform/audio.h"
@@ -30,18 +31,13 @@ namespace {
 
 constexpr int kClockStart = 1000000;
 
-// Everything a previous run in this process left behind.
+// Everything a previous run in this process left behind. The runner has no screens to go to
+// after the match.
 void ResetMatchWorld() {
-  TEngine_Match::ResetForTests();
+  NewMatch();
+  TEngine_Match::matchended = nullptr;
   SetMatchTraceLevel(0);
-  TPitch::ResetForTests();
-  TBall::ResetForTests();
-  TPlayer::ResetForTests();
-  TDrawOb::ResetForTests();
-  TWeather::ResetForTests();
-  TPitchMark::ResetForTests();
   TScreenMessage::ResetForTests();
-  TMatchStats::Reset();
   ResetShellGlobals();
   ResetInput();
   ClearStubCalls();

@@ -3,10 +3,11 @@
 #include "match/human_command.h"
 
 #include "launcher/launcher.h"
+#include "match/match_state.h"
 #include "menus/options_store.h"
 #include "platform/input.h"
 
-THumanInput::Commands THumanInput::command;
+THumanInput::Commands& THumanInput::command = gMatch.input.command;
 std::function<void(THumanInput::Commands&)> THumanInput::source;
 std::function<void(const THumanInput::Commands&)> THumanInput::recorder;
 
@@ -14,16 +15,8 @@ namespace {
 
 using TOpt = TScreen_Options;
 
-// The presses of one kick control as the readers take them: what is pending, and inside a
-// frame the answer of its first read.
-struct TPressCount {
-  int pending = 0;
-  int answer = 0;
-  bool taken = false;   // read in the current frame
-};
-
-TPressCount gPresses[THumanInput::kHumans][2];
-bool gInFrame = false;
+TPressCount (&gPresses)[THumanInput::kHumans][2] = gMatch.input.presses;
+bool& gInFrame = gMatch.input.inFrame;
 
 THumanControls SampleKeys(int slot) {
   THumanControls c;
@@ -108,10 +101,3 @@ void THumanInput::BeginFrame() {
 }
 
 void THumanInput::EndFrame() { gInFrame = false; }
-
-void THumanInput::Reset() {
-  for (THumanCommand& c : command) c = THumanCommand{};
-  for (auto& human : gPresses)
-    for (TPressCount& p : human) p = TPressCount{};
-  gInFrame = false;
-}

@@ -33,7 +33,7 @@ struct THumanInput {
   static constexpr int kHumans = 2;
   using Commands = THumanCommand[kHumans];
 
-  static Commands command;
+  static Commands& command;
   // When set, the commands come from here instead of the controls (a demo being played).
   static std::function<void(Commands&)> source;
   // When set, sees the commands of every update as sampled (a demo being recorded).
@@ -48,6 +48,21 @@ struct THumanInput {
   static int TakeKickHits(int human, int device);
   static void BeginFrame();
   static void EndFrame();
-  // No commands and nothing pending; the source and the recorder stay.
-  static void Reset();
+};
+
+// The presses of one kick control as the readers take them: what is pending, and inside a
+// frame the answer of its first read.
+struct TPressCount {
+  int pending = 0;
+  int answer = 0;
+  bool taken = false;   // read in the current frame
+};
+
+// The storage behind the globals of THumanInput above, in their order (what each holds is said
+// there). One is part of the match value (match/match_state.h); a new match starts from
+// these values.
+struct THumanInputState {
+  THumanCommand command[THumanInput::kHumans];
+  TPressCount presses[THumanInput::kHumans][2];   // [human][device]
+  bool inFrame = false;                           // between BeginFrame and EndFrame
 };

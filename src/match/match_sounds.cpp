@@ -5,6 +5,7 @@
 
 #include "core/maths.h"
 #include "match/engine_match.h"
+#include "match/match_state.h"
 #include "menus/options_store.h"
 #include "platform/audio.h"
 #include "platform/system.h"
@@ -12,9 +13,8 @@
 #include "shell/shell.h"
 
 namespace match_sounds {
-float chantvolume = 0;
-float hornphase = 0;
-void ResetForTests() { chantvolume = hornphase = 0; }
+float& chantvolume = gMatch.sounds.chantvolume;
+float& hornphase = gMatch.sounds.hornphase;
 }  // namespace match_sounds
 
 namespace {

@@ -4,8 +4,12 @@
 #pragma once
 
 namespace match_sounds {
-extern float chantvolume;   // 0 .. half the effects volume
-extern float hornphase;     // degrees
-// Tests: both back to 0.
-void ResetForTests();
+extern float& chantvolume;   // 0 .. half the effects volume
+extern float& hornphase;     // degrees
 }  // namespace match_sounds
+
+// Their storage, part of the match value (match/match_state.h).
+struct TMatchSoundsState {
+  float chantvolume = 0;
+  float hornphase = 0;
+};

@@ -3,14 +3,15 @@
 
 #include "ball/ball.h"
 #include "match/engine_match.h"
+#include "match/match_state.h"
 #include "players/player.h"
 #include "team/club.h"
 
-TMatchSideStats TMatchStats::sides[2];
-std::vector<TMatchGoal> TMatchStats::goals;
-int TMatchStats::shotBall = 0;
-int TMatchStats::shotKickTime = 0;
-int TMatchStats::shotSide = 0;
+TMatchSideStats (&TMatchStats::sides)[2] = gMatch.stats.sides;
+std::vector<TMatchGoal>& TMatchStats::goals = gMatch.stats.goals;
+int& TMatchStats::shotBall = gMatch.stats.shotBall;
+int& TMatchStats::shotKickTime = gMatch.stats.shotKickTime;
+int& TMatchStats::shotSide = gMatch.stats.shotSide;
 
 namespace {
 TMatchSideStats scratch;   // counts of nobody's side land here and are never read

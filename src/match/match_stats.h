@@ -28,8 +28,8 @@ struct TMatchSideStats {
 };
 
 struct TMatchStats {
-  static TMatchSideStats sides[2];   // [0] home (club1), [1] away (club2)
-  static std::vector<TMatchGoal> goals;
+  static TMatchSideStats (&sides)[2];   // [0] home (club1), [1] away (club2)
+  static std::vector<TMatchGoal>& goals;
 
   static void Reset();
   // 1 for club1's players, 2 for club2's, 0 for nobody of this match.
@@ -54,7 +54,18 @@ struct TMatchStats {
                               const std::string& away);
 
  private:
-  static int shotBall;       // the ball and kick time of the latest counted shot
-  static int shotKickTime;
-  static int shotSide;
+  static int& shotBall;      // the ball and kick time of the latest counted shot
+  static int& shotKickTime;
+  static int& shotSide;
+};
+
+// The storage behind the globals of TMatchStats above, in their order (what each holds is said
+// there). One is part of the match value (match/match_state.h); a new match starts from
+// these values.
+struct TMatchStatsState {
+  TMatchSideStats sides[2];
+  std::vector<TMatchGoal> goals;
+  int shotBall = 0;
+  int shotKickTime = 0;
+  int shotSide = 0;
 };

@@ -10,6 +10,7 @@
 #include "core/screen_message.h"
 #include "launcher/launcher.h"
 #include "match/engine_match.h"
+#include "match/match_state.h"
 #include "match/replay_file.h"
 #include "menus/options_store.h"
 #include "platform/graphics.h"
@@ -34,9 +35,9 @@ constexpr int kKeyEquals = 187;
 
 // What the newest frame cannot be trusted to give back: a replay started in the update that
 // scored must not resume play with the state and side of that frame's predecessor.
-int gSavedState = 0;
-int gSavedLastTeamToScore = 0;
-float gSavedRain = 0;
+int& gSavedState = gMatch.engine.replaysavedstate;
+int& gSavedLastTeamToScore = gMatch.engine.replaysavedlastteamtoscore;
+float& gSavedRain = gMatch.engine.replaysavedrain;
 
 using TOpt = TScreen_Options;
 

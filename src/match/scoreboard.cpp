@@ -11,6 +11,7 @@
 #include "core/drawing.h"
 #include "core/screen_message.h"
 #include "match/engine_match.h"
+#include "match/match_state.h"
 #include "menus/options_store.h"
 #include "platform/graphics.h"
 #include "platform/language.h"
@@ -19,8 +20,7 @@
 #include "team/club.h"
 
 namespace scoreboard {
-float hintalpha = 0;
-void ResetForTests() { hintalpha = 0; }
+float& hintalpha = gMatch.scoreboard.hintalpha;
 }  // namespace scoreboard
 
 namespace {

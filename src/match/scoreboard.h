@@ -3,7 +3,10 @@
 #pragma once
 
 namespace scoreboard {
-extern float hintalpha;
-// Tests: back to 0.
-void ResetForTests();
+extern float& hintalpha;
 }  // namespace scoreboard
+
+// Its storage, part of the match value (match/match_state.h).
+struct TScoreboardState {
+  float hintalpha = 0;
+};

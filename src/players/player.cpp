@@ -6,54 +6,76 @@
 
 #include "match/engine_match.h"
 #include "match/joy.h"
+#include "match/match_state.h"
 #include "match/replay_frame.h"
 #include "platform/system.h"
 #include "presentation/pitch.h"
 #include "team/club.h"
 
-std::optional<TPlayerList> TPlayer::list;
-int TPlayer::sortby = 0;
-ImagePtr TPlayer::imgHighlight;
-ImagePtr TPlayer::imgArrowGreen;
-ImagePtr TPlayer::imgArrowYellow;
-ImagePtr TPlayer::imgOffsideFlag;
-std::string TPlayer::spritename;
-int TPlayer::spritew = 0;
-int TPlayer::spriteh = 0;
-int TPlayer::spritec = 0;
-int TPlayer::spritehx = 0;
-int TPlayer::spritehy = 0;
-float TPlayer::spritescale = 0;
-float TPlayer::acceleration = 0;
-float TPlayer::fric = 0;
-float TPlayer::slidefric = 0;
-float TPlayer::slidevelocity = 0;
-float TPlayer::jumpvelocity = 0;
-float TPlayer::joggingspeed = 0;
-float TPlayer::walkingspeed = 0;
-float TPlayer::touchdist_ball = 0;
-int TPlayer::jumpspotradius = 0;
-int TPlayer::height = 0;
-int TPlayer::radius = 0;
-float TPlayer::turningcircle = 0;
-float TPlayer::powerbarspeed = 0;
-int TPlayer::highlightpass = 0;
-int TPlayer::fixkick = 0;
-int TPlayer::framelength = 0;
-TAnimTable TPlayer::animStand, TPlayer::animRun, TPlayer::animKick, TPlayer::animHeader,
-    TPlayer::animSlide, TPlayer::animDive, TPlayer::animFall, TPlayer::animThrowHold,
-    TPlayer::animThrowRelease, TPlayer::animCelebrate1, TPlayer::animCelebrate2,
-    TPlayer::animCelebrate3, TPlayer::animCelebrate4, TPlayer::animCelebrate5,
-    TPlayer::animCommiserate1, TPlayer::animCommiserate2, TPlayer::animCommiserate3,
-    TPlayer::animCommiserate4, TPlayer::animStandGK, TPlayer::animStandWithBallGK,
-    TPlayer::animWalkWithBallGK, TPlayer::animJumpGK, TPlayer::animJumpWithBallGK,
-    TPlayer::animDiveGK, TPlayer::animCatchGK, TPlayer::animCatchWithBallGK,
-    TPlayer::animCatchLowGK, TPlayer::animCatchLowWithBallGK;
-TAnimTable TPlayer::jumpframes, TPlayer::fallframes, TPlayer::holdballframes;
-ChannelPtr TPlayer::chnSlide;
-ChannelPtr TPlayer::chnOof;
-SoundPtr TPlayer::sndSlide;
-SoundPtr TPlayer::sndOof;
+std::optional<TPlayerList>& TPlayer::list = gMatch.players.list;
+int& TPlayer::sortby = gMatch.players.sortby;
+ImagePtr& TPlayer::imgHighlight = gMatch.players.imgHighlight;
+ImagePtr& TPlayer::imgArrowGreen = gMatch.players.imgArrowGreen;
+ImagePtr& TPlayer::imgArrowYellow = gMatch.players.imgArrowYellow;
+ImagePtr& TPlayer::imgOffsideFlag = gMatch.players.imgOffsideFlag;
+std::string& TPlayer::spritename = gMatch.players.spritename;
+int& TPlayer::spritew = gMatch.players.spritew;
+int& TPlayer::spriteh = gMatch.players.spriteh;
+int& TPlayer::spritec = gMatch.players.spritec;
+int& TPlayer::spritehx = gMatch.players.spritehx;
+int& TPlayer::spritehy = gMatch.players.spritehy;
+float& TPlayer::spritescale = gMatch.players.spritescale;
+float& TPlayer::acceleration = gMatch.players.acceleration;
+float& TPlayer::fric = gMatch.players.fric;
+float& TPlayer::slidefric = gMatch.players.slidefric;
+float& TPlayer::slidevelocity = gMatch.players.slidevelocity;
+float& TPlayer::jumpvelocity = gMatch.players.jumpvelocity;
+float& TPlayer::joggingspeed = gMatch.players.joggingspeed;
+float& TPlayer::walkingspeed = gMatch.players.walkingspeed;
+float& TPlayer::touchdist_ball = gMatch.players.touchdist_ball;
+int& TPlayer::jumpspotradius = gMatch.players.jumpspotradius;
+int& TPlayer::height = gMatch.players.height;
+int& TPlayer::radius = gMatch.players.radius;
+float& TPlayer::turningcircle = gMatch.players.turningcircle;
+float& TPlayer::powerbarspeed = gMatch.players.powerbarspeed;
+int& TPlayer::highlightpass = gMatch.players.highlightpass;
+int& TPlayer::fixkick = gMatch.players.fixkick;
+int& TPlayer::framelength = gMatch.players.framelength;
+TAnimTable& TPlayer::animStand = gMatch.players.animStand;
+TAnimTable& TPlayer::animRun = gMatch.players.animRun;
+TAnimTable& TPlayer::animKick = gMatch.players.animKick;
+TAnimTable& TPlayer::animHeader = gMatch.players.animHeader;
+TAnimTable& TPlayer::animSlide = gMatch.players.animSlide;
+TAnimTable& TPlayer::animDive = gMatch.players.animDive;
+TAnimTable& TPlayer::animFall = gMatch.players.animFall;
+TAnimTable& TPlayer::animThrowHold = gMatch.players.animThrowHold;
+TAnimTable& TPlayer::animThrowRelease = gMatch.players.animThrowRelease;
+TAnimTable& TPlayer::animCelebrate1 = gMatch.players.animCelebrate1;
+TAnimTable& TPlayer::animCelebrate2 = gMatch.players.animCelebrate2;
+TAnimTable& TPlayer::animCelebrate3 = gMatch.players.animCelebrate3;
+TAnimTable& TPlayer::animCelebrate4 = gMatch.players.animCelebrate4;
+TAnimTable& TPlayer::animCelebrate5 = gMatch.players.animCelebrate5;
+TAnimTable& TPlayer::animCommiserate1 = gMatch.players.animCommiserate1;
+TAnimTable& TPlayer::animCommiserate2 = gMatch.players.animCommiserate2;
+TAnimTable& TPlayer::animCommiserate3 = gMatch.players.animCommiserate3;
+TAnimTable& TPlayer::animCommiserate4 = gMatch.players.animCommiserate4;
+TAnimTable& TPlayer::animStandGK = gMatch.players.animStandGK;
+TAnimTable& TPlayer::animStandWithBallGK = gMatch.players.animStandWithBallGK;
+TAnimTable& TPlayer::animWalkWithBallGK = gMatch.players.animWalkWithBallGK;
+TAnimTable& TPlayer::animJumpGK = gMatch.players.animJumpGK;
+TAnimTable& TPlayer::animJumpWithBallGK = gMatch.players.animJumpWithBallGK;
+TAnimTable& TPlayer::animDiveGK = gMatch.players.animDiveGK;
+TAnimTable& TPlayer::animCatchGK = gMatch.players.animCatchGK;
+TAnimTable& TPlayer::animCatchWithBallGK = gMatch.players.animCatchWithBallGK;
+TAnimTable& TPlayer::animCatchLowGK = gMatch.players.animCatchLowGK;
+TAnimTable& TPlayer::animCatchLowWithBallGK = gMatch.players.animCatchLowWithBallGK;
+TAnimTable& TPlayer::jumpframes = gMatch.players.jumpframes;
+TAnimTable& TPlayer::fallframes = gMatch.players.fallframes;
+TAnimTable& TPlayer::holdballframes = gMatch.players.holdballframes;
+ChannelPtr& TPlayer::chnSlide = gMatch.players.chnSlide;
+ChannelPtr& TPlayer::chnOof = gMatch.players.chnOof;
+SoundPtr& TPlayer::sndSlide = gMatch.players.sndSlide;
+SoundPtr& TPlayer::sndOof = gMatch.players.sndOof;
 
 TPlayer::TPlayer() = default;
 TPlayer::~TPlayer() = default;
@@ -155,27 +177,4 @@ int TPlayer::GetHumanNumber() const {
   if (!c1 || !c2) return 0;
   if (c1->controller != 1 || c2->controller != 1) return 0;
   return teamid != c1->id ? 1 : 0;
-}
-
-void TPlayer::ResetForTests() {
-  list.reset();
-  sortby = 0;
-  imgHighlight = imgArrowGreen = imgArrowYellow = imgOffsideFlag = nullptr;
-  spritename.clear();
-  spritew = spriteh = spritec = spritehx = spritehy = 0;
-  spritescale = acceleration = fric = slidefric = slidevelocity = jumpvelocity = 0;
-  joggingspeed = walkingspeed = touchdist_ball = turningcircle = powerbarspeed = 0;
-  jumpspotradius = height = radius = highlightpass = fixkick = framelength = 0;
-  for (TAnimTable* t : {&animStand, &animRun, &animKick, &animHeader, &animSlide, &animDive,
-                        &animFall, &animThrowHold, &animThrowRelease, &animCelebrate1,
-                        &animCelebrate2, &animCelebrate3, &animCelebrate4, &animCelebrate5,
-                        &animCommiserate1, &animCommiserate2, &animCommiserate3,
-                        &animCommiserate4, &animStandGK, &animStandWithBallGK,
-                        &animWalkWithBallGK, &animJumpGK, &animJumpWithBallGK, &animDiveGK,
-                        &animCatchGK, &animCatchWithBallGK, &animCatchLowGK,
-                        &animCatchLowWithBallGK, &jumpframes, &fallframes, &holdballframes}) {
-    t->reset();
-  }
-  chnSlide = chnOof = nullptr;
-  sndSlide = sndOof = nullptr;
 }

@@ -106,43 +106,43 @@ struct TPlayer {
   float shooting = 0;
 
   // ---- Type globals ----
-  static std::optional<TPlayerList> list;   // missing until the first player is made
-  static int sortby;
-  static ImagePtr imgHighlight;
-  static ImagePtr imgArrowGreen;
-  static ImagePtr imgArrowYellow;
-  static ImagePtr imgOffsideFlag;
-  static std::string spritename;
-  static int spritew, spriteh, spritec, spritehx, spritehy;
-  static float spritescale;
-  static float acceleration;
-  static float fric;
-  static float slidefric;
-  static float slidevelocity;
-  static float jumpvelocity;
-  static float joggingspeed;
-  static float walkingspeed;
-  static float touchdist_ball;
-  static int jumpspotradius;
-  static int height;
-  static int radius;
-  static float turningcircle;
-  static float powerbarspeed;
-  static int highlightpass;
-  static int fixkick;
-  static int framelength;
+  static std::optional<TPlayerList>& list;  // missing until the first player is made
+  static int& sortby;
+  static ImagePtr& imgHighlight;
+  static ImagePtr& imgArrowGreen;
+  static ImagePtr& imgArrowYellow;
+  static ImagePtr& imgOffsideFlag;
+  static std::string& spritename;
+  static int &spritew, &spriteh, &spritec, &spritehx, &spritehy;
+  static float& spritescale;
+  static float& acceleration;
+  static float& fric;
+  static float& slidefric;
+  static float& slidevelocity;
+  static float& jumpvelocity;
+  static float& joggingspeed;
+  static float& walkingspeed;
+  static float& touchdist_ball;
+  static int& jumpspotradius;
+  static int& height;
+  static int& radius;
+  static float& turningcircle;
+  static float& powerbarspeed;
+  static int& highlightpass;
+  static int& fixkick;
+  static int& framelength;
   // The 28 animation tables, in the order SetUp builds them.
-  static TAnimTable animStand, animRun, animKick, animHeader, animSlide, animDive, animFall,
-      animThrowHold, animThrowRelease, animCelebrate1, animCelebrate2, animCelebrate3,
-      animCelebrate4, animCelebrate5, animCommiserate1, animCommiserate2, animCommiserate3,
-      animCommiserate4, animStandGK, animStandWithBallGK, animWalkWithBallGK, animJumpGK,
-      animJumpWithBallGK, animDiveGK, animCatchGK, animCatchWithBallGK, animCatchLowGK,
-      animCatchLowWithBallGK;
-  static TAnimTable jumpframes, fallframes, holdballframes;
-  static ChannelPtr chnSlide;
-  static ChannelPtr chnOof;
-  static SoundPtr sndSlide;
-  static SoundPtr sndOof;
+  static TAnimTable &animStand, &animRun, &animKick, &animHeader, &animSlide, &animDive, &animFall,
+      &animThrowHold, &animThrowRelease, &animCelebrate1, &animCelebrate2, &animCelebrate3,
+      &animCelebrate4, &animCelebrate5, &animCommiserate1, &animCommiserate2, &animCommiserate3,
+      &animCommiserate4, &animStandGK, &animStandWithBallGK, &animWalkWithBallGK, &animJumpGK,
+      &animJumpWithBallGK, &animDiveGK, &animCatchGK, &animCatchWithBallGK, &animCatchLowGK,
+      &animCatchLowWithBallGK;
+  static TAnimTable &jumpframes, &fallframes, &holdballframes;
+  static ChannelPtr& chnSlide;
+  static ChannelPtr& chnOof;
+  static SoundPtr& sndSlide;
+  static SoundPtr& sndOof;
 
   // ---- Record ----
   TPlayer();
@@ -321,6 +321,45 @@ struct TPlayer {
   static int AnimLength(const TAnimTable& anim);
   // 1 when the sheet frame is e, e + 64 or e + 128 for an entry e (other than -1) of the list.
   static int FrameMatches(int sheetframe, const TAnimTable& frames);
-  // Tests: every type global back to its start value; no list.
-  static void ResetForTests();
+};
+
+// The storage behind the globals of TPlayer above, in their order (what each holds is said
+// there). One is part of the match value (match/match_state.h); a new match starts from
+// these values.
+struct TPlayerState {
+  std::optional<TPlayerList> list;
+  int sortby = 0;
+  ImagePtr imgHighlight;
+  ImagePtr imgArrowGreen;
+  ImagePtr imgArrowYellow;
+  ImagePtr imgOffsideFlag;
+  std::string spritename;
+  int spritew = 0, spriteh = 0, spritec = 0, spritehx = 0, spritehy = 0;
+  float spritescale = 0;
+  float acceleration = 0;
+  float fric = 0;
+  float slidefric = 0;
+  float slidevelocity = 0;
+  float jumpvelocity = 0;
+  float joggingspeed = 0;
+  float walkingspeed = 0;
+  float touchdist_ball = 0;
+  int jumpspotradius = 0;
+  int height = 0;
+  int radius = 0;
+  float turningcircle = 0;
+  float powerbarspeed = 0;
+  int highlightpass = 0;
+  int fixkick = 0;
+  int framelength = 0;
+  TAnimTable animStand, animRun, animKick, animHeader, animSlide, animDive, animFall, animThrowHold,
+      animThrowRelease, animCelebrate1, animCelebrate2, animCelebrate3, animCelebrate4,
+      animCelebrate5, animCommiserate1, animCommiserate2, animCommiserate3, animCommiserate4,
+      animStandGK, animStandWithBallGK, animWalkWithBallGK, animJumpGK, animJumpWithBallGK,
+      animDiveGK, animCatchGK, animCatchWithBallGK, animCatchLowGK, animCatchLowWithBallGK;
+  TAnimTable jumpframes, fallframes, holdballframes;
+  ChannelPtr chnSlide;
+  ChannelPtr chnOof;
+  SoundPtr sndSlide;
+  SoundPtr sndOof;
 };

@@ -4,9 +4,10 @@
 #include <algorithm>
 
 #include "core/colour.h"
+#include "match/match_state.h"
 #include "platform/graphics.h"
 
-std::optional<std::vector<TDrawOb>> TDrawOb::list;
+std::optional<std::vector<TDrawOb>>& TDrawOb::list = gMatch.draw.list;
 
 int TDrawOb::Compare(const TDrawOb& other) const {
   if (level != other.level) return level < other.level ? -1 : 1;
@@ -91,5 +92,3 @@ int TDrawOb::RenderAll(float scl, float ox, float oy) {
   SetColor(255, 255, 255);
   return 0;
 }
-
-void TDrawOb::ResetForTests() { list.reset(); }

@@ -24,7 +24,7 @@ struct TDrawOb {
   int blend = 0;
 
   // The current frame's entries in order of addition until sorted; made by the first entry.
-  static std::optional<std::vector<TDrawOb>> list;
+  static std::optional<std::vector<TDrawOb>>& list;
 
   // Negative when this entry is drawn first: level, then y, then z.
   int Compare(const TDrawOb& other) const;
@@ -38,7 +38,11 @@ struct TDrawOb {
   static int RenderAll(float scl, float ox, float oy);
   // Stable sort by Compare. Returns 0.
   static int Sort();
+};
 
-  // Tests: no list, as at program start.
-  static void ResetForTests();
+// The storage behind the globals of TDrawOb above, in their order (what each holds is said
+// there). One is part of the match value (match/match_state.h); a new match starts from
+// these values.
+struct TDrawListState {
+  std::optional<std::vector<TDrawOb>> list;
 };

@@ -5,35 +5,49 @@
 
 #include "core/settings.h"
 #include "launcher/launcher.h"
+#include "match/match_state.h"
 #include "platform/system.h"
 #include "presentation/stadium.h"
 
-float TPitch::pitchscale = 0;
-int TPitch::sideline = 0;
-int TPitch::goalline = 0;
-int TPitch::goalpost = 0;
-int TPitch::postwidth = 0;
-int TPitch::crossbar = 0;
-int TPitch::netline = 0;
-int TPitch::penboxside = 0;
-int TPitch::penboxd = 0;
-int TPitch::penspoty = 0;
-int TPitch::sixyardside = 0;
-int TPitch::hoardingline = 0;
-int TPitch::pitchtype = 0;
-int TPitch::mowtype = 0;
+float& TPitch::pitchscale = gMatch.pitch.pitchscale;
+int& TPitch::sideline = gMatch.pitch.sideline;
+int& TPitch::goalline = gMatch.pitch.goalline;
+int& TPitch::goalpost = gMatch.pitch.goalpost;
+int& TPitch::postwidth = gMatch.pitch.postwidth;
+int& TPitch::crossbar = gMatch.pitch.crossbar;
+int& TPitch::netline = gMatch.pitch.netline;
+int& TPitch::penboxside = gMatch.pitch.penboxside;
+int& TPitch::penboxd = gMatch.pitch.penboxd;
+int& TPitch::penspoty = gMatch.pitch.penspoty;
+int& TPitch::sixyardside = gMatch.pitch.sixyardside;
+int& TPitch::hoardingline = gMatch.pitch.hoardingline;
+int& TPitch::pitchtype = gMatch.pitch.pitchtype;
+int& TPitch::mowtype = gMatch.pitch.mowtype;
 
-ImagePtr TPitch::imgGrass, TPitch::imgMows, TPitch::imgMow0;
-ImagePtr TPitch::imgPitch1, TPitch::imgPitch2, TPitch::imgPitch1b, TPitch::imgPitch2b;
-ImagePtr TPitch::imgPitch3, TPitch::imgPitch4, TPitch::imgTessaly;
-ImagePtr TPitch::imgGoal1, TPitch::imgGoal1_Net, TPitch::imgGoal1_Shadow;
-ImagePtr TPitch::imgGoal2, TPitch::imgGoal2_Shadow, TPitch::imgFlag;
-ImagePtr TPitch::imgAds[8];
-ImagePtr TPitch::imgStad[9];
-int TPitch::stadblockw = 0, TPitch::stadblockh = 0, TPitch::stadiumlinex = 0,
-    TPitch::stadiumliney = 0;
-ImagePtr TPitch::imgFans[10];
-int TPitch::fanmatrix[3][100][100] = {};
+ImagePtr& TPitch::imgGrass = gMatch.pitch.imgGrass;
+ImagePtr& TPitch::imgMows = gMatch.pitch.imgMows;
+ImagePtr& TPitch::imgMow0 = gMatch.pitch.imgMow0;
+ImagePtr& TPitch::imgPitch1 = gMatch.pitch.imgPitch1;
+ImagePtr& TPitch::imgPitch2 = gMatch.pitch.imgPitch2;
+ImagePtr& TPitch::imgPitch1b = gMatch.pitch.imgPitch1b;
+ImagePtr& TPitch::imgPitch2b = gMatch.pitch.imgPitch2b;
+ImagePtr& TPitch::imgPitch3 = gMatch.pitch.imgPitch3;
+ImagePtr& TPitch::imgPitch4 = gMatch.pitch.imgPitch4;
+ImagePtr& TPitch::imgTessaly = gMatch.pitch.imgTessaly;
+ImagePtr& TPitch::imgGoal1 = gMatch.pitch.imgGoal1;
+ImagePtr& TPitch::imgGoal1_Net = gMatch.pitch.imgGoal1_Net;
+ImagePtr& TPitch::imgGoal1_Shadow = gMatch.pitch.imgGoal1_Shadow;
+ImagePtr& TPitch::imgGoal2 = gMatch.pitch.imgGoal2;
+ImagePtr& TPitch::imgGoal2_Shadow = gMatch.pitch.imgGoal2_Shadow;
+ImagePtr& TPitch::imgFlag = gMatch.pitch.imgFlag;
+ImagePtr (&TPitch::imgAds)[8] = gMatch.pitch.imgAds;
+ImagePtr (&TPitch::imgStad)[9] = gMatch.pitch.imgStad;
+int& TPitch::stadblockw = gMatch.pitch.stadblockw;
+int& TPitch::stadblockh = gMatch.pitch.stadblockh;
+int& TPitch::stadiumlinex = gMatch.pitch.stadiumlinex;
+int& TPitch::stadiumliney = gMatch.pitch.stadiumliney;
+ImagePtr (&TPitch::imgFans)[10] = gMatch.pitch.imgFans;
+int (&TPitch::fanmatrix)[3][100][100] = gMatch.pitch.fanmatrix;
 
 namespace {
 constexpr const char* kEngineFile = "Settings/Engine.ini";
@@ -98,19 +112,4 @@ int TPitch::ValidateOnPitch(float& x, float& y) {
   if (!(y >= static_cast<float>(-goalline))) y = static_cast<float>(-goalline);
   if (!(y <= static_cast<float>(goalline))) y = static_cast<float>(goalline);
   return 0;
-}
-
-void TPitch::ResetForTests() {
-  pitchscale = 0;
-  sideline = goalline = goalpost = postwidth = crossbar = netline = 0;
-  penboxside = penboxd = penspoty = sixyardside = hoardingline = 0;
-  pitchtype = mowtype = 0;
-  for (ImagePtr* img : {&imgGrass, &imgMows, &imgMow0, &imgPitch1, &imgPitch2, &imgPitch1b,
-                        &imgPitch2b, &imgPitch3, &imgPitch4, &imgTessaly, &imgGoal1,
-                        &imgGoal1_Net, &imgGoal1_Shadow, &imgGoal2, &imgGoal2_Shadow, &imgFlag})
-    img->reset();
-  for (ImagePtr& img : imgAds) img.reset();
-  for (ImagePtr& img : imgStad) img.reset();
-  for (ImagePtr& img : imgFans) img.reset();
-  stadblockw = stadblockh = stadiumlinex = stadiumliney = 0;
 }

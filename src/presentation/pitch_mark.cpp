@@ -5,11 +5,12 @@
 #include "core/loaders.h"
 #include "launcher/launcher.h"
 #include "match/engine_match.h"
+#include "match/match_state.h"
 #include "presentation/draw_list.h"
 #include "presentation/pitch.h"
 
-ImagePtr TPitchMark::imgPatch;
-std::vector<TPitchMark> TPitchMark::lmarks;
+ImagePtr& TPitchMark::imgPatch = gMatch.marks.imgPatch;
+std::vector<TPitchMark>& TPitchMark::lmarks = gMatch.marks.lmarks;
 
 namespace {
 constexpr size_t kMaxMarks = 200;
@@ -57,9 +58,4 @@ int TPitchMark::RenderReplay() {
   for (const TPitchMark& m : lmarks)
     if (m.frametime < TEngine_Match::replaycurrentframe) AddToDrawList(m);
   return 0;
-}
-
-void TPitchMark::ResetForTests() {
-  imgPatch.reset();
-  lmarks.clear();
 }

@@ -4,23 +4,24 @@
 
 #include "core/loaders.h"
 #include "core/maths.h"
+#include "match/match_state.h"
 #include "menus/options_store.h"
 #include "platform/graphics.h"
 #include "shell/shell.h"
 
-ImagePtr TWeather::imgRain;
-SoundPtr TWeather::sndRain;
-ChannelPtr TWeather::chnWeather;
-int TWeather::rainStart = 0;
-int TWeather::rainFinish = 0;
-float TWeather::volRain = 0;
-float TWeather::alphaRain = 0;
-int TWeather::doingweather = 0;
-int TWeather::rainTime = 0;
-int TWeather::rainFrame = 0;
+ImagePtr& TWeather::imgRain = gMatch.weather.imgRain;
+SoundPtr& TWeather::sndRain = gMatch.weather.sndRain;
+ChannelPtr& TWeather::chnWeather = gMatch.weather.chnWeather;
+int& TWeather::rainStart = gMatch.weather.rainStart;
+int& TWeather::rainFinish = gMatch.weather.rainFinish;
+float& TWeather::volRain = gMatch.weather.volRain;
+float& TWeather::alphaRain = gMatch.weather.alphaRain;
+int& TWeather::doingweather = gMatch.weather.doingweather;
+int& TWeather::rainTime = gMatch.weather.rainTime;
+int& TWeather::rainFrame = gMatch.weather.rainFrame;
 
 namespace {
-int lastreplayframe = 0;
+int& lastreplayframe = gMatch.weather.lastreplayframe;
 
 // One frame back every 70 ms or more, 0 wrapping to 7.
 void Animate() {
@@ -83,14 +84,4 @@ int TWeather::Render() {
   if (imgRain) TileImage(imgRain, 0, static_cast<float>(-(rainTime % 128)), rainFrame);
   SetAlpha(1);
   return 0;
-}
-
-void TWeather::ResetForTests() {
-  imgRain.reset();
-  sndRain.reset();
-  chnWeather.reset();
-  rainStart = rainFinish = 0;
-  volRain = alphaRain = 0;
-  doingweather = rainTime = rainFrame = 0;
-  lastreplayframe = 0;
 }

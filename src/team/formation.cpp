@@ -5,20 +5,21 @@
 #include <vector>
 
 #include "core/settings.h"
+#include "match/match_state.h"
 #include "platform/files.h"
 #include "platform/log.h"
 #include "platform/text.h"
 #include "presentation/pitch.h"
 #include "startup/globals.h"
 
-float TFormation::formationheight = 0;
-float TFormation::formationwidth = 0;
-float TFormation::withoutballformationwidth = 0;
-float TFormation::formationdepth = 0;
-float TFormation::wideplayerpush = 0;
-float TFormation::formationxshift = 0;
-float TFormation::withoutballformationxshift = 0;
-float TFormation::formationyshift = 0;
+float& TFormation::formationheight = gMatch.formation.formationheight;
+float& TFormation::formationwidth = gMatch.formation.formationwidth;
+float& TFormation::withoutballformationwidth = gMatch.formation.withoutballformationwidth;
+float& TFormation::formationdepth = gMatch.formation.formationdepth;
+float& TFormation::wideplayerpush = gMatch.formation.wideplayerpush;
+float& TFormation::formationxshift = gMatch.formation.formationxshift;
+float& TFormation::withoutballformationxshift = gMatch.formation.withoutballformationxshift;
+float& TFormation::formationyshift = gMatch.formation.formationyshift;
 std::string TFormation::strPOSGK = "GK";
 std::string TFormation::strPOSD = "D";
 std::string TFormation::strPOSDM = "DM";
@@ -211,10 +212,4 @@ std::string TFormation::GetStringTacticName(int index) {
                                        "5-3-2",   "Custom 1", "Custom 2", "Custom 3"};
   if (index < 1 || index > 14) return "4-4-2 A";
   return kNames[index - 1];
-}
-
-void TFormation::ResetForTests() {
-  formationheight = formationwidth = withoutballformationwidth = formationdepth = 0;
-  wideplayerpush = formationxshift = withoutballformationxshift = formationyshift = 0;
-  SetPositionLabels();
 }

@@ -29,14 +29,14 @@ struct TFormation {
   std::array<std::string, kCells> m_TacLabel;  // row code followed by "L", "C" or "R"
 
   // The engine file's shape values (Settings/Engine.ini), each 0..10000; 0 before SetUp.
-  static float formationheight;             // rows per pitch length
-  static float formationwidth;              // columns per pitch width, with the ball
-  static float withoutballformationwidth;   // the same without it
-  static float formationdepth;              // rows the side drops toward its own goal
-  static float wideplayerpush;              // rows the wide players move forward
-  static float formationxshift;             // divisor of the pull toward the grid column
-  static float withoutballformationxshift;  // the same without the ball
-  static float formationyshift;             // divisor of the pull toward the grid row
+  static float& formationheight;            // rows per pitch length
+  static float& formationwidth;             // columns per pitch width, with the ball
+  static float& withoutballformationwidth;  // the same without it
+  static float& formationdepth;             // rows the side drops toward its own goal
+  static float& wideplayerpush;             // rows the wide players move forward
+  static float& formationxshift;            // divisor of the pull toward the grid column
+  static float& withoutballformationxshift;  // the same without the ball
+  static float& formationyshift;            // divisor of the pull toward the grid row
   static std::string strPOSGK, strPOSD, strPOSDM, strPOSM, strPOSAM, strPOSF;
 
   // A new formation holds the default grid: a 4-4-2 in columns 0, 2, 4, 6.
@@ -66,10 +66,21 @@ struct TFormation {
   int GetSideFromSelectionNo(int selectionno) const;
   static std::string GetStringTacticName(int index);
 
-  // Tests: the type globals back to their values at program start.
-  static void ResetForTests();
-
  private:
   // The cell of the n-th occupied cell, or -1.
   int CellFromSelectionNo(int selectionno) const;
+};
+
+// The storage behind the globals of TFormation above, in their order (what each holds is said
+// there). One is part of the match value (match/match_state.h); a new match starts from
+// these values.
+struct TFormationState {
+  float formationheight = 0;
+  float formationwidth = 0;
+  float withoutballformationwidth = 0;
+  float formationdepth = 0;
+  float wideplayerpush = 0;
+  float formationxshift = 0;
+  float withoutballformationxshift = 0;
+  float formationyshift = 0;
 };

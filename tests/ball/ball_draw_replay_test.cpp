@@ -6,6 +6,7 @@
 
 #include "ball_fixture.h"
 #include "launcher/launcher.h"
+#include "match/match_state.h"
 #include "match/replay_file.h"
 #include "presentation/draw_list.h"
 
@@ -15,14 +16,14 @@ class BallDrawing : public BallTest {
  protected:
   void SetUp() override {
     BallTest::SetUp();
-    TDrawOb::ResetForTests();
+    Match().draw = TDrawListState{};
     TBall::imgBall = CreateImage(20, 20, 12);
     TBall::imgShadow = CreateImage(20, 10);
     TBall::imgBallMarker = CreateImage(16, 16);
     gDebugMode = 0;
   }
   void TearDown() override {
-    TDrawOb::ResetForTests();
+    Match().draw = TDrawListState{};
     gDebugMode = 0;
     BallTest::TearDown();
   }
@@ -44,7 +45,7 @@ TEST_F(BallDrawing, ShadowAndBallTweenedAndScaledByHeight) {
   } cases[] = {{0, 10, 20, 30}, {1, 50, 60, 49.9f}, {0.25f, 20, 30, 34.975f}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.tween);
-    TDrawOb::ResetForTests();
+    Match().draw = TDrawListState{};
     TEngine_Match::state = 2;   // no marker outside open play
     TBall::RenderAll(c.tween);
     const std::vector<TDrawOb> e = Entries();
@@ -103,7 +104,7 @@ TEST_F(BallDrawing, LandingMarkerAndDebugPoints) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    TDrawOb::ResetForTests();
+    Match().draw = TDrawListState{};
     TEngine_Match::state = c.state;
     gDebugMode = c.debug;
     TBall* ball = AddBall(3, 4, c.z);
@@ -242,7 +243,7 @@ TEST_F(BallReplay, DamagedFramesAreBoundedWhenDrawn) {
   } cases[] = {{11, 1.7f, 1, true}, {12, 0.5f, 0.5f, false}, {-1, -3, 0, false}, {0, -0.2f, 0, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.frame);
-    TDrawOb::ResetForTests();
+    Match().draw = TDrawListState{};
     TBall::list.reset();
     TBall* ball = TBall::New();
     TReplayFrame f;

@@ -13,6 +13,7 @@
 #include "ball/ball_stick.h"
 #include "match/engine_match.h"
 #include "match/joy.h"
+#include "match/match_state.h"
 #include "platform/audio.h"
 #include "platform/system.h"
 #include "players/player.h"
@@ -26,8 +27,7 @@ class BallTest : public ::testing::Test {
  protected:
   void SetUp() override {
     UseSilentAudio(true);
-    TBall::ResetForTests();
-    TPlayer::ResetForTests();
+    NewMatch();
     if (!TPlayer::animDiveGK || !TPlayer::holdballframes) {
       // The players' animation tables and frame lists are made by their set-up, from the
       // shipped engine file.
@@ -99,12 +99,10 @@ class BallTest : public ::testing::Test {
   }
 
   void TearDown() override {
-    TBall::ResetForTests();
-    TPlayer::ResetForTests();
-    TEngine_Match::club1.reset();
-    TEngine_Match::club2.reset();
-    TEngine_Match::state = 0;
-    TEngine_Match::half = 0;
+    NewMatch();
+    // The hand-overs are not part of the match: back to the engine's own.
+    TBall::goalScored = TEngine_Match::GoalScored;
+    TBall::setUpSetPiece = TEngine_Match::SetUpSetPiece;
     UseSilentAudio(false);
   }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "ball_fixture.h"
+#include "match/match_state.h"
 #include "platform/files.h"
 #include "startup/globals.h"
 
@@ -111,7 +112,7 @@ class BallSetUp : public BallTest {
  protected:
   void SetUp() override {
     BallTest::SetUp();
-    TBall::ResetForTests();
+    Match().ball = TBallState{};
     gAppLoc = dir.path() + "/app/";
     gSaveLoc = dir.path() + "/save/";
     CreateDir(gAppLoc);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "ball_fixture.h"
+#include "match/match_state.h"
 
 namespace {
 
@@ -57,7 +58,7 @@ TEST_F(BallMovement, FreeBallFrictionGravityBounceAndCurl) {
 TEST_F(BallMovement, CarriedBallSettlesAheadOfItsController) {
   for (const bool keeper : {false, true}) {
     SCOPED_TRACE(keeper ? "keeper holds it" : "dribbler");
-    TBall::ResetForTests();
+    Match().ball = TBallState{};
     TPlayer* c = keeper ? AddKeeper(3, TEAM1, 20, -30) : AddPlayer(3, TEAM1, 20, -30);
     c->direction = 30;
     if (keeper) HoldBall(c);

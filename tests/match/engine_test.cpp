@@ -2,6 +2,7 @@
 // drawn frame, and the state names of the log.
 #include "match_fixture.h"
 
+#include "match/match_state.h"
 #include "platform/files.h"
 #include "tournament/fixture.h"
 #include "tournament/nation.h"
@@ -135,7 +136,7 @@ TEST_F(SetUpMatchTest, RainIsRolledOnceAndTwiceMoreOnAHit) {
   };
   for (int seed = 1; seed <= 30; ++seed) {
     SCOPED_TRACE(seed);
-    TPlayer::ResetForTests();
+    Match().players = TPlayerState{};
     SeedRnd(seed);
     TEngine_Match::SetUpMatch(&fixture, 0, 1, 1, 0, 0, 0);
     SeedRnd(afterSides);

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "menus/options_store.h"
+#include "match/match_state.h"
 #include "rules_fixture.h"
 #include "tournament/fixture.h"
 #include "tournament/nation.h"
@@ -17,7 +18,7 @@ class KnockOutMatchTest : public RulesTest {
     RulesTest::SetUp();
     TEngine_Match::club1.reset();
     TEngine_Match::club2.reset();
-    TPlayer::ResetForTests();
+    Match().players = TPlayerState{};
     TNation::ResetForTests();
     for (int id : {kId1, kId2}) {
       TNation* n = TNation::New();

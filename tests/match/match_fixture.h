@@ -24,6 +24,7 @@
 #include "shell/shell.h"
 #include "shell/stub_calls.h"
 #include "startup/globals.h"
+#include "support/new_match.h"
 #include "team/club.h"
 
 class MatchTest : public testing::Test {
@@ -38,13 +39,7 @@ class MatchTest : public testing::Test {
     ResetStartupGlobals();
     TScreenMessage::ResetForTests();
     TScreen_Options::ResetForTests();
-    TEngine_Match::ResetForTests();
-    TPitch::ResetForTests();
-    TBall::ResetForTests();
-    TPlayer::ResetForTests();
-    TDrawOb::ResetForTests();
-    TWeather::ResetForTests();
-    TPitchMark::ResetForTests();
+    NewTestMatch();
     gLowDetail = 0;
     gDebugMode = 0;
     gJoyCount = 0;
@@ -58,10 +53,8 @@ class MatchTest : public testing::Test {
   void TearDown() override {
     SetMatchTraceLevel(0);
     SetStubHook(nullptr);
-    TEngine_Match::ResetForTests();
+    NewTestMatch();
     SetMatchTraceLevel(0);
-    TBall::ResetForTests();
-    TPlayer::ResetForTests();
     TScreenMessage::ResetForTests();
     UseFakeClock(false);
   }

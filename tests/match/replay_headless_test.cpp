@@ -10,6 +10,7 @@
 #include "platform/input.h"
 #include "platform/system.h"
 #include "rules_fixture.h"
+#include "support/new_match.h"
 #include "support/temp_dir.h"
 #include "tournament/fixture.h"
 #include "tournament/nation.h"
@@ -44,7 +45,7 @@ class ReplayHeadlessTest : public RulesTest {
     RulesTest::SetUp();
     TEngine_Match::club1.reset();
     TEngine_Match::club2.reset();
-    TPlayer::ResetForTests();
+    Match().players = TPlayerState{};
     TNation::ResetForTests();
     for (int id : {kId1, kId2}) {
       TNation* n = TNation::New();
@@ -100,9 +101,7 @@ TEST_F(ReplayHeadlessTest, SavedReplayPlaysBackTheSamePositions) {
   ASSERT_EQ(gEngineMode, 2);
 
   // A fresh engine: nothing of the match is left but the nations and the file.
-  TEngine_Match::ResetForTests();
-  TBall::ResetForTests();
-  TPlayer::ResetForTests();
+  NewTestMatch();
   TEngine_Match::club1.reset();
   TEngine_Match::club2.reset();
   std::unique_ptr<TReplay> replay = TReplay::LoadReplayFile(files[0]);

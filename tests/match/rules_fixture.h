@@ -17,6 +17,7 @@
 #include "shell/shell.h"
 #include "shell/stub_calls.h"
 #include "startup/globals.h"
+#include "support/new_match.h"
 #include "team/club.h"
 
 class RulesTest : public ::testing::Test {
@@ -66,11 +67,8 @@ class RulesTest : public ::testing::Test {
   }
 
   static void ResetAll() {
-    TEngine_Match::ResetForTests();
+    NewTestMatch();
     SetMatchTraceLevel(0);
-    TBall::ResetForTests();
-    TPlayer::ResetForTests();
-    TPitch::ResetForTests();
     TScreenMessage::ResetForTests();
     ResetAudioForTests();
     ClearStubCalls();

@@ -1,6 +1,7 @@
 // Restarts: where each kind of set piece puts the ball, what it shows and plays, when it is
 // ready to be taken, and how SkipTime moves a paused match on.
 #include "rules_fixture.h"
+#include "match/match_state.h"
 
 namespace {
 
@@ -107,7 +108,7 @@ TEST_F(SetPieceTest, FirstKickOffOfAMatchIsQuietAndPlacesNothing) {
   ASSERT_NE(TBall::GetActiveBall(), nullptr);
   EXPECT_EQ(TBall::GetActiveBall()->teaminpossession, kId2);
 
-  TBall::ResetForTests();
+  Match().ball = TBallState{};
   TEngine_Match::state = 1;
   TEngine_Match::SetUpSetPiece(4, 1, 0, -450);
   EXPECT_EQ(TEngine_Match::state, 4);
@@ -156,7 +157,7 @@ TEST_F(SetPieceTest, SetPieceAndWaitForSetpieceByState) {
   TEngine_Match::state = 4;
   TBall::GetActiveBall()->setpiecebuddy = Player(1, 5);
   EXPECT_EQ(TEngine_Match::WaitForSetpiece(), 1);
-  TBall::ResetForTests();
+  Match().ball = TBallState{};
   EXPECT_EQ(TEngine_Match::WaitForSetpiece(), 0) << "no active ball";
 }
 

@@ -37,6 +37,7 @@
 #include "startup/fonts.h"
 #include "startup/globals.h"
 #include "startup/startup.h"
+#include "support/new_match.h"
 #include "support/temp_dir.h"
 #include "team/club.h"
 #include "tournament/fixture.h"
@@ -187,16 +188,9 @@ class MenusTest : public testing::Test {
 
  private:
   static void ResetMatchWorld() {
-    TEngine_Match::ResetForTests();
+    NewTestMatch();
     SetMatchTraceLevel(0);
     TScreenMessage::ResetForTests();
-    TMatchStats::Reset();
-    TPitch::ResetForTests();
-    TBall::ResetForTests();
-    TPlayer::ResetForTests();
-    TDrawOb::ResetForTests();
-    TWeather::ResetForTests();
-    TPitchMark::ResetForTests();
   }
 
   static void ResetWorld() {

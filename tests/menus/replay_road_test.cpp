@@ -3,6 +3,7 @@
 // with the list open and the same row selected.
 #include "match/headless_match.h"
 #include "match/replay_file.h"
+#include "support/new_match.h"
 #include "title_fixture.h"
 
 namespace {
@@ -71,7 +72,7 @@ TEST_F(ReplayRoadTest, AReplaySavedInAMatchPlaysFromTheListAndTheMenuComesBack) 
   AdvanceFakeClock(gUpdateTime);
   MainLoopPass();
   EXPECT_EQ(gEngineMode, 0);
-  TEngine_Match::ResetForTests();
+  NewTestMatch();
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "ball/ball.h"
 #include "match/engine_match.h"
+#include "match/match_state.h"
 #include "menus/options_store.h"
 #include "platform/image.h"
 #include "platform/pixmap.h"
@@ -172,9 +173,9 @@ TEST_F(PlayerContact, StandingTackleByAngleLimitAndFacing) {
                {120, TPlayer::CRIGHT, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.angle);
-    TPlayer::ResetForTests();
+    Match().players = TPlayerState{};
     TPlayer::SetUp();
-    TBall::ResetForTests();
+    Match().ball = TBallState{};
     Sides();
     TPlayer* p = Join(1, 1);
     TPlayer* q = Join(2, 1);

@@ -9,6 +9,7 @@
 #include "core/maths.h"
 #include "match/engine_match.h"
 #include "match/joy.h"
+#include "match/match_state.h"
 #include "match/replay_frame.h"
 #include "platform/audio.h"
 #include "platform/system.h"
@@ -67,7 +68,7 @@ TEST_F(PlayerCreation, DrawsSkinBootsGlovesThenPaceInThatOrder) {
     int d = Rand(-10, 10);
     int next = Rand(1, 1000);
 
-    TPlayer::ResetForTests();
+    Match().players = TPlayerState{};
     TPlayer::SetUp();
     SeedRnd(seed);
     TPlayer* p = TPlayer::CreatePlayer(1);
@@ -97,7 +98,7 @@ TEST_F(PlayerCreation, SkillsFromTheNationsRank) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.nation << " " << c.d);
-    TPlayer::ResetForTests();
+    Match().players = TPlayerState{};
     TPlayer::SetUp();
     ASSERT_FLOAT_EQ(TPlayer::acceleration, 10);
     int seed = SeedForPaceStep(c.d);

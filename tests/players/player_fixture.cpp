@@ -14,6 +14,7 @@
 #include "presentation/pitch.h"
 #include "shell/shell.h"
 #include "startup/globals.h"
+#include "support/new_match.h"
 #include "team/club.h"
 
 std::string PlayerEngineFile() {
@@ -40,11 +41,7 @@ void PlayerTest::SetUp() {
   CreateDir(gSaveLoc);
   CreateDir(gAppLoc + "Settings");
   UseSilentAudio(true);
-  TPlayer::ResetForTests();
-  TEngine_Match::ResetForTests();
-  TBall::ResetForTests();
-  TDrawOb::ResetForTests();
-  TPitch::ResetForTests();
+  NewTestMatch();
   TPitch::pitchscale = 10;
   TPitch::sideline = 500;
   TPitch::goalline = 800;
@@ -63,11 +60,7 @@ void PlayerTest::SetUp() {
 }
 
 void PlayerTest::TearDown() {
-  TPlayer::ResetForTests();
-  TBall::ResetForTests();
-  TEngine_Match::ResetForTests();
-  TDrawOb::ResetForTests();
-  TPitch::ResetForTests();
+  NewTestMatch();
   gAppLoc = savedApp_;
   gSaveLoc = savedSave_;
   gGameTime = 0;

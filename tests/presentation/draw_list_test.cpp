@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/graphics.h"
+#include "match/match_state.h"
 #include "presentation/draw_list.h"
 
 namespace {
@@ -10,10 +11,10 @@ namespace {
 class DrawListTest : public testing::Test {
  protected:
   void SetUp() override {
-    TDrawOb::ResetForTests();
+    Match().draw = TDrawListState{};
     ClearRecordedDrawCalls();
   }
-  void TearDown() override { TDrawOb::ResetForTests(); }
+  void TearDown() override { Match().draw = TDrawListState{}; }
   // An image whose width tells the entries apart in the recording.
   static ImagePtr Tagged(int tag) { return CreateImage(tag, 4); }
   static void Add(const ImagePtr& img, float x, float y, float z, int level,

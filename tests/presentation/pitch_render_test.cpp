@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "launcher/launcher.h"
+#include "match/match_state.h"
 #include "platform/files.h"
 #include "platform/system.h"
 #include "presentation/kit.h"
@@ -27,9 +28,7 @@ namespace {
 class PitchRenderTest : public testing::Test {
  protected:
   void SetUp() override {
-    TPitch::ResetForTests();
-    TDrawOb::ResetForTests();
-    TPitchMark::ResetForTests();
+    NewMatch();
     ClearRecordedDrawCalls();
     gLowDetail = 0;
     gEngineMode = 2;
@@ -59,9 +58,7 @@ class PitchRenderTest : public testing::Test {
     for (int i = 0; i < 9; ++i) TPitch::imgStad[i] = CreateImage(200 + i, 2);
   }
   void TearDown() override {
-    TPitch::ResetForTests();
-    TDrawOb::ResetForTests();
-    TPitchMark::ResetForTests();
+    NewMatch();
     TEngine_Match::state = 0;
     gEngineMode = 0;
     gLowDetail = 0;
@@ -119,7 +116,7 @@ TEST_F(PitchRenderTest, EachHalfTakesItsOwnLineTilesAtEveryZoom) {
       }
     }
     EXPECT_EQ(Images(2, 7).size(), 16u);
-    TDrawOb::ResetForTests();
+    Match().draw = TDrawListState{};
   }
 }
 
@@ -130,7 +127,7 @@ TEST_F(PitchRenderTest, CornerFlagsWaveByTheClockOrTheReplayFrame) {
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "mode " << c.mode << " time " << c.time << " frame "
                                     << c.replayframe);
-    TDrawOb::ResetForTests();
+    Match().draw = TDrawListState{};
     gEngineMode = c.mode;
     gGameTime = c.time;
     TEngine_Match::replaycurrentframe = c.replayframe;
@@ -315,7 +312,7 @@ TEST_F(PitchRenderTest, TheSecondNationSheetTakesItsColoursByTheKitRule) {
 }
 
 TEST(WeatherTest, TheRainWindow) {
-  TWeather::ResetForTests();
+  Match().weather = TWeatherState{};
   TScreen_Options::vol_SoundFX = 100;
   struct Case { int start, finish; int minute; int raining; float alpha; } cases[] = {
       {10, 40, 10, 0, 0}, {10, 40, 11, 1, 0.001f}, {10, 40, 40, 1, 0.001f},
@@ -331,7 +328,7 @@ TEST(WeatherTest, TheRainWindow) {
   TWeather::SetWeatherTimes(-5, 40);
   TWeather::Update(1);
   EXPECT_FLOAT_EQ(TWeather::volRain, 1);   // full sound from the first update
-  TWeather::ResetForTests();
+  Match().weather = TWeatherState{};
 }
 
 }  // namespace

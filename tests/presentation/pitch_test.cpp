@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "launcher/launcher.h"
+#include "match/match_state.h"
 #include "platform/files.h"
 #include "platform/system.h"
 #include "presentation/pitch.h"
@@ -15,7 +16,7 @@ class PitchTest : public testing::Test {
  protected:
   void SetUp() override {
     ResetStartupGlobals();
-    TPitch::ResetForTests();
+    Match().pitch = TPitchState{};
     gLowDetail = 1;   // no stadium to load
     gAppLoc = dir.path() + "/";
     gSaveLoc = dir.path() + "/save/";
@@ -23,7 +24,7 @@ class PitchTest : public testing::Test {
   }
   void TearDown() override {
     gLowDetail = 0;
-    TPitch::ResetForTests();
+    Match().pitch = TPitchState{};
     ResetStartupGlobals();
   }
   void EngineFile(const std::string& text) { WriteText(gAppLoc + "Settings/Engine.ini", text); }

@@ -23,6 +23,7 @@
 #include "shell/shell.h"
 #include "shell/stub_calls.h"
 #include "startup/globals.h"
+#include "support/new_match.h"
 #include "tournament/tournament_screens.h"
 
 inline std::string SoundPath(const std::string& name) {
@@ -50,7 +51,7 @@ class ShellTest : public testing::Test {
     TScreen_Pause::ResetForTests();
     TScreen_Help::ResetForTests();
     ResetTournamentScreensForTests();
-    TEngine_Match::ResetForTests();
+    NewTestMatch();
     ResetLauncherGlobals();
     gScreenW = 800;
     gScreenH = 600;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/files.h"
+#include "match/match_state.h"
 #include "platform/pixmap.h"
 #include "startup/globals.h"
 #include "team/formation.h"
@@ -275,7 +276,7 @@ TEST_F(Formation, ZeroDivisorsAreReplacedAndNeverDivide) {
   float tx = 0, ty = 0;
   f.GetPlayerXY(1, 100, 100, 0, 0, 1, 1, tx, ty, 1, 1);
   EXPECT_TRUE(std::isfinite(tx) && std::isfinite(ty));
-  TFormation::ResetForTests();
+  Match().formation = TFormationState{};
   f.GetPlayerXY(5, 100, 100, 1200, 1800, -1, 0, tx, ty, 1, 1);
   EXPECT_TRUE(std::isfinite(tx) && std::isfinite(ty));
 }

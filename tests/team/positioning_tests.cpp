@@ -9,6 +9,7 @@
 #include "ball/ball.h"
 #include "core/maths.h"
 #include "match/engine_match.h"
+#include "match/match_state.h"
 #include "players/player.h"
 #include "presentation/pitch.h"
 #include "team/club.h"
@@ -107,7 +108,7 @@ TEST_F(Positioning, WallGrowsAsTheFreeKickNears) {
   const int slotOf[11] = {0, 0, 0, 0, 0, 1, 2, 3, 4, 0, 5};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.yards);
-    TBall::ResetForTests();
+    Match().ball = TBallState{};
     TBall* ball = MakeBall(0, 900 - TPitch::Yards(c.yards), 2);
     ball->setpiecetaker = BySelection(*side2, 10);
     side1->UpdatePlayerDestinations();
@@ -140,7 +141,7 @@ TEST_F(Positioning, FreeKickShapeAtFortyYards) {
   side1->UpdatePlayerDestinations();
   ExpectShape(*side1, ball, 0, -500, 0, 1);
 
-  TBall::ResetForTests();
+  Match().ball = TBallState{};
   ball = MakeBall(0, -501, 2);
   ball->setpiecetaker = BySelection(*side2, 3);
   side2->UpdatePlayerDestinations();
@@ -150,7 +151,7 @@ TEST_F(Positioning, FreeKickShapeAtFortyYards) {
 
   // Near the goals the other way round: the defending side squeezes round the ball (its wall,
   // 31.6 yards out, stands apart).
-  TBall::ResetForTests();
+  Match().ball = TBallState{};
   ball = MakeBall(100, 600, 2);   // 30 yards from side 1's goal
   ball->setpiecetaker = BySelection(*side2, 3);
   side1->UpdatePlayerDestinations();
@@ -163,7 +164,7 @@ TEST_F(Positioning, GoalKicksAndPenaltiesKeepEveryoneOutOfTheAreas) {
   for (int state : {kStateGoalKick, kStatePenalty}) {
     SCOPED_TRACE(state);
     TEngine_Match::state = state;
-    TBall::ResetForTests();
+    Match().ball = TBallState{};
     TBall* ball = MakeBall(0, -780, 2);
     ball->setpiecetaker = BySelection(*side2, 0);
     // Everyone far up the pitch: the formation alone would put forwards in the box.
@@ -180,7 +181,7 @@ TEST_F(Positioning, GoalKicksAndPenaltiesKeepEveryoneOutOfTheAreas) {
   // grid, would reach beyond the area's front line.
   TFormation::formationyshift = 10;
   TEngine_Match::state = kStatePenalty;
-  TBall::ResetForTests();
+  Match().ball = TBallState{};
   TBall* ball = MakeBall(0, 780, 2);
   ball->setpiecetaker = BySelection(*side2, 10);
   side2->UpdatePlayerDestinations();

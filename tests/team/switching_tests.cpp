@@ -2,6 +2,7 @@
 // goal-side hold, the nearest player with its weighting and target, and the hand-over itself.
 #include "ball/ball.h"
 #include "match/engine_match.h"
+#include "match/match_state.h"
 #include "players/player.h"
 #include "presentation/pitch.h"
 #include "shell/shell.h"
@@ -202,7 +203,7 @@ TEST_F(Switching, HandOverAndComputerSides) {
   for (TPlayer* p : cpu->squad) EXPECT_EQ(p->controller, 0);
   EXPECT_EQ(cpu->lastchangeplayer, 0);
   // No ball: nothing happens.
-  TBall::ResetForTests();
+  Match().ball = TBallState{};
   human->lastchangeplayer = 0;
   human->UpdateLocalPlayer();
   EXPECT_EQ(human->lastchangeplayer, 0);

@@ -4,6 +4,7 @@
 #include "ball/ball.h"
 #include "core/maths.h"
 #include "match/engine_match.h"
+#include "match/match_state.h"
 #include "players/player.h"
 #include "presentation/pitch.h"
 #include "team/club.h"
@@ -80,7 +81,7 @@ TEST_F(Takers, ByKindAndPlace) {
     Place(*side1, 3, c.x + 20, c.y);
     Place(*side1, 6, c.x + 40, c.y);
     std::vector<TPlayer*> before = side1->squad;
-    TBall::ResetForTests();
+    Match().ball = TBallState{};
     TBall* ball = MakeBall(c.x, c.y, 1);
     side1->GetSetPieceTakers(c.kind, ball);
     EXPECT_EQ(ball->setpiecetaker, c.taker < 0 ? nullptr : BySelection(*side1, c.taker));

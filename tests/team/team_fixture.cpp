@@ -9,6 +9,7 @@
 #include "presentation/pitch.h"
 #include "shell/shell.h"
 #include "startup/globals.h"
+#include "support/new_match.h"
 #include "team/club.h"
 #include "tournament/nation.h"
 
@@ -23,11 +24,7 @@ void TeamTest::SetUp() {
   WriteText(gAppLoc + "Settings/Engine.ini",
             ReadText(std::string(CORVANE_SOURCE_DIR) + "/data/Settings/Engine.ini"));
   UseSilentAudio(true);
-  TPlayer::ResetForTests();
-  TEngine_Match::ResetForTests();
-  TBall::ResetForTests();
-  TPitch::ResetForTests();
-  TFormation::ResetForTests();
+  NewTestMatch();
   TNation::ResetForTests();
   TPitch::pitchscale = 10;
   TPitch::sideline = 600;
@@ -45,11 +42,7 @@ void TeamTest::SetUp() {
 
 void TeamTest::TearDown() {
   TClub::loadingFrame = DrawLoadingScreen;
-  TEngine_Match::ResetForTests();
-  TPlayer::ResetForTests();
-  TBall::ResetForTests();
-  TPitch::ResetForTests();
-  TFormation::ResetForTests();
+  NewTestMatch();
   TNation::ResetForTests();
   gAppLoc = savedApp_;
   gSaveLoc = savedSave_;

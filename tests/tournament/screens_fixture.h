@@ -32,6 +32,7 @@
 #include "startup/fonts.h"
 #include "startup/globals.h"
 #include "startup/startup.h"
+#include "support/new_match.h"
 #include "support/temp_dir.h"
 #include "team/club.h"
 #include "team/formation.h"
@@ -61,7 +62,7 @@ class ScreensTest : public testing::Test {
     TScreen_Pause::ResetForTests();
     TScreen_Help::ResetForTests();
     ResetTournamentScreensForTests();
-    TEngine_Match::ResetForTests();
+    NewTestMatch();
     SetMatchTraceLevel(0);
     TNation::ResetForTests();
     TFixture::ResetForTests();
@@ -109,9 +110,7 @@ class ScreensTest : public testing::Test {
   void TearDown() override {
     SetStubHook(nullptr);
     if (gEngineMode != 0 || TEngine_Match::club1) TEngine_Match::EndMatch(0);
-    TEngine_Match::ResetForTests();
-    TPlayer::ResetForTests();
-    TBall::ResetForTests();
+    NewTestMatch();
     ResetTournamentScreensForTests();
     gMyProfile.reset();
     TFixture::ResetForTests();

@@ -24,6 +24,7 @@
 #include "presentation/pitch.h"
 #include "shell/shell.h"
 #include "startup/globals.h"
+#include "support/new_match.h"
 #include "support/temp_dir.h"
 #include "team/club.h"
 
@@ -102,7 +103,7 @@ TEST(MatchFrameWindow, RadarAndScoreboardStandOutOverThePitch) {
   ASSERT_EQ(fnt_Medium->FontLoaded, 1);
   TScreen_Options::ResetStoreForTests();
   TScreen_Options::radar = 2;
-  TEngine_Match::ResetForTests();
+  NewTestMatch();
   TEngine_Match::SetUp();
   ASSERT_TRUE(TEngine_Match::imgRadarPlayer) << "RadarPlayer.png";
   EXPECT_EQ(ImageWidth(TEngine_Match::imgRadarPlayer), 8);
@@ -122,8 +123,8 @@ TEST(MatchFrameWindow, RadarAndScoreboardStandOutOverThePitch) {
   TEngine_Match::club1 = Side(1, "Brazil", "BRA", "FFDC00");
   TEngine_Match::club2 = Side(2, "England", "ENG", "F0F0F0");
   TEngine_Match::SetUpRadarColours();
-  TPlayer::ResetForTests();
-  TBall::ResetForTests();
+  Match().players = TPlayerState{};
+  Match().ball = TBallState{};
   LineUp(1, 1);
   LineUp(2, -1);
   TBall::CreateBall(-5, 3, 0);
@@ -177,9 +178,7 @@ TEST(MatchFrameWindow, RadarAndScoreboardStandOutOverThePitch) {
   EXPECT_GT(green, 10);
   EXPECT_GT(red, 10);
 
-  TPlayer::ResetForTests();
-  TBall::ResetForTests();
-  TEngine_Match::ResetForTests();
+  NewTestMatch();
   ResetLocales();
   fnt_Medium.reset();
   EndGraphics();

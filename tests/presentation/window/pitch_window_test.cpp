@@ -9,6 +9,7 @@
 #include "core/drawing.h"
 #include "launcher/launcher.h"
 #include "match/engine_match.h"
+#include "match/match_state.h"
 #include "platform/files.h"
 #include "platform/graphics.h"
 #include "presentation/draw_list.h"
@@ -124,7 +125,7 @@ TEST(PitchWindow, PitchStadiumAndCrowdAtTwoZoomsAndTheCorners) {
   EXPECT_GT(Brightness(centre, 2, 0, 0, 0, 0), 200);
   EXPECT_GT(Brightness(centre, 2, 0, 0, 0, TPitch::Yards(10)), 200);   // centre circle
 
-  TPitch::ResetForTests();
+  Match().pitch = TPitchState{};
   EndGraphics();
   UseHeadlessGraphics(true);
 }

@@ -30,6 +30,7 @@
 #include "startup/globals.h"
 #include "startup/language.h"
 #include "startup/startup.h"
+#include "support/new_match.h"
 #include "support/temp_dir.h"
 #include "team/club.h"
 #include "tournament/fixture.h"
@@ -59,7 +60,7 @@ void ResetProgram() {
   P::ResetForTests();
   TScreen_Help::ResetForTests();
   ResetTournamentScreensForTests();
-  TEngine_Match::ResetForTests();
+  NewTestMatch();
   TNation::ResetForTests();
   TFixture::ResetForTests();
   ResetLauncherGlobals();

@@ -24,6 +24,7 @@
 #include "startup/globals.h"
 #include "startup/language.h"
 #include "startup/startup.h"
+#include "support/new_match.h"
 #include "support/temp_dir.h"
 #include "tournament/fixture.h"
 #include "tournament/nation.h"
@@ -94,7 +95,7 @@ TEST(MatchKeysWalk, KeysPushedThroughSdlSteerTheHumanAndClosingTheWindowEndsTheP
   EXPECT_EQ(ReadText(save / "Save/SaveFile.sav"), savedGame);
 
   TEngine_Match::EndMatch(0);
-  TEngine_Match::ResetForTests();
+  NewTestMatch();
   ResetSoundCatalogue();
   EndGraphics();
   UseHeadlessGraphics(true);
