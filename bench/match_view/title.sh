@@ -6,15 +6,20 @@ set -u
 "$1" --seconds 600 --width 640 --height 480 >/dev/null 2>&1 &
 pid=$!
 found=no
-for ((i = 0; i < 4000; i++)); do   # up to minutes: a sanitized set-up on a busy machine is slow
-  if xwininfo -root -tree 2>/dev/null | grep -q '"Corvane match view"'; then
+# Up to five minutes by the clock: a sanitized set-up on a busy machine is slow.
+deadline=$((SECONDS + 300))
+while ((SECONDS < deadline)); do
+  if timeout 10 xwininfo -root -tree 2>/dev/null | grep -q '"Corvane match view"'; then
     found=yes
     break
   fi
   kill -0 "$pid" 2>/dev/null || break
   sleep 0.05
 done
+# SDL turns a terminate signal into a quit event, which a run still setting up reads late.
 kill "$pid" 2>/dev/null
+for ((i = 0; i < 100; i++)); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+kill -9 "$pid" 2>/dev/null
 wait "$pid" 2>/dev/null
-[ "$found" = yes ] || { echo "no window titled \"Corvane match view\""; exit 1; }
+[ "$found" = yes ] || { echo "no window titled \"Corvane match view\" within 300 s"; exit 1; }
 echo "window titled \"Corvane match view\""
