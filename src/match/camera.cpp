@@ -7,7 +7,7 @@
 #include "match/engine_match.h"
 #include "players/player.h"
 #include "presentation/pitch.h"
-#include "startup/globals.h"
+#include "core/screen.h"
 #include "team/club.h"
 
 namespace {

@@ -20,8 +20,8 @@
 #include "presentation/pitch.h"
 #include "presentation/pitch_mark.h"
 #include "presentation/weather.h"
-#include "shell/shell.h"
-#include "shell/stub_calls.h"
+#include "nations/fixture.h"
+#include "match/call_record.h"
 #include "team/club.h"
 #include "team/formation.h"
 

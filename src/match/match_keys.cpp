@@ -8,7 +8,7 @@
 #include "platform/input.h"
 #include "platform/system.h"
 #include "presentation/pitch.h"
-#include "shell/shell.h"
+#include "core/game_clock.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "platform/audio.h"
 #include "platform/system.h"
 #include "presentation/weather.h"
-#include "shell/shell.h"
+#include "core/game_clock.h"
 
 namespace match_sounds {
 float chantvolume = 0;

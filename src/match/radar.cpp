@@ -12,7 +12,7 @@
 #include "players/player.h"
 #include "presentation/kit.h"
 #include "presentation/pitch.h"
-#include "startup/globals.h"
+#include "core/screen.h"
 #include "team/club.h"
 
 namespace {

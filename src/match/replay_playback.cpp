@@ -22,10 +22,11 @@
 #include "presentation/pitch.h"
 #include "presentation/pitch_mark.h"
 #include "presentation/weather.h"
-#include "shell/shell.h"
-#include "startup/globals.h"
+#include "core/game_clock.h"
+#include "match/loading_frame.h"
+#include "core/bitmap_fonts.h"
 #include "team/club.h"
-#include "tournament/nation.h"
+#include "nations/nation.h"
 
 namespace {
 
@@ -229,7 +230,7 @@ int TEngine_Match::SaveReplay() {
 int TEngine_Match::SetUpReplay(TReplay* replay) {
   if (!replay) return 0;
   if (!replayframes) replayframes.emplace();
-  DrawLoadingScreen(0, 0);
+  ShowLoadingFrame(0, 0);
   fixture = nullptr;
   if (TPlayer::list) TPlayer::list->clear();
   TNation* nation1 = TNation::GetNationById(replay->clubid1);

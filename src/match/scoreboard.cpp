@@ -15,7 +15,8 @@
 #include "platform/graphics.h"
 #include "platform/language.h"
 #include "platform/text.h"
-#include "startup/globals.h"
+#include "core/screen.h"
+#include "core/bitmap_fonts.h"
 #include "team/club.h"
 
 namespace scoreboard {

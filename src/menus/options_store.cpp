@@ -17,7 +17,7 @@
 #include "platform/system.h"
 #include "shell/shell.h"
 #include "startup/globals.h"
-#include "tournament/data_file.h"
+#include "nations/data_file.h"
 
 #ifndef CORVANE_SUPPORT_ADDRESS
 #define CORVANE_SUPPORT_ADDRESS "the Corvane support forum"

@@ -10,7 +10,7 @@
 #include "menus/options_store.h"
 #include "players/player.h"
 #include "presentation/pitch.h"
-#include "shell/shell.h"
+#include "core/game_clock.h"
 #include "team/club.h"
 
 int TPlayer::UpdateJoy() {

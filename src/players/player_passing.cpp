@@ -8,7 +8,7 @@
 #include "menus/options_store.h"
 #include "players/player.h"
 #include "presentation/pitch.h"
-#include "shell/shell.h"
+#include "core/game_clock.h"
 
 int TPlayer::UpdateTeamMateId() {
   if (TEngine_Match::state == kStateCentre) {

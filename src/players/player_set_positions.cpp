@@ -10,7 +10,7 @@
 #include "platform/log.h"
 #include "players/player.h"
 #include "presentation/pitch.h"
-#include "shell/shell.h"
+#include "core/game_clock.h"
 #include "team/club.h"
 
 int TPlayer::SetTunnelPositionAll() {

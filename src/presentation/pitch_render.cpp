@@ -9,7 +9,7 @@
 #include "platform/graphics.h"
 #include "presentation/draw_list.h"
 #include "presentation/pitch.h"
-#include "shell/shell.h"
+#include "core/game_clock.h"
 
 namespace {
 

@@ -7,14 +7,13 @@
 #include "core/loaders.h"
 #include "launcher/launcher.h"
 #include "match/engine_match.h"
-#include "menus/menu_screens.h"
 #include "platform/graphics.h"
 #include "platform/system.h"
 #include "presentation/kit.h"
 #include "presentation/pitch.h"
-#include "shell/shell.h"
-#include "startup/globals.h"
-#include "tournament/nation.h"
+#include "core/game_clock.h"
+#include "core/screen.h"
+#include "nations/nation.h"
 
 namespace {
 
@@ -115,7 +114,7 @@ bool Jumping(int side) {
 // The clock the jumping follows: replay frames, the moment of the pause, or the game clock.
 int JumpClock() {
   if (gEngineMode == 3) return TEngine_Match::replaycurrentframe / 8;
-  if (gEngineMode == 1) return TScreen_Pause::pausetime / 200;
+  if (gEngineMode == 1) return gPauseTime / 200;
   return gGameTime / 200;
 }
 

@@ -6,7 +6,7 @@
 #include "core/maths.h"
 #include "menus/options_store.h"
 #include "platform/graphics.h"
-#include "shell/shell.h"
+#include "core/game_clock.h"
 
 ImagePtr TWeather::imgRain;
 SoundPtr TWeather::sndRain;

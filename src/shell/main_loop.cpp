@@ -6,6 +6,7 @@
 #include "core/screen_message.h"
 #include "launcher/launcher.h"
 #include "match/engine_match.h"
+#include "match/loading_frame.h"
 #include "menus/menu_screens.h"
 #include "menus/options_store.h"
 #include "platform/graphics.h"
@@ -16,14 +17,6 @@
 #include "shell/shell.h"
 #include "shell/shell_internal.h"
 #include "tournament/tournament_screens.h"
-
-int gEngineMode = 0;
-int gStartTime = 0;
-int gUpdatesPerSecond = 0;
-int gUpdateTime = 0;
-int gLastFrameTime = 0;
-int gFrameDelta = 0;
-int gAccumulator = 0;
 
 void SetUpScreens() {
   TNation::LoadData();
@@ -39,6 +32,7 @@ void SetUpScreens() {
   TScreen_KnockOut::SetUp();
   TEngine_Match::SetUp();
   TEngine_Match::matchended = ShowScreenAfterMatch;
+  SetLoadingFrame(DrawLoadingScreen);
   if (gDebugMode == 0) DoFade(0, imgSplashFront, 0, 0, "");
 }
 

@@ -9,7 +9,7 @@
 #include "platform/log.h"
 #include "platform/text.h"
 #include "presentation/pitch.h"
-#include "startup/globals.h"
+#include "core/folders.h"
 
 float TFormation::formationheight = 0;
 float TFormation::formationwidth = 0;

@@ -11,7 +11,7 @@
 
 #include "core/cipher.h"
 #include "platform/files.h"
-#include "match/headless_match.h"
+#include "shell/headless_match.h"
 #include "startup/startup.h"
 #include "support/temp_dir.h"
 

@@ -2,9 +2,10 @@
 // drawn frame, and the state names of the log.
 #include "match_fixture.h"
 
+#include "match/loading_frame.h"
 #include "platform/files.h"
-#include "tournament/fixture.h"
-#include "tournament/nation.h"
+#include "nations/fixture.h"
+#include "nations/nation.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -148,7 +149,7 @@ TEST_F(SetUpMatchTest, RainIsRolledOnceAndTwiceMoreOnAHit) {
     EXPECT_EQ(TWeather::rainFinish, finish);
   }
   gLowDetail = 0;
-  TClub::loadingFrame = DrawLoadingScreen;
+  TClub::loadingFrame = ShowLoadingFrame;
 }
 
 TEST_F(EngineTest, SetUpMatchResetsTheMatchAndTheFrameTimeBase) {

@@ -6,8 +6,8 @@
 
 #include "menus/options_store.h"
 #include "rules_fixture.h"
-#include "tournament/fixture.h"
-#include "tournament/nation.h"
+#include "nations/fixture.h"
+#include "nations/nation.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include "menus/options_store.h"
 #include "platform/gui/gui.h"
 #include "rules_fixture.h"
-#include "tournament/fixture.h"
-#include "tournament/nation.h"
+#include "nations/fixture.h"
+#include "nations/nation.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // state are the same, update for update. (Two processes: the ctest match_sim_repeatable.)
 #include <cstdint>
 
-#include "match/headless_match.h"
+#include "shell/headless_match.h"
 #include "match_fixture.h"
 #include "support/temp_dir.h"
 

@@ -22,7 +22,7 @@
 #include "presentation/pitch_mark.h"
 #include "presentation/weather.h"
 #include "shell/shell.h"
-#include "shell/stub_calls.h"
+#include "match/call_record.h"
 #include "startup/globals.h"
 #include "team/club.h"
 

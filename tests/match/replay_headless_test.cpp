@@ -11,8 +11,8 @@
 #include "platform/system.h"
 #include "rules_fixture.h"
 #include "support/temp_dir.h"
-#include "tournament/fixture.h"
-#include "tournament/nation.h"
+#include "nations/fixture.h"
+#include "nations/nation.h"
 
 namespace {
 

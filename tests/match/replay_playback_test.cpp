@@ -6,7 +6,7 @@
 #include "match/replay_file.h"
 #include "platform/files.h"
 #include "support/temp_dir.h"
-#include "tournament/fixture.h"
+#include "nations/fixture.h"
 #include "platform/language.h"
 
 namespace {

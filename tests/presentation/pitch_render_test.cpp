@@ -9,7 +9,7 @@
 #include "platform/files.h"
 #include "platform/system.h"
 #include "presentation/kit.h"
-#include "tournament/nation.h"
+#include "nations/nation.h"
 #include "support/temp_dir.h"
 #include "match/engine_match.h"
 #include "menus/menu_screens.h"

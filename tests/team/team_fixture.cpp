@@ -2,6 +2,7 @@
 
 #include "ball/ball.h"
 #include "match/engine_match.h"
+#include "match/loading_frame.h"
 #include "platform/audio.h"
 #include "platform/files.h"
 #include "platform/system.h"
@@ -10,7 +11,7 @@
 #include "shell/shell.h"
 #include "startup/globals.h"
 #include "team/club.h"
-#include "tournament/nation.h"
+#include "nations/nation.h"
 
 void TeamTest::SetUp() {
   savedApp_ = gAppLoc;
@@ -44,7 +45,7 @@ void TeamTest::SetUp() {
 }
 
 void TeamTest::TearDown() {
-  TClub::loadingFrame = DrawLoadingScreen;
+  TClub::loadingFrame = ShowLoadingFrame;
   TEngine_Match::ResetForTests();
   TPlayer::ResetForTests();
   TBall::ResetForTests();

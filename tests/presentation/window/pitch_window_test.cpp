@@ -15,7 +15,7 @@
 #include "presentation/pitch.h"
 #include "shell/shell.h"
 #include "startup/globals.h"
-#include "tournament/nation.h"
+#include "nations/nation.h"
 
 namespace {
 

@@ -25,8 +25,8 @@
 #include "startup/language.h"
 #include "startup/startup.h"
 #include "support/temp_dir.h"
-#include "tournament/fixture.h"
-#include "tournament/nation.h"
+#include "nations/fixture.h"
+#include "nations/nation.h"
 #include "walk_steps.h"
 
 namespace {

@@ -1,5 +1,5 @@
 // The headless match runner: one computer-against-computer match on the fake clock.
-#include "match/headless_match.h"
+#include "shell/headless_match.h"
 
 #include <cstdio>
 #include <cstring>
@@ -7,6 +7,7 @@
 #include "ball/ball.h"
 #include "core/screen_message.h"
 #include "match/engine_match.h"
+#include "match/loading_frame.h"
 #include "match/match_stats.h"
 #include "menus/options_store.h"
 #include "platform/audio.h"
@@ -20,11 +21,11 @@
 #include "presentation/pitch_mark.h"
 #include "presentation/weather.h"
 #include "shell/shell.h"
-#include "shell/stub_calls.h"
-#include "startup/globals.h"
+#include "match/call_record.h"
+#include "core/folders.h"
 #include "team/club.h"
-#include "tournament/fixture.h"
-#include "tournament/nation.h"
+#include "nations/fixture.h"
+#include "nations/nation.h"
 
 namespace {
 
@@ -171,6 +172,7 @@ THeadlessMatchResult RunHeadlessMatch(const THeadlessMatchOptions& o) {
   // write this run's there, or a file left by an earlier run in this folder would decide them.
   TScreen_Options::SaveOptions();
   TEngine_Match::SetUp();
+  SetLoadingFrame(DrawLoadingScreen);
   gStartTime = MilliSecs();
   // Both sides in their home kits unless those clash, as the kit screen opens.
   const int kit2 = TNation::HomeKitsClash(*home, *away) ? 1 : 0;
