@@ -28,7 +28,7 @@
 #include "keynames/keynames.h"
 #include "launcher/launcher.h"
 #include "match/engine_match.h"
-#include "match/loading_frame.h"
+#include "shell/match_handover.h"
 #include "menus/options_store.h"
 #include "platform/graphics.h"
 #include "platform/graphics_backend.h"
@@ -260,8 +260,8 @@ int main(int argc, char** argv) {
   TScreen_Options::ResetStoreForTests();
   TScreen_Options::difficulty = o.difficulty;
   TScreen_Options::ButtonGameSpeed(TScreen_Options::gamespeed);
+  LinkMatchToFrontEnd();
   TEngine_Match::SetUp();
-  SetLoadingFrame(DrawLoadingScreen);
   gStartTime = MilliSecs();
   // Both sides in their home kits unless those clash, as the kit screen opens.
   const int kit2 = TNation::HomeKitsClash(*TNation::GetNationById(fixture.hometeam),

@@ -7,7 +7,7 @@
 #include "ball/ball.h"
 #include "core/loaders.h"
 #include "core/settings.h"
-#include "launcher/launcher.h"
+#include "match/match_settings.h"
 #include "match/human_command.h"
 #include "match/match_sounds.h"
 #include "match/replay_file.h"
@@ -109,7 +109,7 @@ int TEngine_Match::SetUp() {
   limitscrollx = ReadEngineInt("limitscrollx", 100);
   limitscrolly1 = ReadEngineInt("limitscrolly1", 100);
   limitscrolly2 = ReadEngineInt("limitscrolly2", 100);
-  if (gLowDetail == 1) {
+  if (MatchSettings().lowDetail == 1) {
     replaylength = static_cast<int>(replaylength * 0.75);
     limitscrollx = 10;
     limitscrolly1 = 12;

@@ -4,7 +4,7 @@
 #include "ball/ball.h"
 #include "match/engine_match.h"
 #include "match/match_stats.h"
-#include "menus/options_store.h"
+#include "match/match_settings.h"
 #include "platform/log.h"
 #include "platform/system.h"
 #include "players/player.h"
@@ -46,8 +46,8 @@ int TEngine_Match::SetUpMatch(TFixture* newFixture, int kit1, int kit2, int cont
   SetUpSide(*club1, nation1, tactics1);
   SetUpSide(*club2, nation2, tactics2);
   TPitch::SetUpFans(nation1, nation2);
-  TScreen_Options::LoadOptions();
-  scl = TScreen_Options::matchscale;
+  RereadMatchSettings();
+  scl = MatchSettings().matchscale;
   scoreteam1 = scoreteam2 = penscore1 = penscore2 = penshootoutnumber = 0;
   for (int& kick : penshootoutrecord) kick = 0;
   matchmin = 0;

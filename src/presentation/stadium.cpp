@@ -5,7 +5,7 @@
 #include <string>
 
 #include "core/loaders.h"
-#include "launcher/launcher.h"
+#include "match/match_settings.h"
 #include "match/engine_match.h"
 #include "platform/graphics.h"
 #include "platform/system.h"
@@ -121,7 +121,7 @@ int JumpClock() {
 }  // namespace
 
 int SetUpStadium() {
-  if (gLowDetail != 0) return 0;
+  if (MatchSettings().lowDetail != 0) return 0;
   static const char* const kFiles[9] = {
       "StadiumTop.png",       "StadiumBottom.png",    "StadiumSide.png",
       "StadiumTunnel.png",    "StadiumCornerTop.png", "StadiumCornerBottom.png",
@@ -159,7 +159,7 @@ int SetUpStadium() {
 }
 
 int TPitch::SetUpFans(TNation* nation1, TNation* nation2) {
-  if (gLowDetail != 0) return 0;
+  if (MatchSettings().lowDetail != 0) return 0;
   // A side without a nation (a damaged replay) keeps the sheets it had.
   if (nation1) PaintNation(*nation1, 6);
   if (nation2) PaintNation(*nation2, 8);

@@ -4,7 +4,7 @@
 
 #include "core/loaders.h"
 #include "core/maths.h"
-#include "menus/options_store.h"
+#include "match/match_settings.h"
 #include "platform/graphics.h"
 #include "core/game_clock.h"
 
@@ -62,7 +62,7 @@ int TWeather::Update(int matchmin) {
     alphaRain = static_cast<float>(alphaRain - 0.001);
   }
   ValidateMinMaxFloat(alphaRain, 0, 0.35f);
-  ValidateMinMaxFloat(volRain, 0, static_cast<float>(TScreen_Options::vol_SoundFX / 100.0));
+  ValidateMinMaxFloat(volRain, 0, static_cast<float>(MatchSettings().vol_SoundFX / 100.0));
   SetChannelVolume(chnWeather, volRain);
   if (doingweather && !ChannelPlaying(chnWeather)) PlaySound(sndRain, chnWeather);
   return 0;

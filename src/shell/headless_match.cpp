@@ -7,7 +7,7 @@
 #include "ball/ball.h"
 #include "core/screen_message.h"
 #include "match/engine_match.h"
-#include "match/loading_frame.h"
+#include "shell/match_handover.h"
 #include "match/match_stats.h"
 #include "menus/options_store.h"
 #include "platform/audio.h"
@@ -171,8 +171,8 @@ THeadlessMatchResult RunHeadlessMatch(const THeadlessMatchOptions& o) {
   // The match reads its options from the options file, as it does after the options screen:
   // write this run's there, or a file left by an earlier run in this folder would decide them.
   TScreen_Options::SaveOptions();
+  LinkMatchToFrontEnd();
   TEngine_Match::SetUp();
-  SetLoadingFrame(DrawLoadingScreen);
   gStartTime = MilliSecs();
   // Both sides in their home kits unless those clash, as the kit screen opens.
   const int kit2 = TNation::HomeKitsClash(*home, *away) ? 1 : 0;

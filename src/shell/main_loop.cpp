@@ -6,7 +6,7 @@
 #include "core/screen_message.h"
 #include "launcher/launcher.h"
 #include "match/engine_match.h"
-#include "match/loading_frame.h"
+#include "shell/match_handover.h"
 #include "menus/menu_screens.h"
 #include "menus/options_store.h"
 #include "platform/graphics.h"
@@ -30,9 +30,9 @@ void SetUpScreens() {
   TScreen_Tactics::SetUp();
   TScreen_Groups::SetUp();
   TScreen_KnockOut::SetUp();
+  LinkMatchToFrontEnd();
   TEngine_Match::SetUp();
   TEngine_Match::matchended = ShowScreenAfterMatch;
-  SetLoadingFrame(DrawLoadingScreen);
   if (gDebugMode == 0) DoFade(0, imgSplashFront, 0, 0, "");
 }
 
@@ -114,8 +114,12 @@ TEngineSteps RunEngineSteps() {
   // The rate is kept within bounds elsewhere; a step below 1 ms would never end the loop.
   if (step < 1) step = 1;
 
+  // The options may have changed in the menus since the last frame, or in the pause menu's
+  // step before this one: the match sees them as they stand at every step and every drawing.
+  HandOverMatchSettings();
   TEngineSteps steps;
   while (gAccumulator >= step) {
+    if (steps.updates > 0) HandOverMatchSettings();
     switch (gEngineMode) {
       case 1: MenuEvents(); break;
       case 2: TEngine_Match::Update(); break;

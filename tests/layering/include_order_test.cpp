@@ -34,10 +34,6 @@ const std::set<std::pair<std::string, std::string>> kEntries = {
     {"shell", "menus/options_store.h"},   {"shell", "tournament/tournament_screens.h"},
 };
 
-// The simulation still reads the launcher's settings and the options from their owners.
-const std::set<std::string> kMatchFolders = {"presentation", "match", "ball", "players", "team"};
-const std::set<std::string> kMatchEntries = {"launcher/launcher.h", "menus/options_store.h"};
-
 std::string FolderOf(const std::string& path) { return path.substr(0, path.find('/')); }
 
 // Why the include of `header` (as written between the quotes) from `file` (relative to src/)
@@ -52,7 +48,6 @@ std::string Violation(const std::string& file, const std::string& header) {
   if (toFloor == kFloor.end()) return "";   // not a game folder (generated files, tests)
   if (toFloor->second <= fromFloor->second) return "";
   if (kEntries.count({from, header}) != 0) return "";
-  if (kMatchFolders.count(from) != 0 && kMatchEntries.count(header) != 0) return "";
   return from + " (floor " + std::to_string(fromFloor->second) + ") includes " + header +
          " (floor " + std::to_string(toFloor->second) + ")";
 }
@@ -101,6 +96,8 @@ TEST(IncludeOrder, CheckerJudgesEachKindOfInclude) {
       {"presentation/kit.cpp", "nations/nation.h", true},      // nations lie below it
       {"nations/nation.cpp", "match/engine_match.h", false},
       {"match/engine_match.cpp", "shell/shell.h", false},      // it never reaches a driver
+      {"match/radar.cpp", "menus/options_store.h", false},     // nor the options or launcher
+      {"presentation/pitch.cpp", "launcher/launcher.h", false},
       {"team/club.cpp", "tournament/tactics_screen.h", false},
       {"shell/main_loop.cpp", "match/joy.h", true},            // a driver drives it from above
       {"shell/main_loop.cpp", "menus/menu_screens.h", true},   // a driver's entry header

@@ -25,6 +25,8 @@
 #include "match/call_record.h"
 #include "startup/globals.h"
 #include "team/club.h"
+#include "support/match_settings_edit.h"
+#include "shell/match_handover.h"
 
 class MatchTest : public testing::Test {
  protected:
@@ -38,6 +40,7 @@ class MatchTest : public testing::Test {
     ResetStartupGlobals();
     TScreenMessage::ResetForTests();
     TScreen_Options::ResetForTests();
+    HandOverMatchSettings();
     TEngine_Match::ResetForTests();
     TPitch::ResetForTests();
     TBall::ResetForTests();
@@ -45,9 +48,9 @@ class MatchTest : public testing::Test {
     TDrawOb::ResetForTests();
     TWeather::ResetForTests();
     TPitchMark::ResetForTests();
-    gLowDetail = 0;
-    gDebugMode = 0;
-    gJoyCount = 0;
+    SetMatchSetting(&TMatchSettings::lowDetail, 0);
+    SetMatchSetting(&TMatchSettings::debugMode, 0);
+    SetMatchSetting(&TMatchSettings::joyCount, 0);
     gScreenW = 800;
     gScreenH = 600;
     gUpdateTime = 16;

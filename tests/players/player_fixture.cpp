@@ -15,6 +15,7 @@
 #include "shell/shell.h"
 #include "startup/globals.h"
 #include "team/club.h"
+#include "support/match_settings_edit.h"
 
 std::string PlayerEngineFile() {
   return "spritename_player=Player\r\n"
@@ -55,7 +56,7 @@ void PlayerTest::SetUp() {
   TEngine_Match::half = 1;
   TEngine_Match::volume = 1;
   TEngine_Match::setpieceready = 1;
-  TScreen_Options::difficulty = 3;
+  SetMatchSetting(&TMatchSettings::difficulty, 3);
   gGameTime = 0;
   SeedRnd(1);
   WriteEngineFile(PlayerEngineFile());

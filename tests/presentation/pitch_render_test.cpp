@@ -21,6 +21,7 @@
 #include "presentation/weather.h"
 #include "shell/shell.h"
 #include "startup/globals.h"
+#include "support/match_settings_edit.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ class PitchRenderTest : public testing::Test {
     TDrawOb::ResetForTests();
     TPitchMark::ResetForTests();
     ClearRecordedDrawCalls();
-    gLowDetail = 0;
+    SetMatchSetting(&TMatchSettings::lowDetail, 0);
     gEngineMode = 2;
     gGameTime = 0;
     gScreenW = 100000;   // nothing culled unless a test says so
@@ -64,7 +65,7 @@ class PitchRenderTest : public testing::Test {
     TPitchMark::ResetForTests();
     TEngine_Match::state = 0;
     gEngineMode = 0;
-    gLowDetail = 0;
+    SetMatchSetting(&TMatchSettings::lowDetail, 0);
     ResetStartupGlobals();
   }
   static std::vector<TDrawCall> Images(int tagFrom, int tagTo) {
@@ -91,7 +92,7 @@ TEST_F(PitchRenderTest, LogosSitFourYardsBehindEachGoalLineHalfwayToTheTouchLine
 }
 
 TEST_F(PitchRenderTest, GoalsNetsAndShadowsGoIntoTheDrawListAtTheirLines) {
-  gLowDetail = 1;
+  SetMatchSetting(&TMatchSettings::lowDetail, 1);
   TPitch::Render(1, 0, 0);
   ASSERT_TRUE(TDrawOb::list.has_value());
   const auto& l = *TDrawOb::list;
@@ -266,7 +267,7 @@ TEST_F(PitchRenderTest, PitchMarksKeepTheNewestTwoHundredAndReplaysShowOnlyOlder
   TPitchMark::RenderReplay();
   ASSERT_EQ(TDrawOb::list->size(), 1u);   // only the mark made before frame 6
   EXPECT_FLOAT_EQ((*TDrawOb::list)[0].y, 5);
-  gLowDetail = 1;
+  SetMatchSetting(&TMatchSettings::lowDetail, 1);
   TPitchMark::ResetPitchMarks();
   EXPECT_TRUE(TPitchMark::lmarks.empty());
 }
@@ -316,7 +317,7 @@ TEST_F(PitchRenderTest, TheSecondNationSheetTakesItsColoursByTheKitRule) {
 
 TEST(WeatherTest, TheRainWindow) {
   TWeather::ResetForTests();
-  TScreen_Options::vol_SoundFX = 100;
+  SetMatchSetting(&TMatchSettings::vol_SoundFX, 100);
   struct Case { int start, finish; int minute; int raining; float alpha; } cases[] = {
       {10, 40, 10, 0, 0}, {10, 40, 11, 1, 0.001f}, {10, 40, 40, 1, 0.001f},
       {10, 40, 41, 0, 0},  {40, 40, 41, 0, 0}, {50, 40, 45, 0, 0},

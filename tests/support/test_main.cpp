@@ -1,11 +1,11 @@
 // Shared main of every test executable: the program's end becomes an exception a test can
 // catch, the log writer starts off as it does in the game, drawing is headless (window tests
-// switch the real backend on in their fixtures) with its draw calls recorded, a match's set-up
-// draws the shell's loading screen as in the game, and every test starts with no input pending
-// and the default drawing state.
+// switch the real backend on in their fixtures) with its draw calls recorded, the match is
+// linked to the front end (loading screen, options) as in the game, and every test starts
+// with no input pending and the default drawing state.
 #include <gtest/gtest.h>
 
-#include "match/loading_frame.h"
+#include "shell/match_handover.h"
 #include "platform/graphics.h"
 #include "platform/input.h"
 #include "platform/system.h"
@@ -27,7 +27,7 @@ int main(int argc, char** argv) {
   SetEndProgramThrows(true);
   UseHeadlessGraphics(true);
   SetDrawRecording(true);
-  SetLoadingFrame(DrawLoadingScreen);
+  LinkMatchToFrontEnd();
   testing::UnitTest::GetInstance()->listeners().Append(new TFreshState);
   return RUN_ALL_TESTS();
 }
