@@ -15,6 +15,7 @@
 #include "platform/input.h"
 #include "platform/log.h"
 #include "platform/system.h"
+#include "shell/match_handover.h"
 #include "shell/shell.h"
 #include "startup/globals.h"
 #include "nations/data_file.h"
@@ -183,6 +184,7 @@ int TScreen_Options::UpdateChannels() {
   SetChannelVolume(chn_FX, volume);
   // Over a paused match the match's channels take the new bound at once; in the menus this
   // does nothing.
+  HandOverMatchSettings();
   TEngine_Match::UpdateSounds();
   return 0;
 }

@@ -114,18 +114,18 @@ TEngineSteps RunEngineSteps() {
   // The rate is kept within bounds elsewhere; a step below 1 ms would never end the loop.
   if (step < 1) step = 1;
 
-  // The options may have changed in the menus since the last frame, or in the pause menu's
-  // step before this one: the match sees them as they stand at every step and every drawing.
+  // The options may change in the menus between frames and in the pause menu's steps: the
+  // match sees them as they stand at every step and at the drawing after the steps.
   HandOverMatchSettings();
   TEngineSteps steps;
   while (gAccumulator >= step) {
-    if (steps.updates > 0) HandOverMatchSettings();
     switch (gEngineMode) {
       case 1: MenuEvents(); break;
       case 2: TEngine_Match::Update(); break;
       case 3: TEngine_Match::UpdateReplay(); break;
       default: break;
     }
+    HandOverMatchSettings();
     gAccumulator -= step;
     ++steps.updates;
   }
