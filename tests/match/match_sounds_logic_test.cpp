@@ -177,7 +177,7 @@ TEST_F(MatchSoundsTest, LoweringTheEffectsVolumeOverAPauseAppliesAtOnce) {
   using E = TEngine_Match;
   Updates(12);
   gEngineMode = 1;
-  SetMatchSetting(&TMatchSettings::vol_SoundFX, 40);
+  TScreen_Options::vol_SoundFX = 40;
   TScreen_Options::UpdateChannels();
   EXPECT_EQ(E::volume, 0.2f);
   EXPECT_EQ(match_sounds::chantvolume, 0.2f);
