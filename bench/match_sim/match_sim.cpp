@@ -19,8 +19,8 @@
 #include <string>
 
 #include "demo_bot.h"
-#include "match/demo_run.h"
-#include "match/headless_match.h"
+#include "shell/demo_run.h"
+#include "shell/headless_match.h"
 
 namespace {
 

@@ -18,7 +18,7 @@
 #include <fstream>
 #include <string>
 
-#include "match/headless_match.h"
+#include "shell/headless_match.h"
 
 #ifdef __SANITIZE_ADDRESS__
 // The sanitizer runtime's count of live heap bytes, and its counterpart of malloc_trim (its

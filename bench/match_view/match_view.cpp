@@ -28,6 +28,7 @@
 #include "keynames/keynames.h"
 #include "launcher/launcher.h"
 #include "match/engine_match.h"
+#include "shell/match_handover.h"
 #include "menus/options_store.h"
 #include "platform/graphics.h"
 #include "platform/graphics_backend.h"
@@ -42,8 +43,8 @@
 #include "startup/globals.h"
 #include "startup/language.h"
 #include "startup/startup.h"
-#include "tournament/fixture.h"
-#include "tournament/nation.h"
+#include "nations/fixture.h"
+#include "nations/nation.h"
 
 namespace {
 
@@ -259,6 +260,7 @@ int main(int argc, char** argv) {
   TScreen_Options::ResetStoreForTests();
   TScreen_Options::difficulty = o.difficulty;
   TScreen_Options::ButtonGameSpeed(TScreen_Options::gamespeed);
+  LinkMatchToFrontEnd();
   TEngine_Match::SetUp();
   gStartTime = MilliSecs();
   // Both sides in their home kits unless those clash, as the kit screen opens.

@@ -29,7 +29,7 @@
 #include "platform/input.h"
 #include "platform/system.h"
 #include "shell/shell.h"
-#include "shell/stub_calls.h"
+#include "match/call_record.h"
 #include "startup/startup.h"
 
 

@@ -15,7 +15,7 @@
 #include "platform/text.h"
 #include "players/player.h"
 #include "presentation/pitch.h"
-#include "shell/shell.h"
+#include "core/game_clock.h"
 
 int TBall::NewController(TPlayer* player) {
   AppLog("NewController:" + std::to_string(player->id));

@@ -3,7 +3,7 @@
 // where it will come down (with the jump and dive points in debug mode).
 #include "ball/ball.h"
 #include "core/maths.h"
-#include "launcher/launcher.h"
+#include "match/match_settings.h"
 #include "match/engine_match.h"
 #include "players/player.h"
 #include "presentation/draw_list.h"
@@ -38,7 +38,7 @@ int TBall::Render(float tween) {
   AddBallEntries(tween, alph);
   if (!(z > 20) || controlledby || TEngine_Match::state != 1) return 0;
   TDrawOb::AddDrawOb(imgBallMarker, metax, metay, 0, 0, 1, alph, 0, "FFFF00", 1, 1, 3, 0);
-  if (gDebugMode == 0) return 0;
+  if (MatchSettings().debugMode == 0) return 0;
   if (jumpx != 0) {
     TDrawOb::AddDrawOb(imgBallMarker, jumpx, jumpy, 0, 0, 1, alph, 0, "FF0000", 1, 1, 3, 0);
   }

@@ -12,7 +12,7 @@
 #include "platform/text.h"
 #include "players/player.h"
 #include "presentation/pitch.h"
-#include "shell/shell.h"
+#include "core/game_clock.h"
 
 namespace {
 

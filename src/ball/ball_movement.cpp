@@ -8,7 +8,7 @@
 #include "match/engine_match.h"
 #include "players/player.h"
 #include "presentation/pitch.h"
-#include "shell/shell.h"
+#include "core/game_clock.h"
 #include "platform/system.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "match/replay_file.h"
 #include "match/replay_frame.h"
 #include "players/player.h"
-#include "shell/shell.h"
+#include "core/game_clock.h"
 
 namespace {
 

@@ -3,11 +3,11 @@
 
 #include "ball/ball.h"
 #include "core/maths.h"
-#include "launcher/launcher.h"
+#include "match/match_settings.h"
 #include "match/engine_match.h"
 #include "players/player.h"
 #include "presentation/pitch.h"
-#include "startup/globals.h"
+#include "core/screen.h"
 #include "team/club.h"
 
 namespace {
@@ -45,7 +45,7 @@ bool LookAhead(TBall* ball, double& tx, double& ty) {
 void MatchTarget(double& tx, double& ty) {
   const double scl = TEngine_Match::scl;
   tx = -TPitch::sideline * scl;
-  ty = gLowDetail != 0 ? 0 : -90;
+  ty = MatchSettings().lowDetail != 0 ? 0 : -90;
   TBall* ball = TBall::GetActiveBall();
   if (!ball) return;
   const double defaultX = tx, defaultY = ty;

@@ -8,7 +8,7 @@
 #include "core/loaders.h"
 #include "core/maths.h"
 #include "core/settings.h"
-#include "launcher/launcher.h"
+#include "match/match_settings.h"
 #include "match/human_command.h"
 #include "match/match_sounds.h"
 #include "match/match_state.h"
@@ -22,8 +22,8 @@
 #include "presentation/pitch.h"
 #include "presentation/pitch_mark.h"
 #include "presentation/weather.h"
-#include "shell/shell.h"
-#include "shell/stub_calls.h"
+#include "nations/fixture.h"
+#include "match/call_record.h"
 #include "team/club.h"
 #include "team/formation.h"
 
@@ -127,7 +127,7 @@ int TEngine_Match::SetUp() {
   limitscrollx = ReadEngineInt("limitscrollx", 100);
   limitscrolly1 = ReadEngineInt("limitscrolly1", 100);
   limitscrolly2 = ReadEngineInt("limitscrolly2", 100);
-  if (gLowDetail == 1) {
+  if (MatchSettings().lowDetail == 1) {
     replaylength = static_cast<int>(replaylength * 0.75);
     limitscrollx = 10;
     limitscrolly1 = 12;

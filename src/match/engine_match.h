@@ -210,7 +210,7 @@ struct TEngineState {
 };
 
 // A trace of the engine's calls, for tests of their order. Off in the game. At level 1 the
-// entry points the main loop calls are recorded (the shell's call record, shell/stub_calls.h);
+// entry points the main loop calls are recorded (the call record, match/call_record.h);
 // at level 2 also each step of an update and of a drawn frame.
 void SetMatchTraceLevel(int level);
 int MatchTraceLevel();

@@ -10,7 +10,7 @@
 #include "platform/language.h"
 #include "platform/log.h"
 #include "players/player.h"
-#include "shell/shell.h"
+#include "core/game_clock.h"
 #include "team/club.h"
 
 namespace {

@@ -2,9 +2,8 @@
 // the kick presses taken from them as the platform takes a key's presses.
 #include "match/human_command.h"
 
-#include "launcher/launcher.h"
+#include "match/match_settings.h"
 #include "match/match_state.h"
-#include "menus/options_store.h"
 #include "platform/input.h"
 
 THumanInput::Commands& THumanInput::command = gMatch.input.command;
@@ -13,19 +12,18 @@ std::function<void(const THumanInput::Commands&)> THumanInput::recorder;
 
 namespace {
 
-using TOpt = TScreen_Options;
 
 TPressCount (&gPresses)[THumanInput::kHumans][2] = gMatch.input.presses;
 bool& gInFrame = gMatch.input.inFrame;
 
 THumanControls SampleKeys(int slot) {
   THumanControls c;
-  c.left = KeyDown(TOpt::j_Left[slot]) != 0;
-  c.right = KeyDown(TOpt::j_Right[slot]) != 0;
-  c.up = KeyDown(TOpt::j_Up[slot]) != 0;
-  c.down = KeyDown(TOpt::j_Down[slot]) != 0;
-  c.kickdown = KeyDown(TOpt::j_Button[slot]) != 0;
-  c.kickhits = KeyHitsPending(TOpt::j_Button[slot]);
+  c.left = KeyDown(MatchSettings().j_Left[slot]) != 0;
+  c.right = KeyDown(MatchSettings().j_Right[slot]) != 0;
+  c.up = KeyDown(MatchSettings().j_Up[slot]) != 0;
+  c.down = KeyDown(MatchSettings().j_Down[slot]) != 0;
+  c.kickdown = KeyDown(MatchSettings().j_Button[slot]) != 0;
+  c.kickhits = KeyHitsPending(MatchSettings().j_Button[slot]);
   return c;
 }
 
@@ -33,25 +31,25 @@ THumanControls SampleKeys(int slot) {
 void SamplePad(THumanCommand& c, int human) {
   const int slot = 2 * human + 1;
   const int port = human;
-  c.joypad = gJoyCount > human;
+  c.joypad = MatchSettings().joyCount > human;
   if (!c.joypad) return;
-  c.stick = TOpt::j_Left[slot] == -1;
+  c.stick = MatchSettings().j_Left[slot] == -1;
   if (c.stick) {
     c.stickx = JoyX(port);
     c.sticky = JoyY(port);
   } else {
-    c.pad.left = JoyDown(TOpt::j_Left[slot], port) != 0;
-    c.pad.right = JoyDown(TOpt::j_Right[slot], port) != 0;
-    c.pad.up = JoyDown(TOpt::j_Up[slot], port) != 0;
-    c.pad.down = JoyDown(TOpt::j_Down[slot], port) != 0;
+    c.pad.left = JoyDown(MatchSettings().j_Left[slot], port) != 0;
+    c.pad.right = JoyDown(MatchSettings().j_Right[slot], port) != 0;
+    c.pad.up = JoyDown(MatchSettings().j_Up[slot], port) != 0;
+    c.pad.down = JoyDown(MatchSettings().j_Down[slot], port) != 0;
   }
-  c.pad.kickdown = JoyDown(TOpt::j_Button[slot], port) != 0;
-  c.pad.kickhits = JoyHitsPending(TOpt::j_Button[slot], port);
+  c.pad.kickdown = JoyDown(MatchSettings().j_Button[slot], port) != 0;
+  c.pad.kickhits = JoyHitsPending(MatchSettings().j_Button[slot], port);
 }
 
 THumanCommand SampleControls(int human) {
   THumanCommand c;
-  c.device = TOpt::j_Control[human];
+  c.device = MatchSettings().j_Control[human];
   c.keys = SampleKeys(2 * human);
   SamplePad(c, human);
   return c;
@@ -61,8 +59,8 @@ THumanCommand SampleControls(int human) {
 // next sample does not see them again.
 void TakeFromPlatform(int human, int device) {
   if (THumanInput::source) return;
-  if (device == 0) KeyHit(TOpt::j_Button[2 * human]);
-  else JoyHit(TOpt::j_Button[2 * human + 1], human);
+  if (device == 0) KeyHit(MatchSettings().j_Button[2 * human]);
+  else JoyHit(MatchSettings().j_Button[2 * human + 1], human);
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 
 #include "core/maths.h"
 #include "match/human_command.h"
-#include "shell/shell.h"
+#include "core/game_clock.h"
 
 TJoy TJoy::CreateJoy() { return TJoy{}; }
 

@@ -12,16 +12,16 @@
 #include "core/screen_message.h"
 #include "match/engine_match.h"
 #include "match/rules_common.h"
-#include "menus/options_store.h"
+#include "match/match_settings.h"
 #include "platform/audio.h"
 #include "platform/language.h"
 #include "platform/log.h"
 #include "players/player.h"
 #include "presentation/pitch.h"
-#include "shell/shell.h"
+#include "core/game_clock.h"
 #include "team/club.h"
-#include "tournament/fixture.h"
-#include "tournament/nation.h"
+#include "nations/fixture.h"
+#include "nations/nation.h"
 
 namespace {
 
@@ -78,7 +78,7 @@ void EnterMatchOver() {
 }
 
 // One match minute in milliseconds of game time: 90 of them last the chosen real minutes.
-int MatchMinuteLength() { return TScreen_Options::matchlength * 60000 / 90; }
+int MatchMinuteLength() { return MatchSettings().matchlength * 60000 / 90; }
 
 }  // namespace
 
@@ -138,7 +138,7 @@ int TEngine_Match::MatchOver() {
 
 int TEngine_Match::EndMatch(int forfeit) {
   gEngineMode = 0;
-  TScreen_Options::SaveOptions();
+  SaveMatchOptions();
   PauseSounds();
   // Nothing of this match may be read after it: its players, balls and the references to them.
   lastgoalscorer = nullptr;

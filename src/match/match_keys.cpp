@@ -1,14 +1,13 @@
 // The keys that act on the match as a whole: zoom, replay, skip, and the debug keys.
 #include "core/maths.h"
 #include "core/screen_message.h"
-#include "launcher/launcher.h"
+#include "match/match_settings.h"
 #include "match/engine_match.h"
 #include "match/human_command.h"
-#include "menus/options_store.h"
 #include "platform/input.h"
 #include "platform/system.h"
 #include "presentation/pitch.h"
-#include "shell/shell.h"
+#include "core/game_clock.h"
 
 namespace {
 
@@ -16,13 +15,13 @@ void Zoom(float step) {
   TEngine_Match::scl = static_cast<float>(static_cast<double>(TEngine_Match::scl) + step);
   ValidateMinMaxFloat(TEngine_Match::scl, 0.75f, 3.0f);
   TEngine_Match::UpdateOffset(1.0f);
-  TScreen_Options::matchscale = TEngine_Match::scl;
+  KeepMatchScale(TEngine_Match::scl);
 }
 
 // The first human's control: its key, or its joypad button when the key gave nothing.
 int Pressed(const int* binding) {
   int pressed = KeyHit(binding[0]);
-  if (pressed == 0 && gJoyCount != 0) pressed = JoyHit(binding[1], 0);
+  if (pressed == 0 && MatchSettings().joyCount != 0) pressed = JoyHit(binding[1], 0);
   return pressed;
 }
 
@@ -57,7 +56,7 @@ void DebugKeys() {
 int TEngine_Match::CheckInput() {
   if (KeyHit(189)) Zoom(-0.25f);
   if (KeyHit(187)) Zoom(0.25f);
-  if (Pressed(TScreen_Options::j_Replay) != 0) StartReplay();
+  if (Pressed(MatchSettings().j_Replay) != 0) StartReplay();
   if (gEngineMode == 3) {
     CheckReplayInput();
     return 0;
@@ -67,6 +66,6 @@ int TEngine_Match::CheckInput() {
     SkipTime();
     return 0;
   }
-  if (gDebugMode != 0) DebugKeys();
+  if (MatchSettings().debugMode != 0) DebugKeys();
   return 0;
 }

@@ -4,17 +4,18 @@
 #include "ball/ball.h"
 #include "match/engine_match.h"
 #include "match/match_stats.h"
-#include "menus/options_store.h"
+#include "match/match_settings.h"
 #include "platform/log.h"
 #include "platform/system.h"
 #include "players/player.h"
 #include "presentation/pitch.h"
 #include "presentation/pitch_mark.h"
 #include "presentation/weather.h"
-#include "shell/shell.h"
+#include "core/game_clock.h"
+#include "match/loading_frame.h"
 #include "team/club.h"
-#include "tournament/fixture.h"
-#include "tournament/nation.h"
+#include "nations/fixture.h"
+#include "nations/nation.h"
 
 namespace {
 // One side in full: squad, team, painted sheets, tactics (0: the nation's own) and tunnel line-up.
@@ -30,7 +31,7 @@ int TEngine_Match::SetUpMatch(TFixture* newFixture, int kit1, int kit2, int cont
                               int controller2, int tactics1, int tactics2) {
   gEngineMode = 2;
   if (!replayframes) replayframes.emplace();
-  DrawLoadingScreen(1, 0);
+  ShowLoadingFrame(1, 0);
   fixture = newFixture;
   // Nothing of a previous match is read in this one.
   lastgoalscorer = nullptr;
@@ -45,8 +46,8 @@ int TEngine_Match::SetUpMatch(TFixture* newFixture, int kit1, int kit2, int cont
   SetUpSide(*club1, nation1, tactics1);
   SetUpSide(*club2, nation2, tactics2);
   TPitch::SetUpFans(nation1, nation2);
-  TScreen_Options::LoadOptions();
-  scl = TScreen_Options::matchscale;
+  RereadMatchSettings();
+  scl = MatchSettings().matchscale;
   scoreteam1 = scoreteam2 = penscore1 = penscore2 = penshootoutnumber = 0;
   for (int& kick : penshootoutrecord) kick = 0;
   matchmin = 0;

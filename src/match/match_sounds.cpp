@@ -5,12 +5,12 @@
 
 #include "core/maths.h"
 #include "match/engine_match.h"
+#include "match/match_settings.h"
 #include "match/match_state.h"
-#include "menus/options_store.h"
 #include "platform/audio.h"
 #include "platform/system.h"
 #include "presentation/weather.h"
-#include "shell/shell.h"
+#include "core/game_clock.h"
 
 namespace match_sounds {
 float& chantvolume = gMatch.sounds.chantvolume;
@@ -55,7 +55,7 @@ void UpdateChants(float bound) {
 int TEngine_Match::UpdateSounds() {
   if (gEngineMode == 0) return 0;
   const bool replay = gEngineMode == 3;
-  const float bound = static_cast<float>(TScreen_Options::vol_SoundFX / 100.0 * 0.5);
+  const float bound = static_cast<float>(MatchSettings().vol_SoundFX / 100.0 * 0.5);
   if (volume < bound) volume = Plus(volume, 0.05);
   if (replay && volume > 0) volume = Plus(volume, -0.1);
   ValidateMinMaxFloat(volume, 0, bound);

@@ -7,12 +7,12 @@
 #include "ball/ball.h"
 #include "core/colour.h"
 #include "match/engine_match.h"
-#include "menus/options_store.h"
+#include "match/match_settings.h"
 #include "platform/graphics.h"
 #include "players/player.h"
 #include "presentation/kit.h"
 #include "presentation/pitch.h"
-#include "startup/globals.h"
+#include "core/screen.h"
 #include "team/club.h"
 
 namespace {
@@ -123,11 +123,11 @@ TBall* ReplayBall() {
 }
 
 void DrawRadar(TBall* ball) {
-  const TRadarGeometry g = RadarGeometry(TScreen_Options::radar);
+  const TRadarGeometry g = RadarGeometry(MatchSettings().radar);
   DrawPitchPlan(g);
   // Dots of 4 or 8 pixels, centred on their points.
   SetAlpha(1);
-  const float dot = TScreen_Options::radar == 2 ? 1.0f : 0.5f;
+  const float dot = MatchSettings().radar == 2 ? 1.0f : 0.5f;
   SetScale(dot, dot);
   DrawPlayerDots(g);
   // The ball last, over the players.
@@ -138,13 +138,13 @@ void DrawRadar(TBall* ball) {
 }  // namespace
 
 int TEngine_Match::RenderRadar() {
-  if (TScreen_Options::radar == 0 || state == kStateGoal) return 0;
+  if (MatchSettings().radar == 0 || state == kStateGoal) return 0;
   DrawRadar(TBall::GetActiveBall());
   return 0;
 }
 
 int TEngine_Match::RenderReplayRadar() {
-  if (TScreen_Options::radar == 0) return 0;
+  if (MatchSettings().radar == 0) return 0;
   DrawRadar(ReplayBall());
   return 0;
 }

@@ -3,7 +3,7 @@
 #include "match/engine_match.h"
 #include "match/replay_file.h"
 #include "presentation/weather.h"
-#include "shell/shell.h"
+#include "core/game_clock.h"
 
 void TrimReplayFrames(TReplayFrameList& frames, int t, int replaylength, int updateTime) {
   // A zero step would divide by zero; keep everything until the step is known.

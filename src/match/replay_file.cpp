@@ -8,9 +8,9 @@
 #include "match/replay_file.h"
 #include "players/player.h"
 #include "presentation/kit.h"
-#include "startup/globals.h"
+#include "core/folders.h"
 #include "team/club.h"
-#include "tournament/nation.h"
+#include "nations/nation.h"
 
 std::string ReplayFolder() { return gSaveLoc + "Replays/"; }
 

@@ -8,11 +8,10 @@
 #include "core/drawing.h"
 #include "core/maths.h"
 #include "core/screen_message.h"
-#include "launcher/launcher.h"
+#include "match/match_settings.h"
 #include "match/engine_match.h"
 #include "match/match_state.h"
 #include "match/replay_file.h"
-#include "menus/options_store.h"
 #include "platform/graphics.h"
 #include "platform/input.h"
 #include "platform/language.h"
@@ -23,10 +22,11 @@
 #include "presentation/pitch.h"
 #include "presentation/pitch_mark.h"
 #include "presentation/weather.h"
-#include "shell/shell.h"
-#include "startup/globals.h"
+#include "core/game_clock.h"
+#include "match/loading_frame.h"
+#include "core/bitmap_fonts.h"
 #include "team/club.h"
-#include "tournament/nation.h"
+#include "nations/nation.h"
 
 namespace {
 
@@ -39,18 +39,17 @@ int& gSavedState = gMatch.engine.replaysavedstate;
 int& gSavedLastTeamToScore = gMatch.engine.replaysavedlastteamtoscore;
 float& gSavedRain = gMatch.engine.replaysavedrain;
 
-using TOpt = TScreen_Options;
 
 int HitOf(const int* binding) {
   if (KeyHit(binding[0]) != 0) return 1;
-  return gJoyCount > 0 && JoyHit(binding[1], 0) != 0 ? 1 : 0;
+  return MatchSettings().joyCount > 0 && JoyHit(binding[1], 0) != 0 ? 1 : 0;
 }
 
 }  // namespace
 
 int TEngine_Match::StartReplay() {
   if (!TBall::list) return 0;
-  scl = TOpt::replayscale;
+  scl = MatchSettings().replayscale;
   FlushKeys();
   FlushJoy();
   gSavedState = state;
@@ -94,33 +93,33 @@ int TEngine_Match::CheckReplayInput() {
     if (equals != 0) scl += 0.25f;
     ValidateMinMaxFloat(scl, 0.75f, 3.0f);
     UpdateOffsetReplay(1.0f);
-    TOpt::replayscale = scl;
+    KeepReplayScale(scl);
   }
   slowmo = 0;
 
   bool joyDown = false, joyLeft = false, joyRight = false;
-  if (gJoyCount > 0) {
-    if (TOpt::j_Left[1] == -1) {
+  if (MatchSettings().joyCount > 0) {
+    if (MatchSettings().j_Left[1] == -1) {
       joyDown = JoyY(0) > 0.5f;
       joyLeft = JoyX(0) < -0.5f;
       joyRight = JoyX(0) > 0.5f;
     } else {
-      joyDown = JoyDown(TOpt::j_Down[1], 0) != 0;
-      joyLeft = JoyDown(TOpt::j_Left[1], 0) != 0;
-      joyRight = JoyDown(TOpt::j_Right[1], 0) != 0;
+      joyDown = JoyDown(MatchSettings().j_Down[1], 0) != 0;
+      joyLeft = JoyDown(MatchSettings().j_Left[1], 0) != 0;
+      joyRight = JoyDown(MatchSettings().j_Right[1], 0) != 0;
     }
   }
-  if (HitOf(TOpt::j_Pause) != 0 || HitOf(TOpt::j_Button) != 0) {
+  if (HitOf(MatchSettings().j_Pause) != 0 || HitOf(MatchSettings().j_Button) != 0) {
     EndReplay();
     return 0;
   }
-  if (HitOf(TOpt::j_Replay) != 0) {
+  if (HitOf(MatchSettings().j_Replay) != 0) {
     SaveReplay();
     return 0;
   }
-  const bool down = KeyDown(TOpt::j_Down[0]) != 0 || joyDown;
-  const bool left = KeyDown(TOpt::j_Left[0]) != 0 || joyLeft;
-  const bool right = KeyDown(TOpt::j_Right[0]) != 0 || joyRight;
+  const bool down = KeyDown(MatchSettings().j_Down[0]) != 0 || joyDown;
+  const bool left = KeyDown(MatchSettings().j_Left[0]) != 0 || joyLeft;
+  const bool right = KeyDown(MatchSettings().j_Right[0]) != 0 || joyRight;
   if (down) {
     replaycurrentframe -= 1;
     if (left) {
@@ -142,7 +141,7 @@ int TEngine_Match::CheckReplayInput() {
 }
 
 int TEngine_Match::EndReplay() {
-  scl = TOpt::matchscale;
+  scl = MatchSettings().matchscale;
   replaycurrentframe = replaylastframe;
   UpdateReplayFrame(replaycurrentframe);
   TPlayer::UpdateReplayAll(replaycurrentframe);
@@ -194,16 +193,16 @@ int TEngine_Match::RenderReplayGUI() {
   DrawMyText(GetLocaleText("replay_SlowMo", ""), 82, 128, 1, 1, 0.5f, 1.0f, "FFFFFF", fnt_Medium);
   DrawMyText(GetLocaleText("replay_Zoom", "") + ": + -", 10, 158, 0, 1, 0.5f, 1.0f, "FFFFFF",
              fnt_Medium);
-  const int device = TOpt::j_Control[0];
+  const int device = MatchSettings().j_Control[0];
   const int slot = device >= 0 && device < 4 ? device : 0;
   DrawMyText(GetLocaleText("replay_Exit", "") + ": " +
-                 TOpt::GetButtonLabel(TOpt::j_Button[slot], 0),
+                 MatchButtonLabel(MatchSettings().j_Button[slot], 0),
              10, 178, 0, 1, 0.5f, 1.0f, "FFFFFF", fnt_Medium);
   if (replaysaved == 0)
     DrawMyText(GetLocaleText("replay_Save", "") + ": " +
-                   TOpt::GetButtonLabel(TOpt::j_Replay[slot], 0),
+                   MatchButtonLabel(MatchSettings().j_Replay[slot], 0),
                10, 198, 0, 1, 0.5f, 1.0f, "FFFFFF", fnt_Medium);
-  if (gDebugMode != 0) TPlayer::RenderReplayTextAll();
+  if (MatchSettings().debugMode != 0) TPlayer::RenderReplayTextAll();
   return 0;
 }
 
@@ -230,7 +229,7 @@ int TEngine_Match::SaveReplay() {
 int TEngine_Match::SetUpReplay(TReplay* replay) {
   if (!replay) return 0;
   if (!replayframes) replayframes.emplace();
-  DrawLoadingScreen(0, 0);
+  ShowLoadingFrame(0, 0);
   fixture = nullptr;
   if (TPlayer::list) TPlayer::list->clear();
   TNation* nation1 = TNation::GetNationById(replay->clubid1);

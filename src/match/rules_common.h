@@ -8,7 +8,7 @@
 #include "match/engine_match.h"
 #include "platform/audio.h"
 #include "platform/text.h"
-#include "startup/globals.h"
+#include "core/bitmap_fonts.h"
 
 // A language text shown upper-cased in the large match font at the default place.
 inline void ShowMatchMessage(const std::string& text, int duration) {

@@ -11,12 +11,13 @@
 #include "core/drawing.h"
 #include "core/screen_message.h"
 #include "match/engine_match.h"
+#include "match/match_settings.h"
 #include "match/match_state.h"
-#include "menus/options_store.h"
 #include "platform/graphics.h"
 #include "platform/language.h"
 #include "platform/text.h"
-#include "startup/globals.h"
+#include "core/screen.h"
+#include "core/bitmap_fonts.h"
 #include "team/club.h"
 
 namespace scoreboard {
@@ -102,15 +103,15 @@ void StepHintAlpha() {
 // The first human's binding for his device; a device number the options file should not hold
 // reads as the keyboard.
 std::string Label(const int* bindings) {
-  const int device = TScreen_Options::j_Control[0] == 1 ? 1 : 0;
-  return TScreen_Options::GetButtonLabel(bindings[device], 0);
+  const int device = MatchSettings().j_Control[0] == 1 ? 1 : 0;
+  return MatchButtonLabel(bindings[device], 0);
 }
 
 void DrawHints() {
   const float alpha = scoreboard::hintalpha;
   if (!(alpha > 0)) return;
-  const std::string lines[3] = {GetLocaleText("Pause", "") + ": " + Label(TScreen_Options::j_Pause),
-                                GetLocaleText("Replay", "") + ": " + Label(TScreen_Options::j_Replay),
+  const std::string lines[3] = {GetLocaleText("Pause", "") + ": " + Label(MatchSettings().j_Pause),
+                                GetLocaleText("Replay", "") + ": " + Label(MatchSettings().j_Replay),
                                 GetLocaleText("Zoom", "") + ": + -"};
   float widest = 0;
   for (const std::string& line : lines) widest = std::max(widest, TextWidth(line, 0.5f));

@@ -15,9 +15,10 @@
 #include "platform/input.h"
 #include "platform/log.h"
 #include "platform/system.h"
+#include "shell/match_handover.h"
 #include "shell/shell.h"
 #include "startup/globals.h"
-#include "tournament/data_file.h"
+#include "nations/data_file.h"
 
 #ifndef CORVANE_SUPPORT_ADDRESS
 #define CORVANE_SUPPORT_ADDRESS "the Corvane support forum"
@@ -183,6 +184,7 @@ int TScreen_Options::UpdateChannels() {
   SetChannelVolume(chn_FX, volume);
   // Over a paused match the match's channels take the new bound at once; in the menus this
   // does nothing.
+  HandOverMatchSettings();
   TEngine_Match::UpdateSounds();
   return 0;
 }

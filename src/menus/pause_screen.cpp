@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/drawing.h"
+#include "core/game_clock.h"
 #include "core/screen.h"
 #include "match/engine_match.h"
 #include "menus/options_store.h"
@@ -28,7 +29,7 @@ TButton* TScreen_Pause::btn_Continue = nullptr;
 ImagePtr TScreen_Pause::img_Pause;
 int TScreen_Pause::enginemode = 0;
 std::string TScreen_Pause::currentscreen;
-int TScreen_Pause::pausetime = 0;
+int& TScreen_Pause::pausetime = gPauseTime;
 
 namespace {
 

@@ -20,7 +20,7 @@ struct TScreen_Pause {
   static ImagePtr img_Pause;      // the match frame on screen when the match was paused
   static int enginemode;          // gEngineMode before the pause
   static std::string currentscreen;   // the GUI screen shown before the pause
-  static int pausetime;           // gGameTime when the match was paused
+  static int& pausetime;          // gGameTime when the match was paused (gPauseTime)
 
   static int SetUp();
   // Once per drawn engine frame of a match or the pause menu: pauses or resumes.

@@ -21,8 +21,8 @@
 #include "shell/message_box.h"
 #include "tournament/choose_nation.h"
 #include "tournament/groups_screen.h"
-#include "tournament/nation.h"
-#include "tournament/profile.h"
+#include "nations/nation.h"
+#include "nations/profile.h"
 
 TPanel* TScreen_Start::pan_ExitGame = nullptr;
 TButton* TScreen_Start::btn_ExitGame = nullptr;

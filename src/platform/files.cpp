@@ -11,6 +11,7 @@
 #include <cstring>
 
 #include "platform/embedded.h"
+#include "platform/log.h"
 #include "platform/text.h"
 
 std::string NormalisePath(const std::string& path) {
@@ -329,4 +330,19 @@ StreamPtr WriteFile(const std::string& path) {
 
 void CloseStream(const StreamPtr& stream) {
   if (stream) stream->Close();
+}
+
+bool ReplaceFileSafely(const std::string& path, const std::vector<uint8_t>& bytes) {
+  const std::string temp = path + ".tmp";
+  if (!SaveBytes(temp, bytes)) {
+    DeleteFile(temp);
+    AppLog("Could not write file: " + temp);
+    return false;
+  }
+  if (!RenameFile(temp, path)) {
+    DeleteFile(temp);
+    AppLog("Could not replace file: " + path);
+    return false;
+  }
+  return true;
 }

@@ -33,6 +33,9 @@ bool ReadDirOk(const std::string& path);
 // Whole file as bytes; false when it cannot be read. Embedded files included.
 bool LoadBytes(const std::string& path, std::vector<uint8_t>& out);
 bool SaveBytes(const std::string& path, const std::vector<uint8_t>& bytes);
+// Writes the bytes to path + ".tmp" and moves that over path, so a crash or a full disk never
+// leaves a half-written file in place. False (and a log line) on failure; the old file stays.
+bool ReplaceFileSafely(const std::string& path, const std::vector<uint8_t>& bytes);
 
 // No text file the game reads needs a longer line.
 inline constexpr size_t kMaxTextLine = 4096;

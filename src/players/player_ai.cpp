@@ -6,12 +6,12 @@
 #include "ball/ball.h"
 #include "core/maths.h"
 #include "match/engine_match.h"
-#include "menus/options_store.h"
+#include "match/match_settings.h"
 #include "platform/log.h"
 #include "platform/system.h"
 #include "players/player.h"
 #include "presentation/pitch.h"
-#include "shell/shell.h"
+#include "core/game_clock.h"
 #include "team/club.h"
 
 namespace {
@@ -164,7 +164,7 @@ int TPlayer::ShootAI() {
     kickpower = static_cast<float>(Rand(35, 45));
   } else if (TPitch::InsideCrossZone(static_cast<int>(x), static_cast<int>(y), dir) == 1) {
     kickpower = 1;
-  } else if (state == kStateInPlay && TScreen_Options::difficulty == 3 &&
+  } else if (state == kStateInPlay && MatchSettings().difficulty == 3 &&
              (keeper = OpposingKeeper(this)) != nullptr) {
     // Inside the post away from the keeper; with no keeper the random aim stays.
     const float postx = static_cast<float>(keeper->x >= 0 ? 10 - TPitch::goalpost

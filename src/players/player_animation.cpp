@@ -8,7 +8,7 @@
 #include "platform/log.h"
 #include "players/player.h"
 #include "presentation/pitch_mark.h"
-#include "shell/shell.h"
+#include "core/game_clock.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "players/player.h"
 #include "presentation/pitch.h"
 #include "presentation/pitch_mark.h"
-#include "shell/shell.h"
+#include "core/game_clock.h"
 #include "team/club.h"
 
 int TPlayer::DoCelebrations() {

@@ -8,13 +8,13 @@
 #include "core/maths.h"
 #include "match/engine_match.h"
 #include "match/match_stats.h"
-#include "menus/options_store.h"
+#include "match/match_settings.h"
 #include "platform/audio.h"
 #include "platform/image.h"
 #include "platform/log.h"
 #include "players/player.h"
 #include "presentation/pitch.h"
-#include "shell/shell.h"
+#include "core/game_clock.h"
 #include "team/club.h"
 
 namespace {
@@ -150,11 +150,11 @@ int TPlayer::CheckBallContact() {
     return 0;
   }
   double touch = touchdist_ball;
-  if (TScreen_Options::difficulty == 1 && controller == 1) touch *= 1.5;
+  if (MatchSettings().difficulty == 1 && controller == 1) touch *= 1.5;
   if (gGameTime < ball->kicktime + 300 && ball->lasttouchedby == this) return 0;
   double reach = 2.0;
   if (const TClub* club = GetMyClub(); club && club->controller == 0) {
-    const int difficulty = TScreen_Options::difficulty;
+    const int difficulty = MatchSettings().difficulty;
     if (difficulty == 1) reach = 1.75;
     if (difficulty == 3) reach = 2.25;
   }

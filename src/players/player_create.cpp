@@ -12,7 +12,7 @@
 #include "platform/input.h"
 #include "players/player.h"
 #include "presentation/kit.h"
-#include "tournament/nation.h"
+#include "nations/nation.h"
 
 namespace {
 // Skills of a player whose nation cannot be found: a mid-table rank and no pace spread.

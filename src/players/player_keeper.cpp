@@ -9,7 +9,6 @@
 #include "core/game_clock.h"
 #include "core/intersect.h"
 #include "core/maths.h"
-#include "launcher/launcher.h"
 #include "match/engine_match.h"
 #include "match/human_command.h"
 #include "platform/log.h"

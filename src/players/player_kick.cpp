@@ -3,16 +3,15 @@
 // a player gets the ball.
 #include "ball/ball.h"
 #include "core/maths.h"
-#include "launcher/launcher.h"
+#include "match/match_settings.h"
 #include "match/engine_match.h"
 #include "match/match_stats.h"
-#include "menus/options_store.h"
 #include "platform/input.h"
 #include "platform/log.h"
 #include "platform/system.h"
 #include "players/player.h"
 #include "presentation/pitch.h"
-#include "shell/shell.h"
+#include "core/game_clock.h"
 #include "team/club.h"
 
 namespace {
@@ -46,8 +45,8 @@ int TPlayer::CheckHoldingKick() {
 int TPlayer::CheckKick() {
   const int state = TEngine_Match::state;
   TBall* ball = activeball;
-  if (gDebugMode != 0 && state == kStateInPlay && controller == 1 && ball) {
-    if (KeyHit(KEY_BACKSPACE) != 0 || (gJoyCount != 0 && JoyHit(5, 0) != 0)) {
+  if (MatchSettings().debugMode != 0 && state == kStateInPlay && controller == 1 && ball) {
+    if (KeyHit(KEY_BACKSPACE) != 0 || (MatchSettings().joyCount != 0 && JoyHit(5, 0) != 0)) {
       ball->NewController(this);
       ball->x = ball->oldx = x;
       ball->y = ball->oldy = y;
@@ -142,7 +141,7 @@ int TPlayer::QuickPass() {
       kickpower = static_cast<float>(static_cast<double>(distancetoteammate) * 0.5);
       kind = 1;
     }
-    if (TScreen_Options::difficulty > 1 || controller == 0) {
+    if (MatchSettings().difficulty > 1 || controller == 0) {
       const int p = static_cast<int>(passing);
       kickpower = static_cast<float>(static_cast<double>(kickpower) - Rand(p, 1));
       kickdirection = static_cast<float>(static_cast<double>(kickdirection) + Rand(-p, p));
@@ -164,7 +163,7 @@ int TPlayer::Shoot() {
     const int s = static_cast<int>(shooting);
     const int r = Rand(-s, s);
     const TClub* club = GetMyClub();
-    const int difficulty = TScreen_Options::difficulty;
+    const int difficulty = MatchSettings().difficulty;
     double factor = 0;
     if (!club || club->controller == 0) {
       if (difficulty == 1) factor = 2.0;

@@ -7,10 +7,10 @@
 #include "core/maths.h"
 #include "match/engine_match.h"
 #include "match/joy.h"
-#include "menus/options_store.h"
+#include "match/match_settings.h"
 #include "players/player.h"
 #include "presentation/pitch.h"
-#include "shell/shell.h"
+#include "core/game_clock.h"
 #include "team/club.h"
 
 int TPlayer::UpdateJoy() {
@@ -42,8 +42,8 @@ namespace {
 // The top pace after the difficulty's slow-down of computer sides.
 double DifficultyFactor(const TClub* club) {
   if (!club || club->controller != 0) return 1.0;
-  if (TScreen_Options::difficulty == 1) return 0.65;
-  if (TScreen_Options::difficulty == 2) return 0.85;
+  if (MatchSettings().difficulty == 1) return 0.65;
+  if (MatchSettings().difficulty == 2) return 0.85;
   return 1.0;
 }
 
@@ -91,7 +91,7 @@ int TPlayer::UpdateMovement() {
   const bool dribbling_ball = activeball && activeball->controlledby == this;
   double top = dribbling_ball ? dribbling : pace;
   float limit = dribbling_ball ? 10.0f : 25.0f;
-  if (TScreen_Options::difficulty == 1 && controller == 1) top = acceleration;
+  if (MatchSettings().difficulty == 1 && controller == 1) top = acceleration;
   top *= DifficultyFactor(GetMyClub());
 
   // Gait: walk, jog, then run while the run stays straight.

@@ -9,7 +9,7 @@
 #include "platform/text.h"
 #include "players/player.h"
 #include "presentation/pitch.h"
-#include "startup/globals.h"
+#include "core/bitmap_fonts.h"
 #include "team/club.h"
 
 int TPlayer::UpdateOffside() {

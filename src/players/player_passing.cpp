@@ -5,10 +5,10 @@
 #include "ball/ball.h"
 #include "core/maths.h"
 #include "match/engine_match.h"
-#include "menus/options_store.h"
+#include "match/match_settings.h"
 #include "players/player.h"
 #include "presentation/pitch.h"
-#include "shell/shell.h"
+#include "core/game_clock.h"
 
 int TPlayer::UpdateTeamMateId() {
   if (TEngine_Match::state == kStateCentre) {
@@ -111,7 +111,7 @@ int TPlayer::UpdatePassPotential() {
     }
     if (ball->lastkickedby == this && gGameTime < ball->kicktime + 1000) --score;
   }
-  if (TScreen_Options::difficulty > 1 && passison == 0) score -= 2;
+  if (MatchSettings().difficulty > 1 && passison == 0) score -= 2;
   if (distancetoball < TPitch::Yards(7.5f)) {
     score -= 2;
   } else if (distancetoball < TPitch::Yards(25)) {

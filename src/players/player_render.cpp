@@ -8,7 +8,7 @@
 #include "players/player.h"
 #include "presentation/draw_list.h"
 #include "presentation/pitch.h"
-#include "shell/shell.h"
+#include "core/game_clock.h"
 
 namespace {
 constexpr int kBlendAlpha = 3;

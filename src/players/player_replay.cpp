@@ -8,7 +8,7 @@
 #include "core/maths.h"
 #include "players/player.h"
 #include "presentation/draw_list.h"
-#include "shell/shell.h"
+#include "core/game_clock.h"
 
 namespace {
 constexpr int kBlendAlpha = 3;

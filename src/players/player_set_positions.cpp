@@ -5,12 +5,12 @@
 
 #include "ball/ball.h"
 #include "core/maths.h"
-#include "launcher/launcher.h"
+#include "match/match_settings.h"
 #include "match/engine_match.h"
 #include "platform/log.h"
 #include "players/player.h"
 #include "presentation/pitch.h"
-#include "shell/shell.h"
+#include "core/game_clock.h"
 #include "team/club.h"
 
 int TPlayer::SetTunnelPositionAll() {
@@ -24,7 +24,7 @@ int TPlayer::GetTunnelPosition(int place) {
   int d = GetShootingDirection();
   float outer = 40;
   float y0 = -90;
-  if (gLowDetail != 0) {
+  if (MatchSettings().lowDetail != 0) {
     outer = 20;
     y0 = 0;
   }

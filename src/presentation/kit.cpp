@@ -10,7 +10,7 @@
 #include "platform/image.h"
 #include "platform/system.h"
 #include "platform/text.h"
-#include "startup/globals.h"
+#include "core/folders.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "core/settings.h"
-#include "launcher/launcher.h"
+#include "match/match_settings.h"
 #include "match/match_state.h"
 #include "platform/system.h"
 #include "presentation/stadium.h"
@@ -73,7 +73,7 @@ int TPitch::SetUp() {
   penspoty = ReadLine("penspoty");
   sixyardside = ReadLine("sixyardside");
   hoardingline = static_cast<int>(static_cast<double>(goalline) + Yards(9));
-  if (gLowDetail != 0) return 0;
+  if (MatchSettings().lowDetail != 0) return 0;
   SetUpStadium();
   return 0;
 }

@@ -3,7 +3,7 @@
 #include "presentation/pitch_mark.h"
 
 #include "core/loaders.h"
-#include "launcher/launcher.h"
+#include "match/match_settings.h"
 #include "match/engine_match.h"
 #include "match/match_state.h"
 #include "presentation/draw_list.h"
@@ -37,7 +37,7 @@ int TPitchMark::ResetPitchMarks() {
 }
 
 int TPitchMark::AddPitchMark(int x, int y, int rot, int frm) {
-  if (gLowDetail != 0) return 0;
+  if (MatchSettings().lowDetail != 0) return 0;
   TPitchMark m;
   m.x = x;
   m.y = y;

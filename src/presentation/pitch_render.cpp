@@ -4,12 +4,12 @@
 
 #include "core/drawing.h"
 #include "core/loaders.h"
-#include "launcher/launcher.h"
+#include "match/match_settings.h"
 #include "match/engine_match.h"
 #include "platform/graphics.h"
 #include "presentation/draw_list.h"
 #include "presentation/pitch.h"
-#include "shell/shell.h"
+#include "core/game_clock.h"
 
 namespace {
 
@@ -109,7 +109,7 @@ int TPitch::Render(float scl, float ox, float oy) {
   AddPitchOb(imgGoal2_Shadow, 0, static_cast<float>(goalline + netline + 4), 0, 1, 0.3f, 0.5f);
   AddPitchOb(imgGoal2, 0, static_cast<float>(goalline + netline + 4), 0, 2, 1, 0.5f);
 
-  if (gLowDetail != 0) return 0;
+  if (MatchSettings().lowDetail != 0) return 0;
   DrawStadium(scl, ox, oy);
 
   int f = gGameTime % 1000 > 500 ? 1 : 0;

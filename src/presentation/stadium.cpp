@@ -5,16 +5,15 @@
 #include <string>
 
 #include "core/loaders.h"
-#include "launcher/launcher.h"
+#include "match/match_settings.h"
 #include "match/engine_match.h"
-#include "menus/menu_screens.h"
 #include "platform/graphics.h"
 #include "platform/system.h"
 #include "presentation/kit.h"
 #include "presentation/pitch.h"
-#include "shell/shell.h"
-#include "startup/globals.h"
-#include "tournament/nation.h"
+#include "core/game_clock.h"
+#include "core/screen.h"
+#include "nations/nation.h"
 
 namespace {
 
@@ -115,14 +114,14 @@ bool Jumping(int side) {
 // The clock the jumping follows: replay frames, the moment of the pause, or the game clock.
 int JumpClock() {
   if (gEngineMode == 3) return TEngine_Match::replaycurrentframe / 8;
-  if (gEngineMode == 1) return TScreen_Pause::pausetime / 200;
+  if (gEngineMode == 1) return gPauseTime / 200;
   return gGameTime / 200;
 }
 
 }  // namespace
 
 int SetUpStadium() {
-  if (gLowDetail != 0) return 0;
+  if (MatchSettings().lowDetail != 0) return 0;
   static const char* const kFiles[9] = {
       "StadiumTop.png",       "StadiumBottom.png",    "StadiumSide.png",
       "StadiumTunnel.png",    "StadiumCornerTop.png", "StadiumCornerBottom.png",
@@ -160,7 +159,7 @@ int SetUpStadium() {
 }
 
 int TPitch::SetUpFans(TNation* nation1, TNation* nation2) {
-  if (gLowDetail != 0) return 0;
+  if (MatchSettings().lowDetail != 0) return 0;
   // A side without a nation (a damaged replay) keeps the sheets it had.
   if (nation1) PaintNation(*nation1, 6);
   if (nation2) PaintNation(*nation2, 8);

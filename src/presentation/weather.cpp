@@ -4,10 +4,10 @@
 
 #include "core/loaders.h"
 #include "core/maths.h"
+#include "match/match_settings.h"
 #include "match/match_state.h"
-#include "menus/options_store.h"
 #include "platform/graphics.h"
-#include "shell/shell.h"
+#include "core/game_clock.h"
 
 ImagePtr& TWeather::imgRain = gMatch.weather.imgRain;
 SoundPtr& TWeather::sndRain = gMatch.weather.sndRain;
@@ -63,7 +63,7 @@ int TWeather::Update(int matchmin) {
     alphaRain = static_cast<float>(alphaRain - 0.001);
   }
   ValidateMinMaxFloat(alphaRain, 0, 0.35f);
-  ValidateMinMaxFloat(volRain, 0, static_cast<float>(TScreen_Options::vol_SoundFX / 100.0));
+  ValidateMinMaxFloat(volRain, 0, static_cast<float>(MatchSettings().vol_SoundFX / 100.0));
   SetChannelVolume(chnWeather, volRain);
   if (doingweather && !ChannelPlaying(chnWeather)) PlaySound(sndRain, chnWeather);
   return 0;

@@ -6,6 +6,7 @@
 #include "core/screen_message.h"
 #include "launcher/launcher.h"
 #include "match/engine_match.h"
+#include "shell/match_handover.h"
 #include "menus/menu_screens.h"
 #include "menus/options_store.h"
 #include "platform/graphics.h"
@@ -16,14 +17,6 @@
 #include "shell/shell.h"
 #include "shell/shell_internal.h"
 #include "tournament/tournament_screens.h"
-
-int gEngineMode = 0;
-int gStartTime = 0;
-int gUpdatesPerSecond = 0;
-int gUpdateTime = 0;
-int gLastFrameTime = 0;
-int gFrameDelta = 0;
-int gAccumulator = 0;
 
 void SetUpScreens() {
   TNation::LoadData();
@@ -37,6 +30,7 @@ void SetUpScreens() {
   TScreen_Tactics::SetUp();
   TScreen_Groups::SetUp();
   TScreen_KnockOut::SetUp();
+  LinkMatchToFrontEnd();
   TEngine_Match::SetUp();
   TEngine_Match::matchended = ShowScreenAfterMatch;
   if (gDebugMode == 0) DoFade(0, imgSplashFront, 0, 0, "");
@@ -120,6 +114,9 @@ TEngineSteps RunEngineSteps() {
   // The rate is kept within bounds elsewhere; a step below 1 ms would never end the loop.
   if (step < 1) step = 1;
 
+  // The options may change in the menus between frames and in the pause menu's steps: the
+  // match sees them as they stand at every step and at the drawing after the steps.
+  HandOverMatchSettings();
   TEngineSteps steps;
   while (gAccumulator >= step) {
     switch (gEngineMode) {
@@ -128,6 +125,7 @@ TEngineSteps RunEngineSteps() {
       case 3: TEngine_Match::UpdateReplay(); break;
       default: break;
     }
+    HandOverMatchSettings();
     gAccumulator -= step;
     ++steps.updates;
   }

@@ -11,14 +11,6 @@ class TGadget;
 class TButton;
 struct TFixture;
 
-extern int gEngineMode;        // 0 menus, 1 pause menu, 2 match, 3 replay
-extern int gStartTime;         // clock reading the game clock counts from
-extern int gUpdatesPerSecond;
-extern int gUpdateTime;        // milliseconds per update
-extern int gLastFrameTime;     // clock reading of the previous engine frame
-extern int gFrameDelta;        // real milliseconds since the previous engine frame
-extern int gAccumulator;       // real milliseconds not yet simulated
-
 // ---- main loop and frames ----
 void SetUpScreens();
 [[noreturn]] void MainLoop();

@@ -14,11 +14,11 @@
 #include "platform/log.h"
 #include "players/player.h"
 #include "presentation/kit.h"
-#include "shell/shell.h"
-#include "startup/globals.h"
-#include "tournament/nation.h"
+#include "match/loading_frame.h"
+#include "core/folders.h"
+#include "nations/nation.h"
 
-std::function<int(int, int)> TClub::loadingFrame = DrawLoadingScreen;
+std::function<int(int, int)> TClub::loadingFrame = ShowLoadingFrame;
 
 namespace {
 

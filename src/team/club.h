@@ -35,7 +35,8 @@ struct TClub {
   TNation* nation = nullptr;  // the nation the side was made from
   int tactics = 0;            // the formation number it plays
 
-  // Where the loading frames of PaintSquad go; DrawLoadingScreen unless a test listens.
+  // Where the loading frames of PaintSquad go; the handed-over loading frame unless a test
+  // listens.
   static std::function<int(int kind, int percent)> loadingFrame;
 
   // Kit choice 0 home, 1 away (any other value, from a replay file, is read as 0).

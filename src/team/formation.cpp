@@ -10,7 +10,7 @@
 #include "platform/log.h"
 #include "platform/text.h"
 #include "presentation/pitch.h"
-#include "startup/globals.h"
+#include "core/folders.h"
 
 float& TFormation::formationheight = gMatch.formation.formationheight;
 float& TFormation::formationwidth = gMatch.formation.formationwidth;

@@ -11,10 +11,10 @@
 #include "presentation/kit.h"
 #include "shell/shell.h"
 #include "tournament/choose_nation.h"
-#include "tournament/fixture.h"
+#include "nations/fixture.h"
 #include "tournament/groups_screen.h"
-#include "tournament/nation.h"
-#include "tournament/profile.h"
+#include "nations/nation.h"
+#include "nations/profile.h"
 #include "tournament/screen_look.h"
 #include "tournament/tactics_screen.h"
 

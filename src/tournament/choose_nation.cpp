@@ -9,10 +9,10 @@
 #include "platform/system.h"
 #include "shell/shell.h"
 #include "tournament/choose_kits.h"
-#include "tournament/fixture.h"
+#include "nations/fixture.h"
 #include "tournament/groups_screen.h"
-#include "tournament/nation.h"
-#include "tournament/profile.h"
+#include "nations/nation.h"
+#include "nations/profile.h"
 #include "tournament/screen_look.h"
 
 using Screen = TScreen_ChooseNation;

@@ -13,10 +13,10 @@
 #include "platform/log.h"
 #include "shell/message_box.h"
 #include "shell/shell.h"
-#include "tournament/fixture.h"
+#include "nations/fixture.h"
 #include "tournament/knockout_screen.h"
-#include "tournament/nation.h"
-#include "tournament/profile.h"
+#include "nations/nation.h"
+#include "nations/profile.h"
 #include "tournament/screen_look.h"
 
 TPanel* TScreen_Groups::pan_Group[4] = {};

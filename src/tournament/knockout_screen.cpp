@@ -10,10 +10,10 @@
 #include "platform/graphics.h"
 #include "platform/gui/gui.h"
 #include "platform/language.h"
-#include "tournament/fixture.h"
+#include "nations/fixture.h"
 #include "tournament/groups_screen.h"
-#include "tournament/nation.h"
-#include "tournament/profile.h"
+#include "nations/nation.h"
+#include "nations/profile.h"
 #include "tournament/screen_look.h"
 
 TPanel* TScreen_KnockOut::pan_KnockOut = nullptr;

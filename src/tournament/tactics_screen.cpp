@@ -17,9 +17,9 @@
 #include "team/club.h"
 #include "team/formation.h"
 #include "tournament/choose_kits.h"
-#include "tournament/fixture.h"
+#include "nations/fixture.h"
 #include "tournament/groups_screen.h"
-#include "tournament/nation.h"
+#include "nations/nation.h"
 #include "tournament/screen_look.h"
 
 using Screen = TScreen_Tactics;

@@ -13,11 +13,11 @@
 #include "platform/text.h"
 #include "shell/shell.h"
 #include "tournament/choose_kits.h"
-#include "tournament/fixture.h"
+#include "nations/fixture.h"
 #include "tournament/groups_screen.h"
 #include "tournament/knockout_screen.h"
-#include "tournament/nation.h"
-#include "tournament/profile.h"
+#include "nations/nation.h"
+#include "nations/profile.h"
 
 namespace {
 

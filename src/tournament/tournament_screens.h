@@ -5,10 +5,10 @@
 
 #include "tournament/choose_kits.h"
 #include "tournament/choose_nation.h"
-#include "tournament/fixture.h"
+#include "nations/fixture.h"
 #include "tournament/groups_screen.h"
 #include "tournament/knockout_screen.h"
-#include "tournament/nation.h"
+#include "nations/nation.h"
 #include "tournament/tactics_screen.h"
 
 // Tests: every gadget reference of these screens back to null.

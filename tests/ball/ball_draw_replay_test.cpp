@@ -9,6 +9,7 @@
 #include "match/match_state.h"
 #include "match/replay_file.h"
 #include "presentation/draw_list.h"
+#include "support/match_settings_edit.h"
 
 namespace {
 
@@ -20,11 +21,11 @@ class BallDrawing : public BallTest {
     TBall::imgBall = CreateImage(20, 20, 12);
     TBall::imgShadow = CreateImage(20, 10);
     TBall::imgBallMarker = CreateImage(16, 16);
-    gDebugMode = 0;
+    SetMatchSetting(&TMatchSettings::debugMode, 0);
   }
   void TearDown() override {
     Match().draw = TDrawListState{};
-    gDebugMode = 0;
+    SetMatchSetting(&TMatchSettings::debugMode, 0);
     BallTest::TearDown();
   }
   std::vector<TDrawOb> Entries() const { return TDrawOb::list ? *TDrawOb::list : std::vector<TDrawOb>{}; }
@@ -106,7 +107,7 @@ TEST_F(BallDrawing, LandingMarkerAndDebugPoints) {
     SCOPED_TRACE(c.name);
     Match().draw = TDrawListState{};
     TEngine_Match::state = c.state;
-    gDebugMode = c.debug;
+    SetMatchSetting(&TMatchSettings::debugMode, c.debug);
     TBall* ball = AddBall(3, 4, c.z);
     ball->alph = 0.6f;
     ball->metax = 100;

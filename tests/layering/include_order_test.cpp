@@ -1,7 +1,7 @@
 // The folders of src/ are floors: a file includes only headers of its own floor or lower ones.
 // The two drivers of the program call up by design (start-up opens the launcher and hands over to
-// the shell; the shell runs the screens and the match and reads the options), and they may do so
-// only through the entry headers listed below. Everything else that a lower floor needs moves
+// the shell; the shell runs the screens above the simulation and reads the options), and they
+// may do so only through the entry headers listed below. Everything else that a lower floor needs moves
 // down. Game code never includes SDL or GL headers.
 #include <gtest/gtest.h>
 
@@ -18,34 +18,20 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Bottom to top; the match folders share one floor and include one another.
+// Bottom to top; the simulation's folders share one floor and include one another.
 const std::map<std::string, int> kFloor = {
-    {"platform", 0}, {"core", 1},     {"startup", 2},  {"assets", 3},
-    {"shell", 4},    {"presentation", 5}, {"match", 5}, {"ball", 5},
-    {"players", 5},  {"team", 5},     {"tournament", 6}, {"menus", 7},
-    {"launcher", 8}, {"keynames", 9},
+    {"platform", 0},     {"core", 1},      {"nations", 2},  {"assets", 3},
+    {"presentation", 4}, {"match", 4},     {"ball", 4},     {"players", 4},
+    {"team", 4},         {"startup", 5},   {"shell", 6},    {"tournament", 7},
+    {"keynames", 8},     {"launcher", 9},  {"menus", 10},
 };
 
-// Upward includes that are allowed: from a folder to one entry header of a higher floor.
+// Upward includes that are allowed: from a driver to one entry header of a higher floor.
 const std::set<std::pair<std::string, std::string>> kEntries = {
-    {"startup", "assets/assets.h"},       {"startup", "shell/shell.h"},
-    {"startup", "launcher/launcher.h"},   {"startup", "keynames/keynames.h"},
-    {"startup", "menus/options_store.h"},
-    {"shell", "launcher/launcher.h"},     {"shell", "match/engine_match.h"},
-    {"shell", "menus/menu_screens.h"},    {"shell", "menus/options_store.h"},
-    {"shell", "tournament/tournament_screens.h"},
-    {"menus", "keynames/keynames.h"},     // the options store labels its key bindings
-    {"menus", "launcher/launcher.h"},     // the options store counts the joypads
-};
-
-// The match floor reads the launcher's settings (detail, debug, joypads), the options, the
-// pause menu's clock, the nations and the fixture it plays. These values still live with their
-// owners; each may move down into a header of its own. The screen after a match is the shell's
-// choice (TEngine_Match::matchended), so the match reaches no screen of the tournament.
-const std::set<std::string> kMatchFolders = {"presentation", "match", "ball", "players", "team"};
-const std::set<std::string> kMatchEntries = {
-    "launcher/launcher.h",   "menus/options_store.h",         "menus/menu_screens.h",
-    "tournament/nation.h",   "tournament/fixture.h",
+    {"startup", "shell/shell.h"},         {"startup", "launcher/launcher.h"},
+    {"startup", "keynames/keynames.h"},   {"startup", "menus/options_store.h"},
+    {"shell", "launcher/launcher.h"},     {"shell", "menus/menu_screens.h"},
+    {"shell", "menus/options_store.h"},   {"shell", "tournament/tournament_screens.h"},
 };
 
 std::string FolderOf(const std::string& path) { return path.substr(0, path.find('/')); }
@@ -62,7 +48,6 @@ std::string Violation(const std::string& file, const std::string& header) {
   if (toFloor == kFloor.end()) return "";   // not a game folder (generated files, tests)
   if (toFloor->second <= fromFloor->second) return "";
   if (kEntries.count({from, header}) != 0) return "";
-  if (kMatchFolders.count(from) != 0 && kMatchEntries.count(header) != 0) return "";
   return from + " (floor " + std::to_string(fromFloor->second) + ") includes " + header +
          " (floor " + std::to_string(toFloor->second) + ")";
 }
@@ -106,13 +91,21 @@ TEST(IncludeOrder, CheckerJudgesEachKindOfInclude) {
       {"core/settings.cpp", "startup/globals.h", false},       // upward
       {"core/screen_message.cpp", "shell/shell.h", false},
       {"platform/gui/gui.h", "core/maths.h", false},
-      {"match/engine.cpp", "ball/ball.h", true},               // the match floor
+      {"match/engine.cpp", "ball/ball.h", true},               // the simulation's floor
       {"ball/ball.cpp", "presentation/pitch.h", true},
-      {"presentation/kit.cpp", "tournament/profile.h", false},
-      {"shell/main_loop.cpp", "match/engine_match.h", true},   // a driver's entry header
-      {"shell/main_loop.cpp", "match/joy.h", false},           // but no other header there
+      {"presentation/kit.cpp", "nations/nation.h", true},      // nations lie below it
+      {"nations/nation.cpp", "match/engine_match.h", false},
+      {"match/engine_match.cpp", "shell/shell.h", false},      // it never reaches a driver
+      {"match/radar.cpp", "menus/options_store.h", false},     // nor the options or launcher
+      {"presentation/pitch.cpp", "launcher/launcher.h", false},
+      {"team/club.cpp", "tournament/tactics_screen.h", false},
+      {"shell/main_loop.cpp", "match/joy.h", true},            // a driver drives it from above
+      {"shell/main_loop.cpp", "menus/menu_screens.h", true},   // a driver's entry header
+      {"shell/main_loop.cpp", "menus/title_screen.h", false},  // but no other header there
       {"core/drawing.cpp", "menus/options_store.h", false},    // entries are per folder
-      {"keynames/keynames.cpp", "launcher/launcher.h", true},
+      {"menus/options_store.cpp", "keynames/keynames.h", true},
+      {"menus/options_store.cpp", "launcher/launcher.h", true},
+      {"keynames/keynames.cpp", "launcher/launcher.h", false},
       {"platform/gui/gui_core.cpp", "gui_internal.h", true},   // same folder, no path
       {"main.cpp", "launcher/launcher.h", true},
       {"newfolder/x.cpp", "platform/log.h", false},            // a folder without a floor

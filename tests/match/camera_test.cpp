@@ -5,6 +5,7 @@
 #include "match_fixture.h"
 
 #include "core/maths.h"
+#include "support/match_settings_edit.h"
 
 namespace {
 
@@ -139,7 +140,7 @@ TEST_F(CameraTest, TargetsByState) {
 
 TEST_F(CameraTest, TunnelAndNoBallAimAboveTheHalfWayLineAtEveryZoom) {
   for (int low : {0, 1}) {
-    gLowDetail = low;
+    SetMatchSetting(&TMatchSettings::lowDetail, low);
     for (float scl : {0.75f, 1.0f, 2.0f, 3.0f}) {
       SCOPED_TRACE(testing::Message() << "low " << low << " zoom " << scl);
       TEngine_Match::scl = scl;

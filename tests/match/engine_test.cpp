@@ -2,11 +2,13 @@
 // drawn frame, and the state names of the log.
 #include "match_fixture.h"
 
+#include "match/loading_frame.h"
 #include "match/match_state.h"
 #include "platform/files.h"
-#include "tournament/fixture.h"
-#include "tournament/nation.h"
+#include "nations/fixture.h"
+#include "nations/nation.h"
 #include "support/temp_dir.h"
+#include "support/match_settings_edit.h"
 
 namespace {
 
@@ -57,7 +59,7 @@ TEST_F(EngineTest, SetUpReadsTheEngineFileAndClampsIt) {
 
 TEST_F(EngineTest, SetUpTwiceInLowDetailReadsTheFileAgainAndKeepsItsMedia) {
   EngineFile("replaylength=5000\r\nlimitscrollx=30\r\nlimitscrolly1=40\r\nlimitscrolly2=50\r\n");
-  gLowDetail = 1;
+  SetMatchSetting(&TMatchSettings::lowDetail, 1);
   const SoundPtr whistle = CreateSound({0.0f, 0.0f}, 1, 22050);
   const ImagePtr radar = CreateImage(8, 8, 2);
   TEngine_Match::sndWhistle = whistle;
@@ -78,7 +80,7 @@ TEST_F(EngineTest, SetUpTwiceInLowDetailReadsTheFileAgainAndKeepsItsMedia) {
     EXPECT_FLOAT_EQ(radar->handleX, 4);   // centred every time
   }
   // High detail again: the file's own limits.
-  gLowDetail = 0;
+  SetMatchSetting(&TMatchSettings::lowDetail, 0);
   TEngine_Match::SetUp();
   EXPECT_EQ(TEngine_Match::replaylength, 5000);
   EXPECT_EQ(TEngine_Match::limitscrolly2, 50);
@@ -149,7 +151,7 @@ TEST_F(SetUpMatchTest, RainIsRolledOnceAndTwiceMoreOnAHit) {
     EXPECT_EQ(TWeather::rainFinish, finish);
   }
   gLowDetail = 0;
-  TClub::loadingFrame = DrawLoadingScreen;
+  TClub::loadingFrame = ShowLoadingFrame;
 }
 
 TEST_F(EngineTest, SetUpMatchResetsTheMatchAndTheFrameTimeBase) {
@@ -239,7 +241,7 @@ TEST_F(EngineTest, RenderDrawsInOrderWithTheTweenedCamera) {
   TEngine_Match::offsety = 60;
   TEngine_Match::scl = 1.5f;
   const ImagePtr dot = CreateImage(2, 2);
-  TScreen_Options::radar = 0;   // only the draw-list entry is drawn
+  SetMatchSetting(&TMatchSettings::radar, 0);   // only the draw-list entry is drawn
   struct Case { float tween, x, y; } cases[] = {{0, 0, 40}, {0.5f, -50, -10}, {1, -100, -60}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.tween);

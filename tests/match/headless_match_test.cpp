@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "match/headless_match.h"
+#include "shell/headless_match.h"
 #include "menus/options_store.h"
 #include "support/temp_dir.h"
 

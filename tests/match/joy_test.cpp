@@ -3,6 +3,7 @@
 #include "match_fixture.h"
 
 #include "match/human_command.h"
+#include "support/match_settings_edit.h"
 
 namespace {
 
@@ -10,11 +11,11 @@ class JoyTest : public MatchTest {
  protected:
   void SetUp() override {
     MatchTest::SetUp();   // the default bindings: the arrow keys and space
-    left = TScreen_Options::j_Left[0];
-    right = TScreen_Options::j_Right[0];
-    up = TScreen_Options::j_Up[0];
-    down = TScreen_Options::j_Down[0];
-    kick = TScreen_Options::j_Button[0];
+    left = MatchSettings().j_Left[0];
+    right = MatchSettings().j_Right[0];
+    up = MatchSettings().j_Up[0];
+    down = MatchSettings().j_Down[0];
+    kick = MatchSettings().j_Button[0];
   }
   // One update's read: the controls sampled into the humans' commands, then the stick.
   static void Read(TJoy& stick, int human) {
@@ -150,10 +151,10 @@ TEST_F(JoyTest, ClearKeepsDirectionAndKickEnabled) {
 }
 
 TEST_F(JoyTest, JoypadsByBindingAndAttachment) {
-  TScreen_Options::j_Control[0] = 1;
-  TScreen_Options::j_Control[1] = 1;
+  EditMatchSettings([&](TMatchSettings& s) { s.j_Control[0] = 1; });
+  EditMatchSettings([&](TMatchSettings& s) { s.j_Control[1] = 1; });
   ScriptJoyCount(2);
-  gJoyCount = 2;
+  SetMatchSetting(&TMatchSettings::joyCount, 2);
   // Left bound to the stick's left: the analogue stick replaces both axes.
   ScriptJoyAxes(0, 1, -0.5f);
   Read(joy, 0);
@@ -161,8 +162,8 @@ TEST_F(JoyTest, JoypadsByBindingAndAttachment) {
   EXPECT_FLOAT_EQ(joy.axis_y, -0.45f);
   // The second human reads joypad 1 with his own bindings, as buttons here.
   TJoy second = TJoy::CreateJoy();
-  TScreen_Options::j_Left[3] = 4;
-  TScreen_Options::j_Down[3] = 5;
+  EditMatchSettings([&](TMatchSettings& s) { s.j_Left[3] = 4; });
+  EditMatchSettings([&](TMatchSettings& s) { s.j_Down[3] = 5; });
   ScriptJoyButton(1, 4, true);
   ScriptJoyButton(1, 5, true);
   ScriptJoyButton(0, 5, true);   // the first joypad's button is not his
@@ -170,18 +171,18 @@ TEST_F(JoyTest, JoypadsByBindingAndAttachment) {
   EXPECT_FLOAT_EQ(second.axis_x, -0.09f);
   EXPECT_FLOAT_EQ(second.axis_y, 0.09f);
   // Stick-direction codes read as buttons are never pressed.
-  TScreen_Options::j_Left[3] = 4;
-  TScreen_Options::j_Right[3] = -2;
+  EditMatchSettings([&](TMatchSettings& s) { s.j_Left[3] = 4; });
+  EditMatchSettings([&](TMatchSettings& s) { s.j_Right[3] = -2; });
   second = TJoy::CreateJoy();
   Read(second, 1);
   EXPECT_FLOAT_EQ(second.axis_x, -0.09f);
   // With one joypad attached the second human's stick reads nothing.
-  gJoyCount = 1;
+  SetMatchSetting(&TMatchSettings::joyCount, 1);
   second = TJoy::CreateJoy();
   Read(second, 1);
   EXPECT_FLOAT_EQ(second.axis_x, 0);
   // Without an attached joypad the axes only decay and the kick fields stay.
-  gJoyCount = 0;
+  SetMatchSetting(&TMatchSettings::joyCount, 0);
   joy.kickbuttonhits = 42;
   Read(joy, 0);
   EXPECT_FLOAT_EQ(joy.axis_x, 0.81f);
@@ -200,8 +201,8 @@ TEST_F(JoyTest, UnknownDevicesAndCodesReadNothing) {
   ScriptKeyDown(KEY_LEFT);
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.device << " " << c.leftKey << " " << c.human);
-    TScreen_Options::j_Control[0] = c.device;
-    TScreen_Options::j_Left[0] = c.leftKey;
+    EditMatchSettings([&](TMatchSettings& s) { s.j_Control[0] = c.device; });
+    EditMatchSettings([&](TMatchSettings& s) { s.j_Left[0] = c.leftKey; });
     joy = TJoy::CreateJoy();
     joy.axis_x = 0.5f;
     Read(joy, c.human);

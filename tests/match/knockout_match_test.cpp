@@ -7,8 +7,9 @@
 #include "menus/options_store.h"
 #include "match/match_state.h"
 #include "rules_fixture.h"
-#include "tournament/fixture.h"
-#include "tournament/nation.h"
+#include "nations/fixture.h"
+#include "nations/nation.h"
+#include "support/match_settings_edit.h"
 
 namespace {
 
@@ -30,10 +31,10 @@ class KnockOutMatchTest : public RulesTest {
     fixture.hometeam = kId1;
     fixture.awayteam = kId2;
     fixture.matchtype = TFixture::MATCH_KNOCKOUT;
-    savedLength = TScreen_Options::matchlength;
+    savedLength = MatchSettings().matchlength;
   }
   void TearDown() override {
-    TScreen_Options::matchlength = savedLength;
+    SetMatchSetting(&TMatchSettings::matchlength, savedLength);
     TNation::ResetForTests();
     RulesTest::TearDown();
   }
@@ -64,7 +65,7 @@ TEST_F(KnockOutMatchTest, FromTheTunnelThroughExtraTimeAndPenaltiesToTheFixture)
   TEngine_Match::SetUpMatch(&fixture, 0, 1, 0, 0, 0, 0);
   ASSERT_EQ(TEngine_Match::state, 0);
   ASSERT_EQ(gEngineMode, 2);
-  TScreen_Options::matchlength = 3;
+  SetMatchSetting(&TMatchSettings::matchlength, 3);
   SetMatchTraceLevel(0);
 
   // Side 1 scores in the 20th minute, side 2 in the 70th; in the shoot-out side 2 misses its

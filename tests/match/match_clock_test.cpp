@@ -3,8 +3,9 @@
 #include "menus/options_store.h"
 #include "platform/gui/gui.h"
 #include "rules_fixture.h"
-#include "tournament/fixture.h"
-#include "tournament/nation.h"
+#include "nations/fixture.h"
+#include "nations/nation.h"
+#include "support/match_settings_edit.h"
 
 namespace {
 
@@ -12,8 +13,8 @@ class MatchClockTest : public RulesTest {
  protected:
   void SetUp() override {
     RulesTest::SetUp();
-    savedLength = TScreen_Options::matchlength;
-    TScreen_Options::matchlength = 3;   // a minute is 2000 ms
+    savedLength = MatchSettings().matchlength;
+    SetMatchSetting(&TMatchSettings::matchlength, 3);   // a minute is 2000 ms
     fixture = TFixture{};
     fixture.matchtype = TFixture::MATCH_KNOCKOUT;
     TEngine_Match::fixture = &fixture;
@@ -22,7 +23,7 @@ class MatchClockTest : public RulesTest {
     ball->kicktime = kStart - 10000;
   }
   void TearDown() override {
-    TScreen_Options::matchlength = savedLength;
+    SetMatchSetting(&TMatchSettings::matchlength, savedLength);
     RulesTest::TearDown();
   }
   // One update of the clock at the given game time.
@@ -40,7 +41,7 @@ TEST_F(MatchClockTest, OneMatchMinuteForEachMatchLength) {
   const int lengths[][2] = {{3, 2000}, {5, 3333}, {7, 4666}};
   for (const auto& l : lengths) {
     SCOPED_TRACE(l[0]);
-    TScreen_Options::matchlength = l[0];
+    SetMatchSetting(&TMatchSettings::matchlength, l[0]);
     TEngine_Match::matchmin = 10;
     TEngine_Match::lastmatchtik = kStart;
     ClockAt(kStart + l[1]);

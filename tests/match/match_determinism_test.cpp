@@ -4,7 +4,7 @@
 // (tests/goldens/) hold each run's summary fixed.
 #include <cstdint>
 
-#include "match/headless_match.h"
+#include "shell/headless_match.h"
 #include "match_fixture.h"
 #include "platform/graphics.h"
 #include "support/temp_dir.h"

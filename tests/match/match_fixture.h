@@ -22,10 +22,12 @@
 #include "presentation/pitch_mark.h"
 #include "presentation/weather.h"
 #include "shell/shell.h"
-#include "shell/stub_calls.h"
+#include "match/call_record.h"
 #include "startup/globals.h"
 #include "support/new_match.h"
 #include "team/club.h"
+#include "support/match_settings_edit.h"
+#include "shell/match_handover.h"
 
 class MatchTest : public testing::Test {
  protected:
@@ -39,10 +41,11 @@ class MatchTest : public testing::Test {
     ResetStartupGlobals();
     TScreenMessage::ResetForTests();
     TScreen_Options::ResetForTests();
+    HandOverMatchSettings();
     NewTestMatch();
-    gLowDetail = 0;
-    gDebugMode = 0;
-    gJoyCount = 0;
+    SetMatchSetting(&TMatchSettings::lowDetail, 0);
+    SetMatchSetting(&TMatchSettings::debugMode, 0);
+    SetMatchSetting(&TMatchSettings::joyCount, 0);
     gScreenW = 800;
     gScreenH = 600;
     gUpdateTime = 16;

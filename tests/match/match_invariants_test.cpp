@@ -8,7 +8,7 @@
 #include <sstream>
 
 #include "core/game_clock.h"
-#include "match/headless_match.h"
+#include "shell/headless_match.h"
 #include "match/match_stats.h"
 #include "match_fixture.h"
 #include "support/temp_dir.h"

@@ -3,6 +3,7 @@
 #include "match_fixture.h"
 
 #include "match/human_command.h"
+#include "support/match_settings_edit.h"
 
 namespace {
 
@@ -95,7 +96,7 @@ TEST_F(MatchKeysTest, OnlyTheFirstHumansKickSkipsAndItsJoypadOnlyWhenTheKeyGaveN
   Check();
   EXPECT_EQ(KeyHit(TScreen_Options::j_Button[2]), 1);
   ScriptJoyCount(1);
-  gJoyCount = 1;
+  SetMatchSetting(&TMatchSettings::joyCount, 1);
   const int button = TScreen_Options::j_Button[1];
   ScriptJoyButton(0, button, true);
   ScriptJoyButton(0, button, false);
@@ -115,7 +116,7 @@ TEST_F(MatchKeysTest, DebugKeysOnlyInDebugModeAndNotAfterASkip) {
   EXPECT_EQ(TEngine_Match::matchmin, 0);
   EXPECT_EQ(TPitch::pitchtype, 0);
 
-  gDebugMode = 1;
+  SetMatchSetting(&TMatchSettings::debugMode, 1);
   ScriptKeyPress(84);
   ScriptKeyPress(57);
   ScriptKeyPress(48);

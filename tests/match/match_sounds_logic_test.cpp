@@ -7,6 +7,7 @@
 #include "core/maths.h"
 #include "match/match_sounds.h"
 #include "match_fixture.h"
+#include "support/match_settings_edit.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ class MatchSoundsTest : public MatchTest {
       E::sndCrowdChants[i] = CreateSound(std::vector<float>(160 * (i + 1), 0.1f), 1, 8000);
     gEngineMode = 2;
     TEngine_Match::state = kStateInPlay;
-    TScreen_Options::vol_SoundFX = 100;
+    SetMatchSetting(&TMatchSettings::vol_SoundFX, 100);
     SeedRnd(7);
   }
   void TearDown() override {
@@ -58,7 +59,7 @@ TEST_F(MatchSoundsTest, ChannelsTakeTheirShareOfHalfTheEffectsVolume) {
     SCOPED_TRACE(c.fx);
     E::volume = 0;
     match_sounds::chantvolume = 0;
-    TScreen_Options::vol_SoundFX = c.fx;
+    SetMatchSetting(&TMatchSettings::vol_SoundFX, c.fx);
     Updates(1);
     EXPECT_FLOAT_EQ(E::volume, std::min(0.05f, c.whistle));   // a step of 0.05 an update
     Updates(30);
@@ -82,7 +83,7 @@ TEST_F(MatchSoundsTest, InTheMenusNothingChanges) {
 }
 
 TEST_F(MatchSoundsTest, AtVolumeZeroChantsStillFollowOneAnother) {
-  TScreen_Options::vol_SoundFX = 0;
+  SetMatchSetting(&TMatchSettings::vol_SoundFX, 0);
   // The same draws, in the same order: the pan first, then the chant.
   SeedRnd(11);
   std::vector<float> pans;

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "match/headless_match.h"
 #include "match/match_state.h"
 #include "match_fixture.h"
+#include "shell/headless_match.h"
 #include "support/temp_dir.h"
 #include "team/club.h"
 

@@ -5,6 +5,7 @@
 #include "match/radar.h"
 #include "match_fixture.h"
 #include "presentation/kit.h"
+#include "support/match_settings_edit.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ class RadarTest : public MatchTest {
     TEngine_Match::imgRadarPlayer = CreateImage(8, 8, 2);
     MidHandleImage(TEngine_Match::imgRadarPlayer);
     TEngine_Match::state = kStateInPlay;
-    TScreen_Options::radar = 1;
+    SetMatchSetting(&TMatchSettings::radar, 1);
     SetDrawRecording(true);
     ClearRecordedDrawCalls();
   }
@@ -91,7 +92,7 @@ TEST_F(RadarTest, PlanOfThePitchForBothSizes) {
     EXPECT_EQ(g.cx, c.cx);
     EXPECT_EQ(g.cy, 300);
 
-    TScreen_Options::radar = c.radar;
+    SetMatchSetting(&TMatchSettings::radar, c.radar);
     ClearRecordedDrawCalls();
     TEngine_Match::RenderRadar();
     // A dark backing three pixels wider all round, then the translucent white plan on it:
@@ -151,7 +152,7 @@ TEST_F(RadarTest, DotsOfEveryPlayerThenTheBallOnTop) {
   ball->y = -60.5f;
   for (int radar : {1, 2}) {
     SCOPED_TRACE(radar);
-    TScreen_Options::radar = radar;
+    SetMatchSetting(&TMatchSettings::radar, radar);
     ClearRecordedDrawCalls();
     TEngine_Match::RenderRadar();
     const auto dots = Calls(DrawOp::Image);
@@ -184,7 +185,7 @@ TEST_F(RadarTest, HiddenWhenOffAndDuringAGoalButNotInTheReplay) {
       {2, kStateInPlay, true, 2},
   };
   for (const Case& c : cases) {
-    TScreen_Options::radar = c.radar;
+    SetMatchSetting(&TMatchSettings::radar, c.radar);
     TEngine_Match::state = c.state;
     ClearRecordedDrawCalls();
     if (c.replay)

@@ -15,7 +15,7 @@
 #include "platform/files.h"
 #include "presentation/kit.h"
 #include "support/temp_dir.h"
-#include "tournament/nation.h"
+#include "nations/nation.h"
 
 namespace {
 

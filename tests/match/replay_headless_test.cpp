@@ -12,8 +12,8 @@
 #include "rules_fixture.h"
 #include "support/new_match.h"
 #include "support/temp_dir.h"
-#include "tournament/fixture.h"
-#include "tournament/nation.h"
+#include "nations/fixture.h"
+#include "nations/nation.h"
 
 namespace {
 

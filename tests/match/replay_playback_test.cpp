@@ -6,8 +6,9 @@
 #include "match/replay_file.h"
 #include "platform/files.h"
 #include "support/temp_dir.h"
-#include "tournament/fixture.h"
+#include "nations/fixture.h"
 #include "platform/language.h"
+#include "support/match_settings_edit.h"
 
 namespace {
 
@@ -54,7 +55,7 @@ TEST_F(ReplayPlaybackTest, StartTakesTheSpanOfTheBallFramesOrDoesNothingWithoutB
   EXPECT_EQ(gEngineMode, 2);
 
   Buffer(50, 80);
-  TOpt::replayscale = 1.5f;
+  SetMatchSetting(&TMatchSettings::replayscale, 1.5f);
   TEngine_Match::StartReplay();
   EXPECT_EQ(gEngineMode, 3);
   EXPECT_EQ(TEngine_Match::replayfirstframe, 50);
@@ -96,7 +97,7 @@ TEST_F(ReplayPlaybackTest, ControlsMoveByTheTableAndClampAtBothEnds) {
 
 TEST_F(ReplayPlaybackTest, ZoomStepsAndIsKeptAsTheReplayZoom) {
   Buffer(1, 10);
-  TOpt::replayscale = 2.0f;
+  SetMatchSetting(&TMatchSettings::replayscale, 2.0f);
   TEngine_Match::StartReplay();
   const float expected[] = {1.75f, 1.5f, 1.25f, 1.0f, 0.75f, 0.75f};
   for (float e : expected) {
@@ -119,7 +120,7 @@ TEST_F(ReplayPlaybackTest, LeavingRestoresZoomNewestFrameAndTheRememberedState) 
   TEngine_Match::state = kStateGoal;
   TEngine_Match::lastteamtoscore = 2;
   TWeather::alphaRain = 0.3f;
-  TOpt::matchscale = 2.25f;
+  SetMatchSetting(&TMatchSettings::matchscale, 2.25f);
   TEngine_Match::StartReplay();
   for (int i = 0; i < 5; ++i) TEngine_Match::UpdateReplay();
   EXPECT_EQ(TEngine_Match::state, kStateInPlay);   // playback shows the recorded state

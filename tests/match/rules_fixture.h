@@ -15,7 +15,7 @@
 #include "players/player.h"
 #include "presentation/pitch.h"
 #include "shell/shell.h"
-#include "shell/stub_calls.h"
+#include "match/call_record.h"
 #include "startup/globals.h"
 #include "support/new_match.h"
 #include "team/club.h"

@@ -7,6 +7,8 @@
 #include "platform/bitmapfont.h"
 #include "platform/language.h"
 #include "support/glyph_font.h"
+#include "support/match_settings_edit.h"
+#include "shell/match_handover.h"
 
 namespace {
 
@@ -199,6 +201,7 @@ TEST_F(ScoreboardTest, HintLabelsFollowTheFirstHumansDevice) {
   };
   for (const Case& c : cases) {
     TScreen_Options::j_Control[0] = c.device;
+    HandOverMatchSettings();
     const auto texts = Frame();
     const TDrawnText* pause = Find(texts, c.pause);
     const TDrawnText* replay = Find(texts, c.replay);
@@ -212,6 +215,7 @@ TEST_F(ScoreboardTest, HintLabelsFollowTheFirstHumansDevice) {
   }
   // A device number the options file should never hold indexes no binding past the tables.
   TScreen_Options::j_Control[0] = 7;
+  HandOverMatchSettings();
   const auto texts = Frame();
   ASSERT_NE(Find(texts, "Zoom: + -"), nullptr);
 }

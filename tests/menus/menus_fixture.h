@@ -33,15 +33,15 @@
 #include "presentation/weather.h"
 #include "shell/message_box.h"
 #include "shell/shell.h"
-#include "shell/stub_calls.h"
+#include "match/call_record.h"
 #include "startup/fonts.h"
 #include "startup/globals.h"
 #include "startup/startup.h"
 #include "support/new_match.h"
 #include "support/temp_dir.h"
 #include "team/club.h"
-#include "tournament/fixture.h"
-#include "tournament/nation.h"
+#include "nations/fixture.h"
+#include "nations/nation.h"
 #include "tournament/tournament_screens.h"
 
 class MenusTest : public testing::Test {

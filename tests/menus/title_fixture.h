@@ -10,11 +10,11 @@
 #include "shell/shell_fixture.h"
 #include "support/temp_dir.h"
 #include "tournament/choose_nation.h"
-#include "tournament/fixture.h"
+#include "nations/fixture.h"
 #include "tournament/groups_screen.h"
 #include "tournament/knockout_screen.h"
-#include "tournament/profile.h"
-#include "tournament/nation.h"
+#include "nations/profile.h"
+#include "nations/nation.h"
 
 class TitleTest : public ShellTest {
  protected:

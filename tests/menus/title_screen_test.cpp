@@ -3,7 +3,7 @@
 // Options and the exit button.
 #include "core/screen_message.h"
 #include "title_fixture.h"
-#include "tournament/profile.h"
+#include "nations/profile.h"
 
 namespace {
 

@@ -125,6 +125,21 @@ TEST(Files, WritingOverAFolderFails) {
   EXPECT_EQ(ReadFile(dir / "none"), nullptr);
 }
 
+// A safe replacement leaves either the new bytes or the old file, never a temporary file.
+TEST(Files, ReplacingAFileSafelyKeepsTheOldOneOnFailure) {
+  TempDir dir;
+  const std::string path = dir / "save.ini";
+  WriteText(path, "old");
+  EXPECT_TRUE(ReplaceFileSafely(path, {'n', 'e', 'w'}));
+  EXPECT_EQ(ReadText(path), "new");
+  EXPECT_EQ(FileType(path + ".tmp"), 0);
+  CreateDir(path + ".tmp", 0);   // the temporary file cannot be made
+  EXPECT_FALSE(ReplaceFileSafely(path, {'x'}));
+  EXPECT_EQ(ReadText(path), "new");
+  EXPECT_FALSE(ReplaceFileSafely(dir / "missing/f.ini", {'x'}));
+  EXPECT_EQ(FileType(dir / "missing/f.ini"), 0);
+}
+
 TEST(Embedded, FilesOpenByName) {
   ASSERT_GE(EmbeddedCount(), 1u);
   EXPECT_TRUE(IsEmbeddedPath("incbin::Inc/embed_fixture.txt"));

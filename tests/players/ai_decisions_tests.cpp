@@ -19,6 +19,7 @@
 #include "shell/shell.h"
 #include "support/temp_dir.h"
 #include "team/club.h"
+#include "support/match_settings_edit.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ class PlayerAiDecisions : public PlayerTest {
     gGameTime = 20000;
     TPitch::goalpost = 40;
     TPitch::penspoty = 680;
-    TScreen_Options::difficulty = 2;
+    SetMatchSetting(&TMatchSettings::difficulty, 2);
     MakeSide(1, 10);
     MakeSide(2, 20);
     ball = MakeActiveBall(0, 0);
@@ -366,7 +367,7 @@ TEST_F(PlayerAiDecisions, ShotAimPowerAndDrawOrder) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     TEngine_Match::state = c.state;
-    TScreen_Options::difficulty = c.difficulty;
+    SetMatchSetting(&TMatchSettings::difficulty, c.difficulty);
     keeper->selectionno = c.keeperx == none ? 1 : 0;
     keeper->x = c.keeperx == none ? 0 : c.keeperx;
     Put(p, c.x, c.y);

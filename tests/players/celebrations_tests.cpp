@@ -9,6 +9,7 @@
 #include "presentation/pitch.h"
 #include "shell/shell.h"
 #include "team/club.h"
+#include "support/match_settings_edit.h"
 
 namespace {
 class PlayerCelebrations : public PlayerTest {
@@ -17,7 +18,7 @@ class PlayerCelebrations : public PlayerTest {
     PlayerTest::SetUp();
     MakeSide(1, 10);
     MakeSide(2, 20);
-    gLowDetail = 0;
+    SetMatchSetting(&TMatchSettings::lowDetail, 0);
   }
   // A standing player at his destination.
   TPlayer* Standing(int teamid, int selectionno) {

@@ -19,6 +19,7 @@
 #include "shell/shell.h"
 #include "support/temp_dir.h"
 #include "team/club.h"
+#include "support/match_settings_edit.h"
 
 namespace {
 
@@ -539,7 +540,7 @@ TEST_F(BallContact, KeeperReachByDifficulty) {
   } cases[] = {{1, 0, false}, {3, 0, true}, {1, 1, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.difficulty);
-    TScreen_Options::difficulty = c.difficulty;
+    SetMatchSetting(&TMatchSettings::difficulty, c.difficulty);
     TEngine_Match::club2->controller = c.controller;
     ball->controlledby = nullptr;
     ball->x = 0;

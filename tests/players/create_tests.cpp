@@ -18,7 +18,7 @@
 #include "presentation/kit.h"
 #include "shell/shell.h"
 #include "presentation/pitch.h"
-#include "tournament/nation.h"
+#include "nations/nation.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "presentation/pitch.h"
 #include "shell/shell.h"
 #include "team/club.h"
-#include "tournament/nation.h"
+#include "nations/nation.h"
 
 namespace {
 

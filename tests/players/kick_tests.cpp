@@ -17,6 +17,7 @@
 #include "shell/shell.h"
 #include "support/temp_dir.h"
 #include "team/club.h"
+#include "support/match_settings_edit.h"
 
 namespace {
 
@@ -153,13 +154,13 @@ TEST_F(PlayerKick, QuickPassBranches) {
   p->distancetoteammate = 100;   // beyond 5 yards (50)
   p->controller = 1;
   p->joy.force = 0.3f;   // a soft stick lobs it
-  TScreen_Options::difficulty = 1;   // the human at difficulty 1: no error
+  SetMatchSetting(&TMatchSettings::difficulty, 1);   // the human at difficulty 1: no error
   p->QuickPass();
   EXPECT_EQ(ball->lastkicktype, 3);
   EXPECT_FLOAT_EQ(ball->direction, 90);
   EXPECT_EQ(ball->passtoid, mate->id);
   // A hard stick, exactly 5 yards: a ground pass of power 25, errors by the seeded generator.
-  TScreen_Options::difficulty = 2;
+  SetMatchSetting(&TMatchSettings::difficulty, 2);
   ball->controlledby = nullptr;   // a first-time pass: the kick leaves his power as it was
   p->joy.force = 0.5f;
   p->distancetoteammate = 50;
@@ -243,7 +244,7 @@ TEST_F(PlayerKick, ShotErrorBySideAndDifficulty) {
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.sidecontroller << " " << c.difficulty << " " << c.state);
     TEngine_Match::club1->controller = c.sidecontroller;
-    TScreen_Options::difficulty = c.difficulty;
+    SetMatchSetting(&TMatchSettings::difficulty, c.difficulty);
     TEngine_Match::state = c.state;
     GiveBall();
     p->kickdirection = 100;
@@ -267,8 +268,8 @@ TEST_F(PlayerKick, ShotErrorBySideAndDifficulty) {
 // stick is read again in the same update.
 TEST_F(PlayerKick, PressSurvivesASecondReadInOneUpdate) {
   ResetInput();
-  TScreen_Options::j_Control[0] = 0;
-  const int button = TScreen_Options::j_Button[0];
+  EditMatchSettings([&](TMatchSettings& s) { s.j_Control[0] = 0; });
+  const int button = MatchSettings().j_Button[0];
   p->controller = 1;
   p->joy.kickenabled = 1;
   ScriptKeyPress(button);

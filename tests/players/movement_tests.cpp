@@ -15,6 +15,7 @@
 #include "presentation/pitch.h"
 #include "shell/shell.h"
 #include "team/club.h"
+#include "support/match_settings_edit.h"
 
 namespace {
 
@@ -99,7 +100,7 @@ TEST_F(PlayerMovement, DifficultySetsTheTopPace) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.difficulty << " " << c.side << " " << c.controller);
-    TScreen_Options::difficulty = c.difficulty;
+    SetMatchSetting(&TMatchSettings::difficulty, c.difficulty);
     TPlayer* p = Runner();
     p->teamid = c.side;
     p->controller = c.controller;
@@ -108,7 +109,7 @@ TEST_F(PlayerMovement, DifficultySetsTheTopPace) {
     EXPECT_NEAR(Push(p), c.top, 1e-5);
   }
   // Hurrying to a set-piece place ignores both pace and difficulty: the base pace.
-  TScreen_Options::difficulty = 1;
+  SetMatchSetting(&TMatchSettings::difficulty, 1);
   TPlayer* p = Runner();
   p->teamid = 1;
   TEngine_Match::state = 4;
@@ -120,7 +121,7 @@ TEST_F(PlayerMovement, DifficultySetsTheTopPace) {
 }
 
 TEST_F(PlayerMovement, HurryAndAutomaticRuns) {
-  TScreen_Options::difficulty = 3;
+  SetMatchSetting(&TMatchSettings::difficulty, 3);
   struct Case {
     const char* what;
     int state;

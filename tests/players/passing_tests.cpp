@@ -10,6 +10,7 @@
 #include "player_fixture.h"
 #include "players/player.h"
 #include "shell/shell.h"
+#include "support/match_settings_edit.h"
 
 namespace {
 
@@ -118,7 +119,7 @@ TEST_F(PassTargets, Score) {
   p->passison = 0;
   p->UpdatePassPotential();
   EXPECT_EQ(p->passpotential, 5);
-  TScreen_Options::difficulty = 1;
+  SetMatchSetting(&TMatchSettings::difficulty, 1);
   p->UpdatePassPotential();
   EXPECT_EQ(p->passpotential, 7);
   // Near the centre spot 1; a keeper 1; sent off 0; the set-piece taker 0.

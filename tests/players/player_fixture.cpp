@@ -16,6 +16,7 @@
 #include "startup/globals.h"
 #include "support/new_match.h"
 #include "team/club.h"
+#include "support/match_settings_edit.h"
 
 std::string PlayerEngineFile() {
   return "spritename_player=Player\r\n"
@@ -52,7 +53,7 @@ void PlayerTest::SetUp() {
   TEngine_Match::half = 1;
   TEngine_Match::volume = 1;
   TEngine_Match::setpieceready = 1;
-  TScreen_Options::difficulty = 3;
+  SetMatchSetting(&TMatchSettings::difficulty, 3);
   gGameTime = 0;
   SeedRnd(1);
   WriteEngineFile(PlayerEngineFile());

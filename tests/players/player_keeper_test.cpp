@@ -23,6 +23,8 @@
 #include "shell/shell.h"
 #include "support/temp_dir.h"
 #include "team/club.h"
+#include "support/match_settings_edit.h"
+#include "shell/match_handover.h"
 
 namespace {
 
@@ -37,16 +39,18 @@ class PlayerKeeper : public PlayerTest {
     MakeSide(2, 20);
     TPitch::penspoty = 680;
     TScreen_Options::ResetStoreForTests();
+    HandOverMatchSettings();
     ResetInput();
-    savedJoyCount = gJoyCount;
-    gJoyCount = 0;
+    savedJoyCount = MatchSettings().joyCount;
+    SetMatchSetting(&TMatchSettings::joyCount, 0);
     keeper = AddPlayer(20, 0);
     keeper->currentanim = TPlayer::animStandGK;
   }
   void TearDown() override {
     ResetInput();
-    gJoyCount = savedJoyCount;
+    SetMatchSetting(&TMatchSettings::joyCount, savedJoyCount);
     TScreen_Options::ResetStoreForTests();
+    HandOverMatchSettings();
     PlayerTest::TearDown();
   }
 
@@ -471,8 +475,8 @@ TEST_F(PlayerKeeper, ShootOutChoicesOfTheHumanKeeper) {
   keeper->x = 0;
   keeper->y = -800;
   TPlayer* taker = AddPlayer(10, 5);
-  const int up = TScreen_Options::j_Up[0], down = TScreen_Options::j_Down[0];
-  const int left = TScreen_Options::j_Left[0], right = TScreen_Options::j_Right[0];
+  const int up = MatchSettings().j_Up[0], down = MatchSettings().j_Down[0];
+  const int left = MatchSettings().j_Left[0], right = MatchSettings().j_Right[0];
   const struct {
     std::vector<int> keys;
     const char* save;
@@ -543,9 +547,9 @@ TEST_F(PlayerKeeper, ShootOutJoypadOfEachHuman) {
   keeper1->currentanim = TPlayer::animStandGK;
   TPlayer* taker = AddPlayer(10, 5);
   // Joypad bindings: human 0's pad on its stick, human 1's pad on buttons.
-  TScreen_Options::j_Left[1] = -1;
-  TScreen_Options::j_Left[3] = 4;
-  TScreen_Options::j_Down[3] = 6;
+  EditMatchSettings([&](TMatchSettings& s) { s.j_Left[1] = -1; });
+  EditMatchSettings([&](TMatchSettings& s) { s.j_Left[3] = 4; });
+  EditMatchSettings([&](TMatchSettings& s) { s.j_Down[3] = 6; });
   struct Case {
     const char* what;
     TPlayer* p;
@@ -561,14 +565,14 @@ TEST_F(PlayerKeeper, ShootOutJoypadOfEachHuman) {
       {"human 1, down button on pad 1", keeper, 1, 2, [] { ScriptJoyButton(1, 6, true); }, true},
       {"human 1, only one pad attached", keeper, 1, 1, [] { ScriptJoyButton(1, 6, true); }, false},
       {"human 1 ignores pad 0", keeper, 1, 2, [] { ScriptJoyButton(0, 6, true); }, false},
-      {"human 1's keys", keeper, 1, 0, [] { ScriptKeyDown(TScreen_Options::j_Down[2]); }, true},
+      {"human 1's keys", keeper, 1, 0, [] { ScriptKeyDown(MatchSettings().j_Down[2]); }, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     ResetInput();
     TEngine_Match::club1->controller = 1;
     TEngine_Match::club2->controller = c.bothhuman ? 1 : 0;
-    gJoyCount = c.joycount;
+    SetMatchSetting(&TMatchSettings::joyCount, c.joycount);
     ScriptJoyCount(2);
     c.press();
     THumanInput::Sample();

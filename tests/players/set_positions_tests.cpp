@@ -13,6 +13,7 @@
 #include "presentation/pitch.h"
 #include "shell/shell.h"
 #include "team/club.h"
+#include "support/match_settings_edit.h"
 
 namespace {
 // Side 1 (id 10) attacks -y in the first half, side 2 (id 20) +y.
@@ -23,10 +24,10 @@ class PlayerSetPositions : public PlayerTest {
     MakeSide(1, 10);
     MakeSide(2, 20);
     TPitch::penspoty = 680;
-    gLowDetail = 0;
+    SetMatchSetting(&TMatchSettings::lowDetail, 0);
   }
   void TearDown() override {
-    gLowDetail = 0;
+    SetMatchSetting(&TMatchSettings::lowDetail, 0);
     PlayerTest::TearDown();
   }
 };
@@ -41,7 +42,7 @@ TEST_F(PlayerSetPositions, TunnelSlotsInBothDetailLevels) {
       {0, k1, -900, -75}, {0, k2, -900, -105}, {0, off, -1020, -105}, {0, p7, -970, -75},
       {1, k1, -700, 15},  {1, k2, -700, -15},  {1, off, -820, -15},   {1, p7, -770, 15}};
   for (const auto& c : cases) {
-    gLowDetail = c.low;
+    SetMatchSetting(&TMatchSettings::lowDetail, c.low);
     c.p->x = c.p->y = 3;
     c.p->GetTunnelPosition(1);
     EXPECT_FLOAT_EQ(c.p->desx, c.x) << c.low << " " << c.p->selectionno;

@@ -7,7 +7,7 @@
 #include "player_fixture.h"
 #include "players/player.h"
 #include "presentation/kit.h"
-#include "tournament/nation.h"
+#include "nations/nation.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "platform/files.h"
 #include "platform/system.h"
 #include "presentation/kit.h"
-#include "tournament/nation.h"
+#include "nations/nation.h"
 #include "support/temp_dir.h"
 #include "match/engine_match.h"
 #include "menus/menu_screens.h"
@@ -22,6 +22,7 @@
 #include "presentation/weather.h"
 #include "shell/shell.h"
 #include "startup/globals.h"
+#include "support/match_settings_edit.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ class PitchRenderTest : public testing::Test {
   void SetUp() override {
     NewMatch();
     ClearRecordedDrawCalls();
-    gLowDetail = 0;
+    SetMatchSetting(&TMatchSettings::lowDetail, 0);
     gEngineMode = 2;
     gGameTime = 0;
     gScreenW = 100000;   // nothing culled unless a test says so
@@ -61,7 +62,7 @@ class PitchRenderTest : public testing::Test {
     NewMatch();
     TEngine_Match::state = 0;
     gEngineMode = 0;
-    gLowDetail = 0;
+    SetMatchSetting(&TMatchSettings::lowDetail, 0);
     ResetStartupGlobals();
   }
   static std::vector<TDrawCall> Images(int tagFrom, int tagTo) {
@@ -88,7 +89,7 @@ TEST_F(PitchRenderTest, LogosSitFourYardsBehindEachGoalLineHalfwayToTheTouchLine
 }
 
 TEST_F(PitchRenderTest, GoalsNetsAndShadowsGoIntoTheDrawListAtTheirLines) {
-  gLowDetail = 1;
+  SetMatchSetting(&TMatchSettings::lowDetail, 1);
   TPitch::Render(1, 0, 0);
   ASSERT_TRUE(TDrawOb::list.has_value());
   const auto& l = *TDrawOb::list;
@@ -263,7 +264,7 @@ TEST_F(PitchRenderTest, PitchMarksKeepTheNewestTwoHundredAndReplaysShowOnlyOlder
   TPitchMark::RenderReplay();
   ASSERT_EQ(TDrawOb::list->size(), 1u);   // only the mark made before frame 6
   EXPECT_FLOAT_EQ((*TDrawOb::list)[0].y, 5);
-  gLowDetail = 1;
+  SetMatchSetting(&TMatchSettings::lowDetail, 1);
   TPitchMark::ResetPitchMarks();
   EXPECT_TRUE(TPitchMark::lmarks.empty());
 }
@@ -313,7 +314,7 @@ TEST_F(PitchRenderTest, TheSecondNationSheetTakesItsColoursByTheKitRule) {
 
 TEST(WeatherTest, TheRainWindow) {
   Match().weather = TWeatherState{};
-  TScreen_Options::vol_SoundFX = 100;
+  SetMatchSetting(&TMatchSettings::vol_SoundFX, 100);
   struct Case { int start, finish; int minute; int raining; float alpha; } cases[] = {
       {10, 40, 10, 0, 0}, {10, 40, 11, 1, 0.001f}, {10, 40, 40, 1, 0.001f},
       {10, 40, 41, 0, 0},  {40, 40, 41, 0, 0}, {50, 40, 45, 0, 0},

@@ -9,6 +9,7 @@
 #include "presentation/pitch.h"
 #include "startup/globals.h"
 #include "support/temp_dir.h"
+#include "support/match_settings_edit.h"
 
 namespace {
 
@@ -17,13 +18,13 @@ class PitchTest : public testing::Test {
   void SetUp() override {
     ResetStartupGlobals();
     Match().pitch = TPitchState{};
-    gLowDetail = 1;   // no stadium to load
+    SetMatchSetting(&TMatchSettings::lowDetail, 1);   // no stadium to load
     gAppLoc = dir.path() + "/";
     gSaveLoc = dir.path() + "/save/";
     CreateDir(gAppLoc + "Settings");
   }
   void TearDown() override {
-    gLowDetail = 0;
+    SetMatchSetting(&TMatchSettings::lowDetail, 0);
     Match().pitch = TPitchState{};
     ResetStartupGlobals();
   }

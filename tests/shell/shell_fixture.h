@@ -21,7 +21,7 @@
 #include "platform/system.h"
 #include "shell/message_box.h"
 #include "shell/shell.h"
-#include "shell/stub_calls.h"
+#include "match/call_record.h"
 #include "startup/globals.h"
 #include "support/new_match.h"
 #include "tournament/tournament_screens.h"

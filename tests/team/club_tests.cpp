@@ -13,8 +13,8 @@
 #include "startup/globals.h"
 #include "team/club.h"
 #include "team_fixture.h"
-#include "tournament/fixture.h"
-#include "tournament/nation.h"
+#include "nations/fixture.h"
+#include "nations/nation.h"
 
 namespace {
 

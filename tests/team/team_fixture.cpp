@@ -2,6 +2,7 @@
 
 #include "ball/ball.h"
 #include "match/engine_match.h"
+#include "match/loading_frame.h"
 #include "platform/audio.h"
 #include "platform/files.h"
 #include "platform/system.h"
@@ -11,7 +12,7 @@
 #include "startup/globals.h"
 #include "support/new_match.h"
 #include "team/club.h"
-#include "tournament/nation.h"
+#include "nations/nation.h"
 
 void TeamTest::SetUp() {
   savedApp_ = gAppLoc;
@@ -41,7 +42,7 @@ void TeamTest::SetUp() {
 }
 
 void TeamTest::TearDown() {
-  TClub::loadingFrame = DrawLoadingScreen;
+  TClub::loadingFrame = ShowLoadingFrame;
   NewTestMatch();
   TNation::ResetForTests();
   gAppLoc = savedApp_;

@@ -4,7 +4,7 @@
 #include <fstream>
 
 #include "support/temp_dir.h"
-#include "tournament/data_file.h"
+#include "nations/data_file.h"
 #include "tournament_fixture.h"
 
 namespace {

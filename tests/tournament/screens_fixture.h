@@ -28,7 +28,7 @@
 #include "presentation/kit.h"
 #include "ball/ball.h"
 #include "shell/shell.h"
-#include "shell/stub_calls.h"
+#include "match/call_record.h"
 #include "startup/fonts.h"
 #include "startup/globals.h"
 #include "startup/startup.h"
@@ -36,8 +36,8 @@
 #include "support/temp_dir.h"
 #include "team/club.h"
 #include "team/formation.h"
-#include "tournament/fixture.h"
-#include "tournament/profile.h"
+#include "nations/fixture.h"
+#include "nations/profile.h"
 #include "tournament/tournament_screens.h"
 
 class ScreensTest : public testing::Test {

@@ -14,8 +14,8 @@
 #include "platform/pixmap.h"
 #include "platform/text.h"
 #include "startup/globals.h"
-#include "tournament/fixture.h"
-#include "tournament/nation.h"
+#include "nations/fixture.h"
+#include "nations/nation.h"
 
 namespace {
 

@@ -13,9 +13,9 @@
 #include "platform/system.h"
 #include "startup/globals.h"
 #include "support/temp_dir.h"
-#include "tournament/fixture.h"
-#include "tournament/nation.h"
-#include "tournament/profile.h"
+#include "nations/fixture.h"
+#include "nations/nation.h"
+#include "nations/profile.h"
 
 // A flag of the given size, so a test sees which file was loaded.
 inline void WriteFlag(const std::string& path, int w, int h) {

@@ -27,6 +27,8 @@
 #include "support/new_match.h"
 #include "support/temp_dir.h"
 #include "team/club.h"
+#include "support/match_settings_edit.h"
+#include "shell/match_handover.h"
 
 namespace {
 
@@ -102,7 +104,8 @@ TEST(MatchFrameWindow, RadarAndScoreboardStandOutOverThePitch) {
   fnt_Medium->Load(kData + "Media/Fonts/MatchFontM.fmf");
   ASSERT_EQ(fnt_Medium->FontLoaded, 1);
   TScreen_Options::ResetStoreForTests();
-  TScreen_Options::radar = 2;
+  HandOverMatchSettings();
+  SetMatchSetting(&TMatchSettings::radar, 2);
   NewTestMatch();
   TEngine_Match::SetUp();
   ASSERT_TRUE(TEngine_Match::imgRadarPlayer) << "RadarPlayer.png";

@@ -16,7 +16,8 @@
 #include "presentation/pitch.h"
 #include "shell/shell.h"
 #include "startup/globals.h"
-#include "tournament/nation.h"
+#include "nations/nation.h"
+#include "support/match_settings_edit.h"
 
 namespace {
 
@@ -65,7 +66,7 @@ TEST(PitchWindow, PitchStadiumAndCrowdAtTwoZoomsAndTheCorners) {
   gScreenH = 720;
   gAppLoc = CORVANE_BUNDLE_DIR "/Contents/Resources/Data/";
   gSaveLoc = kShots + "save/";
-  gLowDetail = 0;
+  SetMatchSetting(&TMatchSettings::lowDetail, 0);
   gEngineMode = 2;
   gGameTime = 0;
   TEngine_Match::state = kStateInPlay;

@@ -26,8 +26,8 @@
 #include "startup/startup.h"
 #include "support/new_match.h"
 #include "support/temp_dir.h"
-#include "tournament/fixture.h"
-#include "tournament/nation.h"
+#include "nations/fixture.h"
+#include "nations/nation.h"
 #include "walk_steps.h"
 
 namespace {

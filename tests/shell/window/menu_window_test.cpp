@@ -19,7 +19,7 @@
 #include "platform/system.h"
 #include "shell/shell.h"
 #include "shell/shell_internal.h"
-#include "shell/stub_calls.h"
+#include "match/call_record.h"
 #include "platform/files.h"
 #include "startup/globals.h"
 #include "support/temp_dir.h"

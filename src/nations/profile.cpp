@@ -1,12 +1,12 @@
-#include "tournament/profile.h"
+#include "nations/profile.h"
 
 #include "platform/files.h"
 #include "platform/log.h"
 #include "platform/text.h"
-#include "startup/globals.h"
-#include "tournament/data_file.h"
-#include "tournament/fixture.h"
-#include "tournament/nation.h"
+#include "core/folders.h"
+#include "nations/data_file.h"
+#include "nations/fixture.h"
+#include "nations/nation.h"
 
 std::unique_ptr<TProfile> gMyProfile;
 

@@ -5,8 +5,8 @@
 
 #include "platform/log.h"
 #include "platform/system.h"
-#include "tournament/fixture.h"
-#include "tournament/nation.h"
+#include "nations/fixture.h"
+#include "nations/nation.h"
 
 namespace {
 

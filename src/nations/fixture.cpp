@@ -1,8 +1,8 @@
-#include "tournament/fixture.h"
+#include "nations/fixture.h"
 
 #include "platform/log.h"
-#include "startup/globals.h"
-#include "tournament/data_file.h"
+#include "core/folders.h"
+#include "nations/data_file.h"
 
 std::vector<std::unique_ptr<TFixture>> TFixture::list;
 

@@ -1,4 +1,4 @@
-#include "tournament/nation.h"
+#include "nations/nation.h"
 
 #include <algorithm>
 
@@ -7,8 +7,8 @@
 #include "platform/log.h"
 #include "platform/system.h"
 #include "platform/text.h"
-#include "startup/globals.h"
-#include "tournament/data_file.h"
+#include "core/folders.h"
+#include "nations/data_file.h"
 
 std::vector<std::unique_ptr<TNation>> TNation::list;
 int TNation::sortby = 0;

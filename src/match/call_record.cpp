@@ -1,4 +1,4 @@
-#include "shell/stub_calls.h"
+#include "match/call_record.h"
 
 namespace {
 std::function<void(const std::string&)> stubHook;

@@ -1,5 +1,5 @@
 // Demo recording and playback on the headless runner, through the humans' command hooks.
-#include "match/demo_run.h"
+#include "shell/demo_run.h"
 
 namespace {
 

@@ -1,15 +1,19 @@
 // The headless match runner: one computer-against-computer match on the fake clock.
-#include "match/headless_match.h"
+#include "shell/headless_match.h"
 
 #include <cstdio>
 #include <cstring>
 
 #include "ball/ball.h"
+#include "core/folders.h"
 #include "core/screen_message.h"
+#include "match/call_record.h"
 #include "match/engine_match.h"
 #include "match/match_state.h"
 #include "match/match_stats.h"
 #include "menus/options_store.h"
+#include "nations/fixture.h"
+#include "nations/nation.h"
 #include "platform/audio.h"
 #include "platform/graphics.h"
 #include "platform/input.h"
@@ -20,12 +24,9 @@
 #include "presentation/pitch.h"
 #include "presentation/pitch_mark.h"
 #include "presentation/weather.h"
+#include "shell/match_handover.h"
 #include "shell/shell.h"
-#include "shell/stub_calls.h"
-#include "startup/globals.h"
 #include "team/club.h"
-#include "tournament/fixture.h"
-#include "tournament/nation.h"
 
 namespace {
 
@@ -166,6 +167,7 @@ THeadlessMatchResult RunHeadlessMatch(const THeadlessMatchOptions& o) {
   // The match reads its options from the options file, as it does after the options screen:
   // write this run's there, or a file left by an earlier run in this folder would decide them.
   TScreen_Options::SaveOptions();
+  LinkMatchToFrontEnd();
   TEngine_Match::SetUp();
   gStartTime = MilliSecs();
   // Both sides in their home kits unless those clash, as the kit screen opens.

@@ -60,7 +60,3 @@ class TByteStream : public TStream {
  private:
   std::vector<uint8_t> bytes_;
 };
-
-// Writes the bytes to path + ".tmp" and moves that over path, so a crash or a full disk never
-// leaves a half-written file in place. False (and a log line) on failure; the old file stays.
-bool ReplaceFileSafely(const std::string& path, const std::vector<uint8_t>& bytes);

@@ -1,8 +1,7 @@
-#include "tournament/data_file.h"
+#include "nations/data_file.h"
 
 #include <cstring>
 
-#include "platform/log.h"
 #include "platform/text.h"
 
 std::string ReadDataLine(TStream& stream) { return stream.ReadLine(); }
@@ -53,19 +52,4 @@ size_t TByteStream::Write(const void* src, size_t n) {
   const auto* p = static_cast<const uint8_t*>(src);
   bytes_.insert(bytes_.end(), p, p + n);
   return n;
-}
-
-bool ReplaceFileSafely(const std::string& path, const std::vector<uint8_t>& bytes) {
-  const std::string temp = path + ".tmp";
-  if (!SaveBytes(temp, bytes)) {
-    DeleteFile(temp);
-    AppLog("Could not write file: " + temp);
-    return false;
-  }
-  if (!RenameFile(temp, path)) {
-    DeleteFile(temp);
-    AppLog("Could not replace file: " + path);
-    return false;
-  }
-  return true;
 }

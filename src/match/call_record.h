@@ -1,6 +1,5 @@
-// A record of the calls the shell makes into the match engine's entry points (the screens'
-// stand-ins kept it too while they stood), so tests of the shell can assert what it dispatched
-// and in which order.
+// The record of the match engine's entry calls and steps (its trace, match/engine_match.h), so
+// tests of the shell and of the match can assert what ran and in which order.
 #pragma once
 #include <functional>
 #include <string>

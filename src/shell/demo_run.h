@@ -4,7 +4,7 @@
 #include <string>
 
 #include "match/demo_file.h"
-#include "match/headless_match.h"
+#include "shell/headless_match.h"
 
 // Demos are recorded and played without drawing, so a demo plays the same match either way.
 
