@@ -77,9 +77,8 @@ void SetUpScreensTimed(TSteps& steps) {
     const double now = std::chrono::duration<double, std::milli>(Clock::now().time_since_epoch()).count();
     marks.push_back({name, now, ThreadCpuMs()});
   };
-  // The screens that still stand as stubs record their calls too; only the engine's count.
-  SetStubHook([&mark](const std::string& call) {
-    if (call.rfind("TScreen_", 0) == 0) return;
+  // Each step of the engine's set-up is a mark.
+  SetEngineCallHook([&mark](const std::string& call) {
     mark(call == "TEngine_Match.SetUp" ? "match sounds and radar dot" : call);
   });
   SetMatchTraceLevel(2);
@@ -90,8 +89,8 @@ void SetUpScreensTimed(TSteps& steps) {
   gDebugMode = debug;
   mark("end");
   SetMatchTraceLevel(0);
-  SetStubHook(nullptr);
-  ClearStubCalls();
+  SetEngineCallHook(nullptr);
+  ClearEngineCalls();
   for (size_t i = 0; i + 1 < marks.size(); ++i) {
     steps.lines.push_back({"  " + marks[i].name, marks[i + 1].wall - marks[i].wall,
                            marks[i + 1].cpu - marks[i].cpu});

@@ -1,18 +1,18 @@
 #include "match/call_record.h"
 
 namespace {
-std::function<void(const std::string&)> stubHook;
+std::function<void(const std::string&)> callHook;
 }
 
-std::vector<std::string>& StubCalls() {
+std::vector<std::string>& EngineCalls() {
   static std::vector<std::string> calls;
   return calls;
 }
 
-void RecordStubCall(const std::string& call) {
-  StubCalls().push_back(call);
-  if (stubHook) stubHook(call);
+void RecordEngineCall(const std::string& call) {
+  EngineCalls().push_back(call);
+  if (callHook) callHook(call);
 }
 
-void ClearStubCalls() { StubCalls().clear(); }
-void SetStubHook(std::function<void(const std::string&)> hook) { stubHook = std::move(hook); }
+void ClearEngineCalls() { EngineCalls().clear(); }
+void SetEngineCallHook(std::function<void(const std::string&)> hook) { callHook = std::move(hook); }

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-std::vector<std::string>& StubCalls();
-// Records the call, then runs the test hook (if any) with the same text, so a test can make a
-// stub act (change the engine mode during an update, say).
-void RecordStubCall(const std::string& call);
-void ClearStubCalls();
-void SetStubHook(std::function<void(const std::string&)> hook);
+std::vector<std::string>& EngineCalls();
+// Records the call, then runs the test hook (if any) with the same text, so a test can act at
+// that point (change the engine mode during an update, say).
+void RecordEngineCall(const std::string& call);
+void ClearEngineCalls();
+void SetEngineCallHook(std::function<void(const std::string&)> hook);

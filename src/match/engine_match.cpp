@@ -95,10 +95,10 @@ int gTraceLevel = 0;
 void SetMatchTraceLevel(int level) { gTraceLevel = level; }
 int MatchTraceLevel() { return gTraceLevel; }
 void MatchTraceEntry(const std::string& call) {
-  if (gTraceLevel >= 1) RecordStubCall(call);
+  if (gTraceLevel >= 1) RecordEngineCall(call);
 }
 void MatchTraceStep(const char* step) {
-  if (gTraceLevel >= 2) RecordStubCall(step);
+  if (gTraceLevel >= 2) RecordEngineCall(step);
 }
 
 // ---- one-time set-up ----

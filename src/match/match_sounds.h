@@ -1,6 +1,6 @@
 // The values the match sounds carry from one update to the next: the chant channel's volume and
-// the phase of the horns' pan sweep. Both start at 0 with the program and are never reset
-// between matches, so a match starts where the previous one left them.
+// the phase of the horns' pan sweep. Both start at 0 with the match value; the game's set-up of a
+// match leaves them, so a match starts where the previous one left them.
 #pragma once
 
 namespace match_sounds {

@@ -1,5 +1,6 @@
 // The scoreboard's one value of its own: the alpha of the control hints and the skip prompt,
-// stepped once per drawn frame and carried from match to match for the whole run.
+// stepped once per drawn frame; the game's set-up of a match leaves it, so it carries on from the
+// previous match until a new match value replaces it.
 #pragma once
 
 namespace scoreboard {

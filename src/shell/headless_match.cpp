@@ -41,7 +41,7 @@ void ResetMatchWorld() {
   TScreenMessage::ResetForTests();
   ResetShellGlobals();
   ResetInput();
-  ClearStubCalls();
+  ClearEngineCalls();
 }
 
 // The sides' nations: from the table by code, or, while the game has no nation table, two
@@ -219,7 +219,7 @@ THeadlessMatchResult RunHeadlessMatch(const THeadlessMatchOptions& o) {
       positions = MixPositionDigest(positions);
       if (o.onUpdate) o.onUpdate();
     }
-    ClearStubCalls();
+    ClearEngineCalls();
     if (TEngine_Match::state != lastState) {
       lastState = TEngine_Match::state;
       r.changes.push_back("minute " + std::to_string(TEngine_Match::matchmin) + ": " +

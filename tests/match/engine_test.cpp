@@ -195,9 +195,9 @@ TEST_F(EngineTest, SetUpMatchResetsTheMatchAndTheFrameTimeBase) {
   // game speed set the step from the engine file this test has none of).
   gUpdateTime = 16;
   AdvanceFakeClock(40);
-  ClearStubCalls();
+  ClearEngineCalls();
   EngineFrame();
-  EXPECT_EQ(std::count(StubCalls().begin(), StubCalls().end(), "TEngine_Match.Update"), 2);
+  EXPECT_EQ(std::count(EngineCalls().begin(), EngineCalls().end(), "TEngine_Match.Update"), 2);
   EXPECT_EQ(TEngine_Match::replayframetime, 2);
 }
 
@@ -211,7 +211,7 @@ TEST_F(EngineTest, UpdateRunsItsStepsInOrderAndSkipsAMissingSide) {
     } else {
       TEngine_Match::club2.reset();
     }
-    ClearStubCalls();
+    ClearEngineCalls();
     TEngine_Match::Update();
     std::vector<std::string> want = {"RecordReplayFrame", "TPlayer.RecordReplayFramesAll",
                                      "TBall.RecordReplayFramesAll", "UpdateSounds",

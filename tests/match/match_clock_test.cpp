@@ -372,7 +372,7 @@ TEST_F(MatchClockTest, EndMatchClearsTheMatchAndHandsTheFixtureOn) {
     EXPECT_EQ(fixture.result, c.matchtype < 0 ? 0 : 1);
     EXPECT_EQ(fixture.score1, c.matchtype < 0 ? 0 : 4);
     // The match shows no screen of its own.
-    for (const std::string& call : StubCalls()) EXPECT_EQ(call.find("TScreen_"), std::string::npos) << call;
+    for (const std::string& call : EngineCalls()) EXPECT_EQ(call.find("TScreen_"), std::string::npos) << call;
   }
 }
 

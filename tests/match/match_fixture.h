@@ -50,12 +50,12 @@ class MatchTest : public testing::Test {
     gScreenH = 600;
     gUpdateTime = 16;
     StandardPitch();
-    ClearStubCalls();
-    SetStubHook(nullptr);
+    ClearEngineCalls();
+    SetEngineCallHook(nullptr);
   }
   void TearDown() override {
     SetMatchTraceLevel(0);
-    SetStubHook(nullptr);
+    SetEngineCallHook(nullptr);
     NewTestMatch();
     SetMatchTraceLevel(0);
     TScreenMessage::ResetForTests();
@@ -76,7 +76,7 @@ class MatchTest : public testing::Test {
   // The calls recorded since the last clear, without the given entry call.
   static std::vector<std::string> Steps(const std::string& entry) {
     std::vector<std::string> out;
-    for (const std::string& s : StubCalls())
+    for (const std::string& s : EngineCalls())
       if (s != entry) out.push_back(s);
     return out;
   }

@@ -55,7 +55,7 @@ class RulesTest : public ::testing::Test {
     TEngine_Match::setpieceready = 1;
     InstallSounds();
     SetMatchTraceLevel(2);
-    ClearStubCalls();
+    ClearEngineCalls();
   }
 
   void TearDown() override {
@@ -71,7 +71,7 @@ class RulesTest : public ::testing::Test {
     SetMatchTraceLevel(0);
     TScreenMessage::ResetForTests();
     ResetAudioForTests();
-    ClearStubCalls();
+    ClearEngineCalls();
   }
 
   static std::unique_ptr<TClub> MakeClub(int id) {
@@ -97,10 +97,10 @@ class RulesTest : public ::testing::Test {
   // The sounds the rules played since the last call, in order, by their global's name.
   static std::vector<std::string> Sounds() {
     std::vector<std::string> played;
-    for (const auto& call : StubCalls()) {
+    for (const auto& call : EngineCalls()) {
       if (call.rfind("snd", 0) == 0) played.push_back(call);
     }
-    ClearStubCalls();
+    ClearEngineCalls();
     return played;
   }
 

@@ -195,8 +195,8 @@ class MenusTest : public testing::Test {
 
   static void ResetWorld() {
     ResetShellGlobals();
-    ClearStubCalls();
-    SetStubHook(nullptr);
+    ClearEngineCalls();
+    SetEngineCallHook(nullptr);
     TScreen_Options::ResetForTests();
     TScreen_Start::ResetForTests();
     TScreen_Pause::ResetForTests();

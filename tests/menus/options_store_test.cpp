@@ -43,7 +43,7 @@ class OptionsStoreTest : public testing::Test {
     WriteText(app / "Settings/Engine.ini", "updatespersecond=60\r\n");
     O::ResetForTests();
     TScreenMessage::ResetForTests();
-    ClearStubCalls();
+    ClearEngineCalls();
     ResetInput();
     chn_Interface = AllocChannel();
     chn_FX = AllocChannel();

@@ -189,19 +189,19 @@ TEST_F(PauseTest, TheFrozenPictureIsTheFrameShownAndIsNotDrawnAgain) {
   StartAndPlay(0, 0);
   SetMatchTraceLevel(1);
   const int revision = P::img_Pause->revision;
-  ClearStubCalls();
+  ClearEngineCalls();
   ClearRecordedDrawCalls();
   PressPauseKey();
   ASSERT_EQ(gEngineMode, 1);
   // One update and one drawing of the match, then the grab of what that frame showed.
-  EXPECT_EQ(std::count(StubCalls().begin(), StubCalls().end(), "TEngine_Match.Update"), 1);
-  EXPECT_EQ(std::count(StubCalls().begin(), StubCalls().end(), TweenRender0()), 1);
+  EXPECT_EQ(std::count(EngineCalls().begin(), EngineCalls().end(), "TEngine_Match.Update"), 1);
+  EXPECT_EQ(std::count(EngineCalls().begin(), EngineCalls().end(), TweenRender0()), 1);
   EXPECT_GT(P::img_Pause->revision, revision);
   EXPECT_EQ(std::count_if(RecordedDrawCalls().begin(), RecordedDrawCalls().end(),
                           [](const TDrawCall& c) { return c.op == "flip"; }),
             1);
   // A paused frame: the picture first, then the match at its last update, the menu over it.
-  ClearStubCalls();
+  ClearEngineCalls();
   ClearRecordedDrawCalls();
   Frames(1);
   const auto& calls = RecordedDrawCalls();
@@ -210,7 +210,7 @@ TEST_F(PauseTest, TheFrozenPictureIsTheFrameShownAndIsNotDrawnAgain) {
   EXPECT_EQ(calls[1].image, P::img_Pause.get());
   EXPECT_EQ(calls[1].x, 0);
   EXPECT_EQ(calls[1].y, 0);
-  EXPECT_EQ(StubCalls(), std::vector<std::string>{TweenRender0()});
+  EXPECT_EQ(EngineCalls(), std::vector<std::string>{TweenRender0()});
   // The menu frames of a modal pop-up over the pause show the picture as their backdrop.
   ClearRecordedDrawCalls();
   MenuFrame();

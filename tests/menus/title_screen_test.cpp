@@ -84,7 +84,7 @@ TEST_F(TitleMenuTest, EachButtonLeadsWhereItShould) {
     ASSERT_TRUE(ListOpen());
     TScreenMessage::Create(10, 10, "a message", 100000, nullptr, nullptr, 1);
     StopChannel(chn_Interface);
-    ClearStubCalls();
+    ClearEngineCalls();
 
     TButton* button = c.button == "new"    ? TScreen_Start::btn_NewGame
                       : c.button == "load" ? TScreen_Start::btn_LoadGame
@@ -95,7 +95,7 @@ TEST_F(TitleMenuTest, EachButtonLeadsWhereItShould) {
     Press(button, answers);
 
     const bool left = !c.calls.empty() || c.screen != title;
-    EXPECT_EQ(StubCalls(), c.calls);
+    EXPECT_EQ(EngineCalls(), c.calls);
     EXPECT_FALSE(ListOpen());
     EXPECT_EQ(ScreenName(), c.screen);
     EXPECT_EQ(TScreen_Start::btn_LoadGame->gAlpha, c.loadGameAlpha);
@@ -114,9 +114,9 @@ TEST_F(TitleMenuTest, LoadGameWhenTheSaveVanishedStaysAndDimsTheButton) {
   TScreen_Start::SetUpScreen();
   ASSERT_EQ(TScreen_Start::btn_LoadGame->gAlpha, 1.0f);
   DeleteFile(TProfile::SavePath());
-  ClearStubCalls();
+  ClearEngineCalls();
   Press(TScreen_Start::btn_LoadGame);
-  EXPECT_TRUE(StubCalls().empty());
+  EXPECT_TRUE(EngineCalls().empty());
   EXPECT_EQ(gMyProfile, nullptr);
   EXPECT_EQ(ScreenName(), "screen_start");
   EXPECT_EQ(TScreen_Start::btn_LoadGame->gAlpha, 0.5f);

@@ -55,7 +55,7 @@ TEST_F(MainLoopTest, StepsAndTweenFollowTheAccumulator) {
   for (const StepCase& c : cases) {
     SCOPED_TRACE(testing::Message() << "step " << c.updateTime << " mode " << c.mode << " slowmo "
                                     << c.slowmo << " first frame " << c.frames[0]);
-    ClearStubCalls();
+    ClearEngineCalls();
     ClearRecordedDrawCalls();
     StartEngine(c.mode, c.updateTime);
     TEngine_Match::slowmo = c.slowmo;
@@ -64,8 +64,8 @@ TEST_F(MainLoopTest, StepsAndTweenFollowTheAccumulator) {
     const char* render = c.mode == 3 ? "TEngine_Match.RenderReplay" : "TEngine_Match.Render";
     EXPECT_EQ(CountCalls(step), c.steps);
     EXPECT_EQ(gAccumulator, c.accumulator);
-    EXPECT_EQ(StubCalls().back() == "TScreen_Pause.CheckPause" ? StubCalls()[StubCalls().size() - 2]
-                                                                 : StubCalls().back(),
+    EXPECT_EQ(EngineCalls().back() == "TScreen_Pause.CheckPause" ? EngineCalls()[EngineCalls().size() - 2]
+                                                                 : EngineCalls().back(),
               TweenCall(render, c.tween));
     EXPECT_EQ(CountDraws("flip"), static_cast<int>(c.frames.size()));
   }
@@ -98,10 +98,10 @@ TEST_F(MainLoopTest, ModeChangesDuringTheStepsTakeEffectAtTheNextStep) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.newMode);
-    ClearStubCalls();
+    ClearEngineCalls();
     StartEngine(2, 16);
     int updates = 0;
-    SetStubHook([&](const std::string& call) {
+    SetEngineCallHook([&](const std::string& call) {
       if (call == "TEngine_Match.Update" && ++updates == c.changeAfter) {
         gEngineMode = c.newMode;
         TEngine_Match::slowmo = 1;   // changes the step length only from the next frame on
@@ -110,7 +110,7 @@ TEST_F(MainLoopTest, ModeChangesDuringTheStepsTakeEffectAtTheNextStep) {
     ScriptSuspend(true);   // the window loses the focus: it would pause a match
     Frame(160);
     ScriptSuspend(false);
-    SetStubHook(nullptr);
+    SetEngineCallHook(nullptr);
     EXPECT_EQ(CountCalls("TEngine_Match.Update"), c.updates);
     EXPECT_EQ(CountCalls("TEngine_Match.UpdateReplay"), c.replays);
     EXPECT_EQ(gAccumulator, 0);
@@ -134,11 +134,11 @@ TEST_F(MainLoopTest, TheGameClockStandsStillForTheMatchAcrossAPause) {
   EXPECT_EQ(gGameTime, 4992);
   // The pause key is seen only after the frame has been drawn.
   ScriptKeyPress(TScreen_Options::j_Pause[0]);
-  ClearStubCalls();
+  ClearEngineCalls();
   Frame(16);
   EXPECT_EQ(gEngineMode, 1);
   // The picture kept for the pause menu is the frame just shown, not drawn a second time.
-  EXPECT_EQ(StubCalls(), (std::vector<std::string>{"TEngine_Match.Update",
+  EXPECT_EQ(EngineCalls(), (std::vector<std::string>{"TEngine_Match.Update",
                                                    TweenCall("TEngine_Match.Render", 0)}));
   EXPECT_EQ(TScreen_Pause::pausetime, 5008);
 
@@ -150,7 +150,7 @@ TEST_F(MainLoopTest, TheGameClockStandsStillForTheMatchAcrossAPause) {
                          [](const std::string& line) { return line.rfind("Help gadget missing", 0) == 0; });
   };
   TGuiEvent::Create(GadgetSelect, TScreen_Pause::btn_Help);
-  ClearStubCalls();
+  ClearEngineCalls();
   Frame(10);
   EXPECT_EQ(helpPresses(), 0);
   EXPECT_EQ(CountCalls(TweenCall("TEngine_Match.Render", 0)), 1);   // the paused frame
@@ -173,7 +173,7 @@ TEST_F(MainLoopTest, ClosingTheWindowEndsTheProgramInEveryEngineMode) {
     ResetInput();
     StartEngine(mode, 16);
     EXPECT_NO_THROW(Frame(100));
-    ClearStubCalls();
+    ClearEngineCalls();
     ScriptCloseWindow();
     EXPECT_THROW(Frame(1), ProgramEnded);
     EXPECT_EQ(CountCalls("TEngine_Match.Update") + CountCalls("TEngine_Match.UpdateReplay"), 0);
@@ -287,14 +287,14 @@ TEST_F(MainLoopTest, SetUpScreensRunsEverySetUpInOrderAndFadesTheSplashOut) {
   // The help pop-up's set-up is seen by the panel it fetches.
   CreatePanel("pan_helpfore", 0, 0, 30, 30, nullptr);
   std::vector<std::string> order;
-  SetStubHook([&](const std::string& call) {
+  SetEngineCallHook([&](const std::string& call) {
     if (TScreen_Start::pan_ExitGame && std::count(order.begin(), order.end(), "TScreen_Start.SetUp") == 0)
       order.push_back("TScreen_Start.SetUp");
     order.push_back(call);
   });
   for (int debug : {0, 1}) {
     SCOPED_TRACE(debug);
-    ClearStubCalls();
+    ClearEngineCalls();
     ClearRecordedDrawCalls();
     TScreen_Start::ResetForTests();
     TScreen_Help::ResetForTests();

@@ -28,7 +28,7 @@ class MenuEventsTest : public ShellTest {
   // One release of the button, handled by one call of the dispatcher.
   void Release(TGadget* gadget) {
     StopChannel(chn_Interface);
-    ClearStubCalls();
+    ClearEngineCalls();
     TGuiEvent::Create(GadgetSelect, gadget);
     MenuEvents();
   }
@@ -66,7 +66,7 @@ TEST_F(MenuEventsTest, EveryButtonReachesItsHandlerWithItsSound) {
     SCOPED_TRACE(std::string(row.call) + row.screen);
     SetScreen("screen_test", 0);
     Release(*row.global);
-    EXPECT_EQ(StubCalls(), *row.call ? std::vector<std::string>{row.call} : std::vector<std::string>{});
+    EXPECT_EQ(EngineCalls(), *row.call ? std::vector<std::string>{row.call} : std::vector<std::string>{});
     EXPECT_EQ(InterfaceSound(), row.sound);
     if (*row.screen) {
       EXPECT_EQ(ScreenName(), row.screen);
@@ -124,7 +124,7 @@ TEST_F(MenuEventsTest, SoundsAreSkippedWhileTheChannelPlaysAndHandlersRunAllTheS
   Make(TScreen_Start::btn_QuickGame);
   StopChannel(chn_Interface);
   PlaySound(snd_Open, chn_Interface);
-  ClearStubCalls();
+  ClearEngineCalls();
   TGuiEvent::Create(GadgetSelect, TScreen_Start::btn_QuickGame);
   MenuEvents();
   EXPECT_EQ(ScreenName(), "screen_choosenation");
@@ -135,7 +135,7 @@ TEST_F(MenuEventsTest, SoundsAreSkippedWhileTheChannelPlaysAndHandlersRunAllTheS
 TEST_F(MenuEventsTest, UnlistedSourcesAndOtherEventsGetOnlyTheirSounds) {
   TCanvas* canvas = CreateCanvas("can_any", 0, 0, 10, 10, panel);
   Release(canvas);
-  EXPECT_TRUE(StubCalls().empty());
+  EXPECT_TRUE(EngineCalls().empty());
   EXPECT_EQ(InterfaceSound(), "click");
 
   for (int id : {int(GadgetOpen), int(GadgetClose)}) {
@@ -147,11 +147,11 @@ TEST_F(MenuEventsTest, UnlistedSourcesAndOtherEventsGetOnlyTheirSounds) {
   // A button pressed down (not yet released) and other ids do nothing, not even a sound.
   Make(TScreen_Start::btn_NewGame);
   StopChannel(chn_Interface);
-  ClearStubCalls();
+  ClearEngineCalls();
   TGuiEvent::Create(GadgetAction, TScreen_Start::btn_NewGame);
   TGuiEvent::Create(GadgetShow, TScreen_Start::btn_NewGame);
   MenuEvents();
-  EXPECT_TRUE(StubCalls().empty());
+  EXPECT_TRUE(EngineCalls().empty());
   EXPECT_EQ(InterfaceSound(), "");
 }
 
@@ -172,7 +172,7 @@ TEST_F(MenuEventsTest, TheSlidersSetTheVolumesAndDropTheEventsBehindThem) {
   EXPECT_EQ(O::vol_SoundFX, 37.0f);
   EXPECT_EQ(O::vol_Music, 100.0f);
   EXPECT_FLOAT_EQ(ChannelVolume(chn_Interface), 0.37f);   // the refresh applied it
-  EXPECT_TRUE(StubCalls().empty());   // the release queued behind it was dropped
+  EXPECT_TRUE(EngineCalls().empty());   // the release queued behind it was dropped
   EXPECT_EQ(InterfaceSound(), "");
 
   O::sld_Options_Music->SetValue(0);
@@ -253,7 +253,7 @@ TEST_F(MenuEventsTest, ACloseRequestEndsTheProgramBeforeAnyEvent) {
   TGuiEvent::Create(GadgetSelect, TScreen_Start::btn_NewGame);
   ScriptCloseWindow();
   EXPECT_THROW(MenuEvents(), ProgramEnded);
-  EXPECT_TRUE(StubCalls().empty());
+  EXPECT_TRUE(EngineCalls().empty());
 }
 
 TEST_F(MenuEventsTest, EventsAreHandledFirstInFirstOutWithTheNavigationClickLast) {

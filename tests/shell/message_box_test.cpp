@@ -119,7 +119,7 @@ TEST_F(MessageBoxTest, TheLastSelectionOfADrainDecidesAndNothingIsLeftBehind) {
   EXPECT_EQ(GuiEventCount(), 0);
   EXPECT_TRUE(GuiPopUps.empty());
   EXPECT_EQ(TMessageBox::bMessageBoxIsUp, 0);
-  EXPECT_TRUE(StubCalls().empty());   // the box never runs the dispatcher
+  EXPECT_TRUE(EngineCalls().empty());   // the box never runs the dispatcher
 }
 
 // Closing the window while the box waits ends the program with status 0, the box unanswered.

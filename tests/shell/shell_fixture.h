@@ -1,5 +1,5 @@
 // Common ground of the shell's tests: headless drawing, a fake clock, silent audio, an empty
-// GUI, the stubs' call record cleared and every kept state of the shell reset.
+// GUI, the engine's call record cleared and every kept state of the shell reset.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -44,8 +44,8 @@ class ShellTest : public testing::Test {
     ResetInput();
     ResetGui();
     ResetShellGlobals();
-    ClearStubCalls();
-    SetStubHook(nullptr);
+    ClearEngineCalls();
+    SetEngineCallHook(nullptr);
     TScreen_Options::ResetForTests();
     TScreen_Start::ResetForTests();
     TScreen_Pause::ResetForTests();
@@ -70,7 +70,7 @@ class ShellTest : public testing::Test {
   }
 
   void TearDown() override {
-    SetStubHook(nullptr);
+    SetEngineCallHook(nullptr);
     // Channels must go before the mixer's own list does at exit.
     ResetSoundCatalogue();
     UseFakeClock(false);
@@ -89,7 +89,7 @@ class ShellTest : public testing::Test {
   }
 
   int CountCalls(const std::string& call) const {
-    return static_cast<int>(std::count(StubCalls().begin(), StubCalls().end(), call));
+    return static_cast<int>(std::count(EngineCalls().begin(), EngineCalls().end(), call));
   }
 
   // A screen of its own panels, made current.

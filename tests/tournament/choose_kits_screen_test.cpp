@@ -179,7 +179,7 @@ TEST_F(ChooseKitsTest, CancelOfATournamentFixtureTakesBackOnlyTheThirdMatchdaysO
     }
     gEngineMode = 2;   // whatever it was, the menus take over again
     K::SetUpScreen(mine, 1, 0);
-    ClearStubCalls();
+    ClearEngineCalls();
     Press(K::btn_Cancel);
     EXPECT_EQ(Heard(), "cancel");
     EXPECT_EQ(gEngineMode, 0);

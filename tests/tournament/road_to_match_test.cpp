@@ -33,7 +33,7 @@ TEST_F(RoadToMatchTest, AQuickMatchIsSetUpWithEverythingChosenOnTheWay) {
   Press(T::btn_OK);
   ASSERT_EQ(T::team, 2);
   Press(T::btn_Tactics[4]);    // 4-2-4
-  ClearStubCalls();
+  ClearEngineCalls();
   Press(T::btn_OK);
 
   ASSERT_EQ(gEngineMode, 2);
@@ -71,7 +71,7 @@ TEST_F(RoadToMatchTest, AQuickMatchIsSetUpWithEverythingChosenOnTheWay) {
   EXPECT_EQ(away.formation->name, "4-2-4");
   EXPECT_EQ(gEngineMode, 1);
 
-  ClearStubCalls();
+  ClearEngineCalls();
   TEngine_Match::EndMatch(0);
   EXPECT_EQ(gEngineMode, 0);
   EXPECT_EQ(ScreenName(), "screen_start");
@@ -102,7 +102,7 @@ TEST_F(RoadToMatchTest, TwoComputerSidesKickOffAtOnceWithTheTitleBehind) {
   QuickGame("ITA", "POR");
   Press(K::btn_P1);
   EXPECT_EQ(K::btn_P1->GetText(), "Computer");
-  ClearStubCalls();
+  ClearEngineCalls();
   Press(K::btn_OK);
   ASSERT_EQ(gEngineMode, 2);
   EXPECT_EQ(T::team, 0);   // no tactics screen on the way
@@ -124,7 +124,7 @@ TEST_F(RoadToMatchTest, ATournamentMatchKeepsTheTacticInTheNationAndReturnsToThe
   Press(K::btn_OK);
   ASSERT_EQ(T::team, home ? 1 : 2);
   Press(T::btn_Tactics[0]);   // 3-4-3
-  ClearStubCalls();
+  ClearEngineCalls();
   Press(T::btn_OK);
   ASSERT_EQ(gEngineMode, 2);
   EXPECT_EQ(ScreenName(), "screen_groups");   // the screen the match returns to

@@ -55,8 +55,8 @@ class ScreensTest : public testing::Test {
     ResetGui();
     ResetShellGlobals();
     ResetStartupGlobals();
-    ClearStubCalls();
-    SetStubHook(nullptr);
+    ClearEngineCalls();
+    SetEngineCallHook(nullptr);
     TScreen_Options::ResetForTests();
     TScreen_Start::ResetForTests();
     TScreen_Pause::ResetForTests();
@@ -104,11 +104,11 @@ class ScreensTest : public testing::Test {
     SetUpScreens();
     SetUpGameClock();
     TScreen_Options::matchlength = 3;
-    ClearStubCalls();
+    ClearEngineCalls();
   }
 
   void TearDown() override {
-    SetStubHook(nullptr);
+    SetEngineCallHook(nullptr);
     if (gEngineMode != 0 || TEngine_Match::club1) TEngine_Match::EndMatch(0);
     NewTestMatch();
     ResetTournamentScreensForTests();
@@ -159,7 +159,7 @@ class ScreensTest : public testing::Test {
 
   static int CountCalls(const std::string& call) {
     int n = 0;
-    for (const std::string& c : StubCalls()) n += c == call;
+    for (const std::string& c : EngineCalls()) n += c == call;
     return n;
   }
 

@@ -53,7 +53,7 @@ const std::string kData = CORVANE_BUNDLE_DIR "/Contents/Resources/Data/";
 // Everything the program keeps, as at its start.
 void ResetProgram() {
   ResetShellGlobals();
-  ClearStubCalls();
+  ClearEngineCalls();
   O::ResetForTests();
   O::ResetStoreForTests();
   S::ResetForTests();

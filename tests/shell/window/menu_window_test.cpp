@@ -80,7 +80,7 @@ TEST(MenuWindow, SplashThenTitleMenuWithCreditsThenCloseQuits) {
   EXPECT_GT(fadeMs, 1500);   // 218 flips paced at the window's refresh rate
 
   // The main loop's first steps, then passes until the first credit line is up.
-  ClearStubCalls();
+  ClearEngineCalls();
   TScreen_Start::SetUpScreen();
   EXPECT_EQ(ScreenName(), "screen_start");
   gLastFrameTime = MilliSecs();
