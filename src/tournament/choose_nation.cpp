@@ -110,7 +110,10 @@ int Screen::ChooseTeam(int index) {
 }
 
 int Screen::UpdateFooter() {
-  const std::string versus = " " + GetLocaleText("tla_versus") + " ";
+  // Appended rather than added: g++ 12 warns falsely (-Wrestrict) on " " + text in release.
+  std::string versus = " ";
+  versus += GetLocaleText("tla_versus");
+  versus += " ";
   std::string text;
   if (teamid1 > 0 && teamid2 > 0) {
     text = NationName(teamid1) + versus + NationName(teamid2);
