@@ -209,8 +209,6 @@ TEST_F(GroupsScreenTest, ASaveThatFailsSaysSoAndLeavesTheOldSaveAndTheScreen) {
   ASSERT_EQ(gMyProfile->Save(), 0);
   const std::string before = ReadText(TProfile::SavePath());
   PressOK();
-  // The temporary file cannot be made: a folder stands in its place.
-  CreateDir(TProfile::SavePath() + ".tmp");
   // The notice is answered with the joypad's fire on the one button it shows. The fire would
   // be read by the groups screen's own navigation before a release of the button is taken, so
   // the handler is called as the dispatch calls it.
@@ -219,11 +217,15 @@ TEST_F(GroupsScreenTest, ASaveThatFailsSaysSoAndLeavesTheOldSaveAndTheScreen) {
   MoveMouse(400, 300);
   ScriptJoyButton(0, TScreen_Options::j_Button[1], true);
   ScriptJoyButton(0, TScreen_Options::j_Button[1], false);
-  TScreen_Groups::ButtonExit();
+  {
+    FileSizeLimit full(100);   // the save cannot be written whole
+    TScreen_Groups::ButtonExit();
+  }
   EXPECT_EQ(ScreenName(), "screen_groups");
   EXPECT_EQ(TMessageBox::lbl_MessageBox_Description->GetText(), GetLocaleText("CMESSAGE_SAVEFAILED"));
   EXPECT_EQ(TMessageBox::bMessageBoxIsUp, 0);
   EXPECT_EQ(ReadText(TProfile::SavePath()), before);
+  EXPECT_EQ(ReadDir(save / "Save"), std::vector<std::string>{"SaveFile.sav"});
 }
 
 TEST_F(GroupsScreenTest, AfterAMatchTheShellShowsTheTitleOrTheTournament) {
