@@ -166,7 +166,7 @@ TEST_P(TextFit, TextsTheScreensSetFitTheirGadgets) {
       {"pan_settings/cmb_language", {GetLanguage("en", 1), GetLanguage("de", 1)}},
       {"pan_messageboxfore/lbl_Description",
        {question("CMESSAGE_OVERWRITESAVE"), question("CMESSAGE_DELETE"), question("CMESSAGE_QUIT"),
-        question("CMESSAGE_SAVEFAILED"), question("CMESSAGE_NOHELP")}},
+        question("CMESSAGE_SAVEFAILED"), question("CMESSAGE_NOHELP"), question("CMESSAGE_DELETEREFUSED")}},
       {"pan_messageboxfore/btn_yes", {text("Yes"), text("OK")}},
       {"pan_messageboxfore/btn_no", {text("No")}},
       {"pan_footerkits/btn_player1", {text("CPU"), text("tla_Player1")}},
