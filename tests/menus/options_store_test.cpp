@@ -17,6 +17,7 @@
 #include "platform/files.h"
 #include "platform/input.h"
 #include "platform/system.h"
+#include "shell/message_box.h"
 #include "shell/shell.h"
 #include "match/call_record.h"
 #include "startup/globals.h"
@@ -44,6 +45,7 @@ class OptionsStoreTest : public testing::Test {
     WriteText(app / "Settings/Engine.ini", "updatespersecond=60\r\n");
     O::ResetForTests();
     TScreenMessage::ResetForTests();
+    TMessageBox::ResetForTests();   // no box: a failed save's notice goes only to the log
     ClearEngineCalls();
     ResetInput();
     chn_Interface = AllocChannel();
@@ -321,7 +323,7 @@ TEST_F(OptionsStoreTest, AFailedSaveKeepsTheFileThatWasThere) {
   {
     LogRecorder log;
     FileSizeLimit full(100);   // the new file is some 500 bytes
-    O::SaveOptions();
+    EXPECT_EQ(O::SaveOptions(), -1);
     EXPECT_TRUE(Logged(log, "Could not write file: " + Path()));
   }
   EXPECT_EQ(ReadText(Path()), kDefaultFile);
@@ -338,7 +340,7 @@ TEST_F(OptionsStoreTest, ALinkAtTheTemporaryNameIsNotFollowed) {
   WriteText(Path(), kDefaultFile);
   ASSERT_EQ(symlink((elsewhere / "precious").c_str(), (Path() + ".tmp").c_str()), 0);
   O::difficulty = 3;
-  O::SaveOptions();
+  EXPECT_EQ(O::SaveOptions(), 0);
   EXPECT_EQ(ReadText(elsewhere / "precious"), "keep me");
   EXPECT_NE(ReadText(Path()).find("difficulty=3\r\n"), std::string::npos);
   EXPECT_EQ(ReadDir(save / "Settings"), (std::vector<std::string>{"Options.ini", "Options.ini.tmp"}));
