@@ -193,11 +193,12 @@ int TScreen_Groups::ButtonOK() {
 }
 
 int TScreen_Groups::ButtonExit() {
-  // A save that failed must not look like one that worked: the player stays with his
-  // tournament, is told, and the save he had before is still there.
+  // A save that failed must not look like one that worked: the player is told, the save he had
+  // before is still there, and he chooses between leaving without saving and staying with his
+  // tournament.
   if (gMyProfile && gMyProfile->Save() != 0) {
     TMessageBox::DoMessage("CMESSAGE_SAVEFAILED", 0, "", "", "", "", 0);
-    return 0;
+    if (TMessageBox::DoMessage("CMESSAGE_LEAVEUNSAVED", 1, "", "", "", "", 0) != 1) return 0;
   }
   return ShowTitleMenu();
 }

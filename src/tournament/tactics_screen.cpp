@@ -13,6 +13,7 @@
 #include "platform/input.h"
 #include "platform/language.h"
 #include "platform/log.h"
+#include "shell/message_box.h"
 #include "shell/shell.h"
 #include "team/club.h"
 #include "team/formation.h"
@@ -142,8 +143,11 @@ void PaintTacticButton(TButton* button, int r, int g, int b) {
   else button->SetTextColour(255, 255, 255);
 }
 
+// An edit that could not be kept is not passed over in silence.
 void SaveEditedTactic() {
-  if (Screen::changesmade == 1 && Screen::formation) Screen::formation->SaveTactics();
+  if (Screen::changesmade != 1 || !Screen::formation) return;
+  if (Screen::formation->SaveTactics() != 0)
+    TMessageBox::DoMessage("CMESSAGE_TACTICSSAVEFAILED", 0, Screen::formation->name, "", "", "", 0);
 }
 
 }  // namespace
