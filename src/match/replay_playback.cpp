@@ -164,8 +164,8 @@ int TEngine_Match::RenderReplay(float tween) {
   char text[64];
   std::snprintf(text, sizeof text, "TEngine_Match.RenderReplay(%.4f)", static_cast<double>(tween));
   MatchTraceEntry(text);
-  const float ox = offsetx * tween + oldoffsetx * (1 - tween);
-  const float oy = offsety * tween + oldoffsety * (1 - tween);
+  const float ox = Tween(offsetx, oldoffsetx, tween);
+  const float oy = Tween(offsety, oldoffsety, tween);
   TPitch::Render(scl, ox, oy);
   TPitchMark::RenderReplay();
   TPlayer::RenderReplayAll(tween);
