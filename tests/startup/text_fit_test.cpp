@@ -17,6 +17,9 @@
 #include "platform/gui/gui.h"
 #include "platform/language.h"
 #include "platform/text.h"
+#include "nations/nation.h"
+#include "team/formation.h"
+#include "tournament/tactics_screen.h"
 #include "startup/globals.h"
 #include "startup/language.h"
 #include "support/temp_dir.h"
@@ -138,6 +141,16 @@ class TextFit : public ::testing::TestWithParam<const char*> {
     if (width > room) misfits.push_back({where, text, width, room});
   }
 
+  // The names of the shipped nations, read from the bundle's table; the table is left empty.
+  static std::vector<std::string> NationNames() {
+    TNation::ResetForTests();
+    TNation::LoadData();
+    std::vector<std::string> names;
+    for (const auto& n : TNation::list) names.push_back(n->name);
+    TNation::ResetForTests();
+    return names;
+  }
+
   TempDir save;
   std::vector<Misfit> misfits;
 };
@@ -204,6 +217,15 @@ TEST_P(TextFit, BannersAndTitlesFitTheWindow) {
                           "CMESSAGE_SKIPTOCONTINUE", "CMESSAGE_GETKEY", "CMESSAGE_USEMOUSE", "title_ReplayUnreadable",
                           "replay_ReplaySaved"})
     CheckBitmapText(*fnt_Medium, GetLocaleText(key, ""), room, key);
+  // The tactics screen's title, for every nation and tactic, across its header's canvas.
+  auto* title = dynamic_cast<TCanvas*>(GetGadget("pan_headertactics/can_title"));
+  ASSERT_NE(title, nullptr);
+  const std::vector<std::string> names = NationNames();
+  ASSERT_EQ(names.size(), 32u);
+  for (const std::string& nation : names)
+    for (int tactic = 1; tactic <= 14; ++tactic)
+      CheckBitmapText(*fnt_Medium, TScreen_Tactics::TitleText(nation, TFormation::GetStringTacticName(tactic)),
+                      static_cast<int>(title->gW), "tactics title");
   EXPECT_TRUE(misfits.empty()) << ::testing::PrintToString(misfits);
 }
 
