@@ -202,6 +202,47 @@ TEST_P(TextFit, TextsTheScreensSetFitTheirGadgets) {
   EXPECT_TRUE(misfits.empty()) << ::testing::PrintToString(misfits);
 }
 
+// A group table's columns hold every value a tournament can give them: three matches a nation,
+// each side's score 0 to 99, so goals 0 to 297, goal difference -297 to 297 and points 0 to 9;
+// and the name of every shipped nation. Cells are cut to their column less 3 pixels a side.
+TEST_P(TextFit, GroupTablesHoldEveryValueTheirColumnsCanShow) {
+  const std::vector<std::string> names = NationNames();
+  ASSERT_EQ(names.size(), 32u);
+  auto values = [](int from, int to) {
+    std::vector<std::string> texts;
+    for (int v = from; v <= to; ++v) texts.push_back(std::to_string(v));
+    return texts;
+  };
+  // Team, played, won, drawn, lost, for, against, difference, points.
+  const std::vector<std::string> columns[] = {names,           values(0, 3),      values(0, 3),
+                                              values(0, 3),    values(0, 3),      values(0, 297),
+                                              values(0, 297),  values(-297, 297), values(0, 9)};
+  for (int k = 1; k <= 4; ++k) {
+    const std::string n = std::to_string(k);
+    const std::string path = std::string("pan_group").append(n).append("/tbl_group").append(n);
+    auto* table = dynamic_cast<TTable*>(GetGadget(path));
+    ASSERT_NE(table, nullptr) << path;
+    ASSERT_EQ(table->gColumns.size(), std::size(columns)) << path;
+    TGuiFont* font = table->Font();
+    ASSERT_NE(font, nullptr) << path;
+    for (size_t c = 0; c < std::size(columns); ++c) {
+      const TTableColumn* column = table->gColumns[c];
+      const int room = column->width - 6 - (column->imageWidth > 0 ? column->imageWidth + 3 : 0);
+      // The widest text of the column tells; the others fit where it does.
+      std::string widest;
+      int width = -1;
+      for (const std::string& text : columns[c]) {
+        if (const int w = font->TextWidth(text); w > width) {
+          widest = text;
+          width = w;
+        }
+      }
+      if (width > room) misfits.push_back({path + " column " + std::to_string(c), widest, width, room});
+    }
+  }
+  EXPECT_TRUE(misfits.empty()) << ::testing::PrintToString(misfits);
+}
+
 // Match and stage banners (upper-cased, large font) and the screens' titles (medium font) are
 // drawn centred across the 800-pixel layout.
 TEST_P(TextFit, BannersAndTitlesFitTheWindow) {
