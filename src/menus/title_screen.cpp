@@ -174,6 +174,8 @@ int TScreen_Start::ButtonReplays() {
     AppLog("Failed to read directory:" + folder);
   } else {
     RemoveUnfinishedReplays();
+    // By name, as ReadDir sorts every listing: the host's own order is none a player could
+    // find a replay in, and the names begin with the two sides' codes.
     for (const std::string& name : ReadDir(folder)) {
       if (IsReplayName(name)) tbl_Load->AddItem(name.substr(0, name.size() - kReplayExtension.size()), 0);
     }

@@ -263,11 +263,6 @@ void TStream::WriteLine(const std::string& text) {
   Write("\r\n", 2);
 }
 
-void TStream::WriteByte(int b) {
-  unsigned char c = static_cast<unsigned char>(b);
-  Write(&c, 1);
-}
-
 int32_t TStream::ReadInt() {
   unsigned char b[4] = {0, 0, 0, 0};
   Read(b, 4);

@@ -90,7 +90,6 @@ class TStream {
     unsigned char c;
     return Read(&c, 1) == 1 ? c : -1;
   }
-  void WriteByte(int b);
   int32_t ReadInt();     // 4 bytes, little-endian
   void WriteInt(int32_t v);
   float ReadFloat();

@@ -13,6 +13,7 @@
 #include "platform/input.h"
 #include "platform/language.h"
 #include "platform/log.h"
+#include "platform/text.h"
 #include "shell/message_box.h"
 #include "shell/shell.h"
 #include "team/club.h"
@@ -284,6 +285,10 @@ int Screen::DoTitle() {
   const TNation* nation = ShownNation();
   const std::string name = nation ? nation->name : std::string();
   const std::string shape = formation ? formation->name : std::string();
-  DrawScreenTitle(name + " " + GetLocaleText("Tactics") + " " + shape);
+  DrawScreenTitle(TitleText(name, shape));
   return 0;
+}
+
+std::string Screen::TitleText(const std::string& nation, const std::string& tactic) {
+  return Replace(Replace(GetLocaleText("tactics_Title"), "$nation", nation), "$tactic", tactic);
 }

@@ -254,4 +254,18 @@ TEST_F(TacticsTest, OkAndCancelWalkTheHumanSidesBeforeTheMatch) {
   EXPECT_EQ(T::tactics2, Nation("ENG")->formation);
 }
 
+// The title's words stand in each language's own order around the nation and the tactic.
+TEST_F(TacticsTest, TheTitleReadsInTheOrderOfTheLanguage) {
+  const struct {
+    const char* language;
+    const char* title;
+  } cases[] = {{"en", "Germany Tactics: 4-4-1-1"}, {"de", "Taktik Germany: 4-4-1-1"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.language);
+    SetCurrentLocale(c.language);
+    EXPECT_EQ(T::TitleText("Germany", "4-4-1-1"), c.title);
+  }
+  SetCurrentLocale("en");
+}
+
 }  // namespace
