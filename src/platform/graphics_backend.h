@@ -60,6 +60,9 @@ TUploadCounts GLUploadCounts();
 std::unique_ptr<TGraphicsBackend> MakeGLBackend();
 // Called by the real backend when SDL is up, so PollSystem reads its events (input_sdl.cpp).
 void PumpSDLEvents();
+// SDL's video (video_sdl.cpp). StartSDLVideo starts it once, false when SDL cannot; it ends
+// the program when SDL reaches no display (see RequireDisplay).
+bool StartSDLVideo();
 bool SDLVideoStarted();
 // SDL's event part is running (it is whenever video or joypads are).
 bool SDLEventsStarted();

@@ -28,7 +28,6 @@ int gContextGeneration = 0;
 TUploadCounts gUploads;
 bool gContextAlive = false;
 SDL_Window* gWindow = nullptr;
-bool gVideoStarted = false;
 
 // One-channel texture of a paletted atlas's index bytes, shared by the images that hold them.
 struct TGLIndex {
@@ -156,7 +155,7 @@ class TGLBackend : public TGraphicsBackend {
   ~TGLBackend() override { Close(); }
 
   bool Open(int width, int height, int depth, int hz, int) override {
-    if (!StartVideo()) return false;
+    if (!StartSDLVideo()) return false;
     Close();
     Uint32 flags = SDL_WINDOW_OPENGL;
     if (depth > 0) flags |= SDL_WINDOW_FULLSCREEN;
@@ -239,7 +238,7 @@ class TGLBackend : public TGraphicsBackend {
   bool IsOpen() const override { return gWindow != nullptr; }
 
   std::vector<TGraphicsMode> Modes() override {
-    if (!modesRead_ && StartVideo()) {
+    if (!modesRead_ && StartSDLVideo()) {
       modesRead_ = true;
       int n = SDL_GetNumDisplayModes(0);
       for (int i = 0; i < n; ++i) {
@@ -581,14 +580,6 @@ class TGLBackend : public TGraphicsBackend {
   GLuint kept_ = 0;
   int keptW_ = 0, keptH_ = 0;
   bool keepNext_ = false;
-
-  static bool StartVideo() {
-    if (gVideoStarted) return true;
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
-    gVideoStarted = true;
-    StartSDLInput();
-    return true;
-  }
 
   void SetUpGL() {
     GLuint vs = Compile(GL_VERTEX_SHADER, kVertexShader);
@@ -1020,4 +1011,3 @@ TUploadCounts GLUploadCounts() { return gUploads; }
 std::unique_ptr<TGraphicsBackend> MakeGLBackend() { return std::make_unique<TGLBackend>(); }
 
 SDL_Window* CurrentSDLWindow() { return gWindow; }
-bool SDLVideoStarted() { return gVideoStarted; }
