@@ -2,7 +2,8 @@
 # Installs the Debian packages that are missing for one command:
 #   deps.sh play   what the game needs to build and run
 #   deps.sh test   that, plus what the tests and benchmarks use: GoogleTest and Google
-#                  Benchmark; Xvfb and xauth for the window tests (xvfb-run); clang with its
+#                  Benchmark; Xvfb and xauth for the window tests (xvfb-run), with xfonts-base,
+#                  the fonts the game's notice dialog needs on that X server; clang with its
 #                  fuzzer and sanitizer runtimes for the replay reader's fuzz target; bc and
 #                  x11-utils (xwininfo) for bench/launcher_time.sh
 set -euo pipefail
@@ -15,7 +16,7 @@ play=(
 )
 test=(
   googletest libgtest-dev libbenchmark-dev
-  xvfb xauth
+  xvfb xauth xfonts-base
   clang libclang-rt-14-dev
   bc x11-utils
 )

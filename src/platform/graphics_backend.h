@@ -3,6 +3,7 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/graphics.h"
@@ -64,6 +65,9 @@ void PumpSDLEvents();
 // the program when SDL reaches no display (see RequireDisplay).
 bool StartSDLVideo();
 bool SDLVideoStarted();
+// The notice's blocking dialog over the real backend's window; a terminate signal ends the
+// game and the dialog while it shows.
+void ShowNoticeDialog(const std::string& text, bool serious);
 // SDL's event part is running (it is whenever video or joypads are).
 bool SDLEventsStarted();
 // The real backend's window, null when none is open.

@@ -195,10 +195,7 @@ class TGLBackend : public TGraphicsBackend {
     InputSuspend(false);
     // Notices become message boxes while a window is up, unless someone (a test's recorder)
     // already takes them.
-    NotifyHandler previous = SetNotifyHandler([](const std::string& text, bool serious) {
-      SDL_ShowSimpleMessageBox(serious ? SDL_MESSAGEBOX_ERROR : SDL_MESSAGEBOX_INFORMATION,
-                               AppTitle.c_str(), text.c_str(), gWindow);
-    });
+    NotifyHandler previous = SetNotifyHandler(ShowNoticeDialog);
     if (previous) {
       SetNotifyHandler(previous);
     } else {
