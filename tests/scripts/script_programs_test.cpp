@@ -124,13 +124,15 @@ TEST(ShellCommands, ReadsTheProgramsAScriptCalls) {
     const char* commands;    // in order, as read
     const char* functions;
   } cases[] = {
-      {"grep -q x file | sort -n && wc -l || head; tail &\nuniq", "grep sort wc head tail uniq", ""},
+      {"grep -q x file | sort -n && wc -l || head; tail &\nuniq", "grep sort wc head tail uniq",
+       ""},
       {"out=$(xdotool search --name 'a|b' 2>/dev/null | head -n 1)", "xdotool head", ""},
       {"echo \"usage: $0 play|test; $(date +%s)\" >&2", "echo date", ""},
       {"awk '{print ($14 + $15) / t}' \"/proc/$pid/stat\"", "awk", ""},
       {"x=$(( ($(date +%s%N) - start) / 1000 ))\nfor ((i = 0; i < 3; i++)); do sleep 1; done",
        "date sleep", ""},
-      {"while ((SECONDS < deadline)); do\n  kill -0 \"$pid\" 2>/dev/null || break\ndone", "kill break", ""},
+      {"while ((SECONDS < deadline)); do\n  kill -0 \"$pid\" 2>/dev/null || break\ndone",
+       "kill break", ""},
       {"exec xvfb-run -a -s \"-screen 0 1x1x24\" ctest -j\"$(nproc)\" \"$@\"",
        "exec xvfb-run ctest nproc", ""},
       {"(cd /tmp && HOME=$h timeout -k 5 8 \"$exe\" </dev/null) 2>/dev/null", "cd timeout", ""},
@@ -139,17 +141,19 @@ TEST(ShellCommands, ReadsTheProgramsAScriptCalls) {
       {"command -v xdotool >/dev/null || fail \"no xdotool\"", "command xdotool fail", ""},
       {"\"$sim\" --seed 1 | grep x\n$sudo apt-get update", "grep", ""},
       {"/usr/bin/md5sum a\n./tools/run.sh b\n\"$here/x.sh\"", "md5sum", ""},
-      {"case \"$1\" in\n  play) cmake .. ;;\n  a|b) ctest ;;\n  *) echo \"usage: x|y\" >&2; exit 2 ;;\nesac\ntac f",
+      {"case \"$1\" in\n  play) cmake .. ;;\n  a|b) ctest ;;\n"
+       "  *) echo \"usage: x|y\" >&2; exit 2 ;;\nesac\ntac f",
        "cmake ctest echo exit tac", ""},
       {"play=(\n  build-essential cmake # the compiler\n  xvfb\n)\nls \"${play[@]}\"", "ls", ""},
-      {"fail() { echo \"FAIL: $*\"; exit 1; }\nfunction run {\n  date\n}\nrun; fail x", "echo exit date run fail",
-       "fail run"},
+      {"fail() { echo \"FAIL: $*\"; exit 1; }\nfunction run {\n  date\n}\nrun; fail x",
+       "echo exit date run fail", "fail run"},
       {"trap '[ -n \"$pid\" ] && kill -9 \"$pid\"; rm -rf \"$w\"' EXIT", "trap [ kill rm", ""},
       {"read -r a b < <(sed -n 's/x/y/p' <<<\"$out\")\ndiff -u a <(cat b) | sed \"s|x|y|\"",
        "read sed diff cat sed", ""},
       {"cat <<EOF\nnot a command | here\nEOF\nbasename x", "cat basename", ""},
       {"[[ -n $x && -z $y ]] && echo ok\n{ sleep 1; stat x; } 2>&1", "echo sleep stat", ""},
-      {"a=1 b=\"$(id -u)\"\nlocal v=`uname -r`\nx=\"# not a comment\" # a comment: ls", "id local uname", ""},
+      {"a=1 b=\"$(id -u)\"\nlocal v=`uname -r`\nx=\"# not a comment\" # a comment: ls",
+       "id local uname", ""},
       {"echo a \\\n  b | \\\n  tee c", "echo tee", ""},
   };
   for (const Case& c : cases) {
@@ -163,7 +167,8 @@ TEST(ShellCommands, ReadsTheProgramsAScriptCalls) {
 }
 
 TEST(ShellCommands, NamesTheLineOfEachCall) {
-  const TShellScript read = ReadShellCommands("a=1\n\n# ls\nx=$(\n  date)\necho \"two\nlines\" && wc\n");
+  const TShellScript read =
+      ReadShellCommands("a=1\n\n# ls\nx=$(\n  date)\necho \"two\nlines\" && wc\n");
   ASSERT_EQ(read.commands.size(), 3u);
   EXPECT_EQ(read.commands[0].line, 5);   // date
   EXPECT_EQ(read.commands[1].line, 6);   // echo
@@ -176,8 +181,10 @@ TEST(ScriptPrograms, TheCheckNamesWhatIsNotInstalled) {
     const char* script;
     const char* fault;   // a part of the one fault expected, or "" for none
   } cases[] = {
-      {"xvfb-run -a ctest", "calls ctest, from the package cmake, which `scripts/deps.sh test` does not install"},
-      {"x=$(xdotool search --name a 2>/dev/null)", "t.sh:1 calls xdotool, from the package xdotool"},
+      {"xvfb-run -a ctest",
+       "calls ctest, from the package cmake, which `scripts/deps.sh test` does not install"},
+      {"x=$(xdotool search --name a 2>/dev/null)",
+       "t.sh:1 calls xdotool, from the package xdotool"},
       {"\n\njq .a file", "t.sh:3 calls jq, a program this check does not know"},
       {"bc -l; sort; [ -x y ]; sudo apt-get install z", ""},
       {"jq() { :; }\njq", ""},

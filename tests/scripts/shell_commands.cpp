@@ -47,7 +47,10 @@ bool Assignment(const std::string& w) {
   if (w.empty() || !(std::isalpha(static_cast<unsigned char>(w[0])) || w[0] == '_')) return false;
   size_t i = 1;
   while (i < w.size() && (std::isalnum(static_cast<unsigned char>(w[i])) || w[i] == '_')) ++i;
-  if (i < w.size() && w[i] == '[') i = w.find(']', i) == std::string::npos ? w.size() : w.find(']', i) + 1;
+  if (i < w.size() && w[i] == '[') {
+    const size_t close = w.find(']', i);
+    i = close == std::string::npos ? w.size() : close + 1;
+  }
   if (i < w.size() && w[i] == '+') ++i;
   return i < w.size() && w[i] == '=';
 }
@@ -212,7 +215,10 @@ class TReader {
       st.expect = Expect::Args;
       return;
     }
-    if (!w.quoted && Keyword(w.text, {"if", "then", "else", "elif", "do", "while", "until", "!", "{", "time"})) return;
+    if (!w.quoted &&
+        Keyword(w.text, {"if", "then", "else", "elif", "do", "while", "until", "!", "{", "time"})) {
+      return;
+    }
     if (!w.quoted && Keyword(w.text, {"fi", "done", "}", "esac", "for", "select"})) {
       if (w.text == "esac" && st.cases > 0) --st.cases;
       st.expect = Expect::Args;

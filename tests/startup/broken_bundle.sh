@@ -13,7 +13,8 @@ work=$(mktemp -d)
 pid=""
 trap '[ -n "$pid" ] && kill -9 -- -$pid 2>/dev/null; rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*"; exit 1; }
-command -v xwininfo >/dev/null || fail "xwininfo is not installed (bash scripts/deps.sh test installs x11-utils)"
+command -v xwininfo >/dev/null ||
+  fail "xwininfo is not installed (bash scripts/deps.sh test installs x11-utils)"
 
 start() {   # <file under the data folder>: the game started from a copy without it, as $pid
   rm -rf "$work/copy" "$work/home" && mkdir -p "$work/copy" "$work/home"

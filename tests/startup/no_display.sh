@@ -37,9 +37,9 @@ refused "a Wayland display that does not answer" "" "corvane-none" \
 
 # Asked for: the off-screen driver is the user's choice.
 rm -rf "$work/home" && mkdir -p "$work/home"
-(cd "$work" && exec env -u DISPLAY -u WAYLAND_DISPLAY -u CORVANE_HEADLESS SDL_VIDEODRIVER=offscreen \
-  HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" SDL_AUDIODRIVER=dummy "$exe" </dev/null \
-  >"$work/out.txt" 2>"$work/err.txt") &
+(cd "$work" && exec env -u DISPLAY -u WAYLAND_DISPLAY -u CORVANE_HEADLESS \
+  SDL_VIDEODRIVER=offscreen HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" \
+  SDL_AUDIODRIVER=dummy "$exe" </dev/null >"$work/out.txt" 2>"$work/err.txt") &
 pid=$!
 settings=$work/home/Documents/Corvane/Settings/Settings.ini
 for ((i = 0; i < 1200; i++)); do
@@ -50,7 +50,9 @@ done
 kill -9 "$pid" 2>/dev/null
 wait "$pid" 2>/dev/null
 pid=""
-! grep -qF "found no display" "$work/err.txt" || fail "asked for offscreen: refused: $(cat "$work/err.txt")"
-[ -f "$settings" ] || fail "asked for offscreen: the game did not go on to make its settings: $(cat "$work/err.txt")"
+! grep -qF "found no display" "$work/err.txt" ||
+  fail "asked for offscreen: refused: $(cat "$work/err.txt")"
+[ -f "$settings" ] ||
+  fail "asked for offscreen: the game did not go on to make its settings: $(cat "$work/err.txt")"
 echo "asked for offscreen: goes on"
 echo "no display: ok"
