@@ -1,5 +1,8 @@
-// The game clock and the engine mode: the shell's frame driver advances them each frame; the
-// match, its screen messages and the headless runners read them.
+// The game clock, the engine mode and the frame timing. The frame driver (the shell's
+// RunEngineSteps) advances the clock each frame and takes up the engine mode the match asks for
+// after each step; the shell sets them when a match or a replay file starts and when the pause
+// menu comes and goes; the headless runner sets them for its run. The match only reads them:
+// it asks for another engine mode through its outcome (match/match_outcome.h).
 #pragma once
 
 extern int gGameTime;          // the game clock in milliseconds

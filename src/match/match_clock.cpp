@@ -1,7 +1,7 @@
 // The match clock: match minutes while the ball is in play, the goal ticker of the group's
 // other final-matchday fixture, the half ends with extra time and the decision at the final
 // whistle, the timed waits after a goal and after a shoot-out kick, and the end of the match,
-// which hands the shell the fixture and its result.
+// which writes the fixture's result and leaves the end in the match's outcome.
 #include <climits>
 #include <cmath>
 #include <string>
@@ -137,8 +137,10 @@ int TEngine_Match::MatchOver() {
 }
 
 int TEngine_Match::EndMatch(int forfeit) {
-  gEngineMode = 0;
-  SaveMatchOptions();
+  outcome.engineMode = 0;
+  outcome.saveOptions = true;
+  outcome.ended = true;
+  outcome.fixture = fixture;
   PauseSounds();
   // Nothing of this match may be read after it: its players, balls and the references to them.
   lastgoalscorer = nullptr;
@@ -150,10 +152,7 @@ int TEngine_Match::EndMatch(int forfeit) {
   if (TBall::list) TBall::list->clear();
   TScreenMessage::ClearAll();
   if (replayframes) replayframes->clear();
-  if (!fixture) {
-    if (matchended) matchended(nullptr);
-    return 0;
-  }
+  if (!fixture) return 0;
   // Quitting once the match is decided keeps the result it was decided with.
   if (forfeit != 0 && state != 11) {
     const bool side1GivesUp = club1 && club1->controller == 1;
@@ -170,7 +169,6 @@ int TEngine_Match::EndMatch(int forfeit) {
   fixture->penscore1 = penscore1;
   fixture->penscore2 = penscore2;
   fixture->result = 1;
-  if (matchended) matchended(fixture);
   fixture = nullptr;
   return 0;
 }

@@ -7,7 +7,6 @@
 #include "platform/input.h"
 #include "platform/system.h"
 #include "presentation/pitch.h"
-#include "core/game_clock.h"
 
 namespace {
 
@@ -57,7 +56,8 @@ int TEngine_Match::CheckInput() {
   if (KeyHit(189)) Zoom(-0.25f);
   if (KeyHit(187)) Zoom(0.25f);
   if (Pressed(MatchSettings().j_Replay) != 0) StartReplay();
-  if (gEngineMode == 3) {
+  // A replay that started here takes this step's keys already.
+  if (outcome.engineMode == 3) {
     CheckReplayInput();
     return 0;
   }

@@ -6,6 +6,7 @@
 
 #include "ball/ball.h"
 #include "core/folders.h"
+#include "core/screen.h"
 #include "core/screen_message.h"
 #include "match/call_record.h"
 #include "match/engine_match.h"
@@ -32,11 +33,9 @@ namespace {
 
 constexpr int kClockStart = 1000000;
 
-// Everything a previous run in this process left behind. The runner has no screens to go to
-// after the match.
+// Everything a previous run in this process left behind.
 void ResetMatchWorld() {
   NewMatch();
-  TEngine_Match::matchended = nullptr;
   SetMatchTraceLevel(0);
   TScreenMessage::ResetForTests();
   ResetShellGlobals();
@@ -164,15 +163,12 @@ THeadlessMatchResult RunHeadlessMatch(const THeadlessMatchOptions& o) {
   TScreen_Options::matchlength = o.minutes;
   TScreen_Options::ButtonMatchLength(o.minutes);
   TScreen_Options::ButtonGameSpeed(TScreen_Options::gamespeed);
-  // The match reads its options from the options file, as it does after the options screen:
-  // write this run's there, or a file left by an earlier run in this folder would decide them.
-  TScreen_Options::SaveOptions();
   LinkMatchToFrontEnd();
   TEngine_Match::SetUp();
   gStartTime = MilliSecs();
   // Both sides in their home kits unless those clash, as the kit screen opens.
   const int kit2 = TNation::HomeKitsClash(*home, *away) ? 1 : 0;
-  TEngine_Match::SetUpMatch(&fixture, 0, kit2, r.controller1, r.controller2, 0, 0);
+  StartMatch(&fixture, 0, kit2, r.controller1, r.controller2, 0, 0);
   // After the match's own draw, so the generator runs on as in any match of this seed.
   if (r.rain == 1) TWeather::SetWeatherTimes(-1, 1000);
   if (r.rain == 0) TWeather::SetWeatherTimes(250, 250);
@@ -200,7 +196,13 @@ THeadlessMatchResult RunHeadlessMatch(const THeadlessMatchOptions& o) {
     AdvanceSilentAudio(step);
     const int before = TEngine_Match::replayframetime;
     if (o.render) {
-      EngineFrame();
+      // The game's engine frame, without what only a window needs: the steps, and the picture
+      // unless the match ended in them.
+      const TEngineSteps steps = RunEngineSteps();
+      if (gEngineMode != 0) {
+        DrawEngineFrame(steps.tween);
+        Flip(gFlip);
+      }
       Mix(digest, LastFrameDigest().hash);
     } else {
       RunEngineSteps();

@@ -32,7 +32,6 @@ void SetUpScreens() {
   TScreen_KnockOut::SetUp();
   LinkMatchToFrontEnd();
   TEngine_Match::SetUp();
-  TEngine_Match::matchended = ShowScreenAfterMatch;
   if (gDebugMode == 0) DoFade(0, imgSplashFront, 0, 0, "");
 }
 
@@ -88,6 +87,7 @@ void DrawMenuFrame() {
 int EngineFrame() {
   CheckMusicTrack();
   const TEngineSteps steps = RunEngineSteps();
+  FollowMatchEnd(steps.outcome);
   if (gEngineMode == 0) return 0;
 
   EngineRender(steps.tween);
@@ -125,12 +125,21 @@ TEngineSteps RunEngineSteps() {
       case 3: TEngine_Match::UpdateReplay(); break;
       default: break;
     }
+    const TMatchOutcome outcome = TakeUpMatchOutcome();
+    KeepMatchZooms(outcome);
+    steps.outcome.Add(outcome);
     HandOverMatchSettings();
     gAccumulator -= step;
     ++steps.updates;
   }
   steps.tween = static_cast<float>(static_cast<double>(gAccumulator) / step);
   return steps;
+}
+
+TMatchOutcome TakeUpMatchOutcome() {
+  const TMatchOutcome outcome = TEngine_Match::TakeOutcome();
+  if (outcome.engineMode >= 0) gEngineMode = outcome.engineMode;
+  return outcome;
 }
 
 int EngineRender(float tween) {
@@ -156,6 +165,25 @@ void DrawEngineFrame(float tween) {
 void QuitGame() { EndProgram(0); }
 
 int ShowTitleMenu() { return TScreen_Start::SetUpScreen(); }
+
+void PlayMatch(TFixture* fixture, int kitchoice1, int kitchoice2, int controller1,
+               int controller2, int tactics1, int tactics2) {
+  TScreen_Options::LoadOptions();
+  HandOverMatchSettings();
+  StartMatch(fixture, kitchoice1, kitchoice2, controller1, controller2, tactics1, tactics2);
+}
+
+void PlayReplayFile(TReplay* replay) {
+  if (!replay) return;
+  TEngine_Match::SetUpReplay(replay);
+  TakeUpMatchOutcome();
+  gLastFrameTime = MilliSecs();
+}
+
+void FollowMatchEnd(const TMatchOutcome& outcome) {
+  if (outcome.saveOptions) TScreen_Options::SaveOptions();
+  if (outcome.ended) ShowScreenAfterMatch(outcome.fixture);
+}
 
 void ShowScreenAfterMatch(TFixture* fixture) {
   if (!fixture || fixture->matchtype == TFixture::MATCH_QUICK) {

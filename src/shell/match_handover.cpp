@@ -3,15 +3,25 @@
 #include <algorithm>
 #include <iterator>
 
+#include "core/game_clock.h"
 #include "launcher/launcher.h"
+#include "match/engine_match.h"
 #include "match/loading_frame.h"
 #include "menus/options_store.h"
+#include "platform/system.h"
 #include "shell/shell.h"
 
 namespace {
 template <size_t N>
 void Copy(const int (&from)[N], int (&to)[N]) {
   std::copy(std::begin(from), std::end(from), std::begin(to));
+}
+
+// The name of the first human's binding on his device, as the options screen shows it.
+std::string FirstHumansLabel(const int* bindings) {
+  const int device = TScreen_Options::j_Control[0];
+  if (device != 0 && device != 1) return "";
+  return TScreen_Options::GetButtonLabel(bindings[device], 0);
 }
 }  // namespace
 
@@ -32,6 +42,9 @@ TMatchSettings MatchSettingsFromOptions() {
   s.matchlength = O::matchlength;
   s.matchscale = O::matchscale;
   s.replayscale = O::replayscale;
+  s.pauseLabel = FirstHumansLabel(O::j_Pause);
+  s.replayLabel = FirstHumansLabel(O::j_Replay);
+  s.kickLabel = FirstHumansLabel(O::j_Button);
   s.lowDetail = gLowDetail;
   s.debugMode = gDebugMode;
   s.joyCount = gJoyCount;
@@ -40,19 +53,22 @@ TMatchSettings MatchSettingsFromOptions() {
 
 void HandOverMatchSettings() { SetMatchSettings(MatchSettingsFromOptions()); }
 
+void KeepMatchZooms(const TMatchOutcome& outcome) {
+  if (!outcome.zoomsChanged) return;
+  TScreen_Options::matchscale = MatchSettings().matchscale;
+  TScreen_Options::replayscale = MatchSettings().replayscale;
+}
+
 void LinkMatchToFrontEnd() {
   SetLoadingFrame(DrawLoadingScreen);
-  TMatchOptionsLink link;
-  link.reread = [] {
-    TScreen_Options::LoadOptions();
-    return MatchSettingsFromOptions();
-  };
-  link.keepScales = [](float matchscale, float replayscale) {
-    TScreen_Options::matchscale = matchscale;
-    TScreen_Options::replayscale = replayscale;
-  };
-  link.save = [] { TScreen_Options::SaveOptions(); };
-  link.buttonLabel = TScreen_Options::GetButtonLabel;
-  SetMatchOptionsLink(std::move(link));
   HandOverMatchSettings();
+}
+
+void StartMatch(TFixture* fixture, int kitchoice1, int kitchoice2, int controller1,
+                int controller2, int tactics1, int tactics2) {
+  gEngineMode = 2;
+  TEngine_Match::SetUpMatch(fixture, kitchoice1, kitchoice2, controller1, controller2, tactics1,
+                            tactics2);
+  gAccumulator = 0;
+  gLastFrameTime = MilliSecs();
 }

@@ -37,6 +37,8 @@ void Step(int stepMs) {
   gGameTime = ClockDiff(MilliSecs(), gStartTime);
   if (TEngine_Match::canskip == 1 && TEngine_Match::state == kStateTunnel) ScriptKeyPress(kKickKey);
   TEngine_Match::Update();
+  const TMatchOutcome outcome = TEngine_Match::TakeOutcome();
+  if (outcome.engineMode >= 0) gEngineMode = outcome.engineMode;
   TPlayer::RenderAll(1.0f);
   if (TDrawOb::list) TDrawOb::list->clear();
   TScreenMessage::DrawAll();
@@ -67,6 +69,7 @@ int main(int argc, char** argv) {
   fixture.awayteam = TNation::list[1]->id;
   TEngine_Match::SetUp();
   gStartTime = MilliSecs();
+  gEngineMode = 2;
   TEngine_Match::SetUpMatch(&fixture, 0, 1, 0, 0, 0, 0);
   // Twenty seconds of play: ten minutes of a three-minute match.
   for (int i = 0; i < 20 * gUpdatesPerSecond && gEngineMode == 2; ++i) Step(gUpdateTime);
