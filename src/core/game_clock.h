@@ -1,8 +1,8 @@
-// The game clock, the engine mode and the frame timing. The frame driver (the shell's
-// RunEngineSteps) advances the clock each frame and takes up the engine mode the match asks for
-// after each step; the shell sets them when a match or a replay file starts and when the pause
-// menu comes and goes; the headless runner sets them for its run. The match only reads them:
-// it asks for another engine mode through its outcome (match/match_outcome.h).
+// The game clock, the engine mode and the frame timing. The frame driver (run/engine_steps.h)
+// advances the clock each frame, takes up the engine mode the match asks for after each step
+// and sets them around the start of a match or a replay file; the pause menu changes the
+// engine mode and the options the game speed. The match only reads them: it asks for another
+// engine mode through its outcome (match/match_outcome.h).
 #pragma once
 
 extern int gGameTime;          // the game clock in milliseconds
@@ -14,3 +14,10 @@ extern int gUpdateTime;        // milliseconds per update
 extern int gLastFrameTime;     // clock reading of the previous engine frame
 extern int gFrameDelta;        // real milliseconds since the previous engine frame
 extern int gAccumulator;       // real milliseconds not yet simulated
+
+// The simulation rate of a game speed (1 slow, 2 normal, 3 fast): the engine file's updates
+// per second (10 to 120; an unreadable file counts as 10), 8 fewer when slow, 8 more when
+// fast, read afresh every time so the adjustments never add up.
+void SetGameSpeed(int speed);
+// Every value back to the start of the program (the tests, and each run of the headless runner).
+void ResetGameClock();

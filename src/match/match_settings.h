@@ -1,9 +1,9 @@
 // What the match reads of the player's options and of the launcher's choices. Whoever runs the
 // match hands it over: the shell, from the options store and the launcher, when a match or a
 // replay is set up and around every engine step, so a change made on the options screen during
-// a match reaches it; the headless runner, from the value it is given. The match reads only
-// this value. The zooms the player sets change it, and the match's outcome says so
-// (match/match_outcome.h), for the shell to keep them with the options.
+// a match reaches it; the headless runner, from the value it is given (run/headless_match.h).
+// The match reads only this value. The zooms the player sets change it, and the match's outcome
+// says so (match/match_outcome.h), for the shell to keep them with the options.
 #pragma once
 #include <string>
 
@@ -35,6 +35,9 @@ struct TMatchSettings {
 
 const TMatchSettings& MatchSettings();
 void SetMatchSettings(const TMatchSettings& settings);
+// The settings of a fresh options file (its default bindings, both zooms 2, a 5-minute match at
+// normal difficulty), without a window's launcher: the headless runner's starting point.
+TMatchSettings FreshOptionsSettings();
 
 // The zoom the player set, in the settings from now on; the outcome asks for it to be kept.
 void KeepMatchScale(float matchscale);

@@ -215,7 +215,7 @@ int TScreen_Start::ButtonLoad() {
   AppLog(replay->name);
   TScreenMessage::ClearAll();
   // The list stays open with its selection: the menu comes back to it when the replay ends.
-  PlayReplayFile(replay.get());
+  StartReplayFile(replay.get());
   return 0;
 }
 

@@ -3,12 +3,9 @@
 #include <algorithm>
 #include <iterator>
 
-#include "core/game_clock.h"
 #include "launcher/launcher.h"
-#include "match/engine_match.h"
 #include "match/loading_frame.h"
 #include "menus/options_store.h"
-#include "platform/system.h"
 #include "shell/shell.h"
 
 namespace {
@@ -62,13 +59,4 @@ void KeepMatchZooms(const TMatchOutcome& outcome) {
 void LinkMatchToFrontEnd() {
   SetLoadingFrame(DrawLoadingScreen);
   HandOverMatchSettings();
-}
-
-void StartMatch(TFixture* fixture, int kitchoice1, int kitchoice2, int controller1,
-                int controller2, int tactics1, int tactics2) {
-  gEngineMode = 2;
-  TEngine_Match::SetUpMatch(fixture, kitchoice1, kitchoice2, controller1, controller2, tactics1,
-                            tactics2);
-  gAccumulator = 0;
-  gLastFrameTime = MilliSecs();
 }

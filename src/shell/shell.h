@@ -7,11 +7,11 @@
 #include "core/game_clock.h"
 #include "match/match_outcome.h"
 #include "platform/image.h"
+#include "run/engine_steps.h"
 
 class TGadget;
 class TButton;
 struct TFixture;
-struct TReplay;
 
 // ---- main loop and frames ----
 void SetUpScreens();
@@ -23,34 +23,21 @@ int MenuFrame();
 // follows it (and nothing more of the match drawn), else the drawing and its flip and the
 // pause check.
 int EngineFrame();
-// The engine frame's fixed steps, the one copy of them that the game, the headless match and
-// the match viewer all run: the window's events read (a close request ends the program), the
-// game clock refreshed, then as many steps of the mode as the real time since the last frame
-// holds. After each step the engine mode the match asked for is taken up, the zooms it changed
-// are kept and the settings handed over again. Says how many ran, the tween fraction left for
-// the drawing and what the steps left (the match's end among it).
-struct TEngineSteps {
-  int updates = 0;
-  float tween = 0;
-  TMatchOutcome outcome;
-};
+// The engine frame's fixed steps (the frame driver's RunMatchSteps, run/engine_steps.h) with
+// what the shell adds: the pause menu's events in engine mode 1, and around every step the
+// zooms the match changed kept with the options and the settings handed over as they stand.
 TEngineSteps RunEngineSteps();
-// What the match left since it was last asked (a step, a set-up, an end), with the engine mode
-// it asked for taken up.
-TMatchOutcome TakeUpMatchOutcome();
 int EngineRender(float tween);
-// The engine frame's picture without its flip (a screenshot takes it before the flip).
+// The engine frame's picture without its flip (a screenshot takes it before the flip): the
+// frame driver's, with the pause menu in engine mode 1.
 void DrawEngineFrame(float tween);
 [[noreturn]] void QuitGame();
 // Shows the title menu: the hand-over for screens on lower floors than the title's.
 int ShowTitleMenu();
 // A match played from the menus: the options file read again (every match starts from the
-// options as saved) and handed over, then the match started (StartMatch, shell/match_handover.h).
+// options as saved) and handed over, then the match started (StartMatch, run/engine_steps.h).
 void PlayMatch(TFixture* fixture, int kitchoice1, int kitchoice2, int controller1,
                int controller2, int tactics1, int tactics2);
-// A replay file shown from the title menu (engine mode 3); the first engine frame counts only
-// the time after its set-up.
-void PlayReplayFile(TReplay* replay);
 // What the shell does after the steps in which a match ended (or the pause menu's quit): the
 // options written, then the screen that follows the match.
 void FollowMatchEnd(const TMatchOutcome& outcome);

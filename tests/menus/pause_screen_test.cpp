@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "shell/headless_match.h"
+#include "run/headless_match.h"
 #include "menus_fixture.h"
 
 namespace {

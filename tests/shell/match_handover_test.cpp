@@ -3,6 +3,7 @@
 // kept with the options, the options file read again as a match starts and written after it.
 #include "shell_fixture.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -65,6 +66,31 @@ TEST_F(MatchHandOverTest, TheSettingsAreTheOptionsAndTheLaunchersChoicesAsTheySt
   EXPECT_EQ(s.lowDetail, 1);
   EXPECT_EQ(s.debugMode, 1);
   EXPECT_EQ(s.joyCount, 2);
+}
+
+// What a runner without the front end starts from is what the game hands over from a fresh
+// options file.
+TEST_F(MatchHandOverTest, AFreshOptionsFileIsHandedOverAsTheFreshSettings) {
+  TScreen_Options::WriteNewOptionsIni();
+  TScreen_Options::LoadOptions();
+  HandOverMatchSettings();
+  const TMatchSettings& game = MatchSettings();
+  const TMatchSettings fresh = FreshOptionsSettings();
+  auto same = [](const int* a, const int* b, int n) { return std::equal(a, a + n, b); };
+  EXPECT_TRUE(same(game.j_Control, fresh.j_Control, 2));
+  EXPECT_TRUE(same(game.j_Up, fresh.j_Up, 4));
+  EXPECT_TRUE(same(game.j_Down, fresh.j_Down, 4));
+  EXPECT_TRUE(same(game.j_Left, fresh.j_Left, 4));
+  EXPECT_TRUE(same(game.j_Right, fresh.j_Right, 4));
+  EXPECT_TRUE(same(game.j_Button, fresh.j_Button, 4));
+  EXPECT_TRUE(same(game.j_Pause, fresh.j_Pause, 4));
+  EXPECT_TRUE(same(game.j_Replay, fresh.j_Replay, 4));
+  EXPECT_FLOAT_EQ(game.vol_SoundFX, fresh.vol_SoundFX);
+  EXPECT_EQ(game.difficulty, fresh.difficulty);
+  EXPECT_EQ(game.radar, fresh.radar);
+  EXPECT_EQ(game.matchlength, fresh.matchlength);
+  EXPECT_FLOAT_EQ(game.matchscale, fresh.matchscale);
+  EXPECT_FLOAT_EQ(game.replayscale, fresh.replayscale);
 }
 
 // The scoreboard's hints and the replay's captions name the first human's controls as the
