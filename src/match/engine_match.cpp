@@ -250,7 +250,7 @@ std::string TEngine_Match::GetStringMatchState() {
                                        "Free Kick",  "Corner",    "Goal Kick", "Penalty",
                                        "Goal!",      "Shoot-Out", "Shoot-Out Taken",
                                        "Match Over"};
-  if (state < 0 || state > 11) return "Error";
+  if (state < kStateTunnel || state > kStateMatchOver) return "Error";
   return kNames[state];
 }
 

@@ -3,8 +3,9 @@
 // its globals are names for its share of the match value (TEngineState below, part of TMatch
 // in match/match_state.h) and every operation is a type function.
 //
-// Match states (state): 0 Tunnel, 1 In Play, 2 Centre, 3 Throw-In, 4 Free Kick, 5 Corner,
-// 6 Goal Kick, 7 Penalty, 8 Goal!, 9 Shoot-Out, 10 Shoot-Out Taken, 11 Match Over.
+// Match states (state; the code names them by MatchState below, so a search for a state's name
+// finds every place that acts on it): 0 Tunnel, 1 In Play, 2 Centre, 3 Throw-In, 4 Free Kick,
+// 5 Corner, 6 Goal Kick, 7 Penalty, 8 Goal!, 9 Shoot-Out, 10 Shoot-Out Taken, 11 Match Over.
 // Halves (half): 1, 2, extra time 3, 4, the shoot-out 5.
 // Sides: 1 is club1 (the fixture's home side), 2 is club2.
 //

@@ -70,7 +70,7 @@ bool QuietMoment(const TBall& ball) {
 
 // The final whistle decided it: Match Over, and the crowd cheers a winner.
 void EnterMatchOver() {
-  TEngine_Match::state = 11;
+  TEngine_Match::state = kStateMatchOver;
   TEngine_Match::celebratestarttime = gGameTime;
   if (TEngine_Match::scoreteam1 != TEngine_Match::scoreteam2) {
     PlayRuleSound(TEngine_Match::sndCrowdGoal, TEngine_Match::chnCrowdCheers, "sndCrowdGoal");
@@ -83,15 +83,15 @@ int MatchMinuteLength() { return MatchSettings().matchlength * 60000 / 90; }
 }  // namespace
 
 int TEngine_Match::UpdateMatchTime() {
-  if (state == 8) {
+  if (state == kStateGoal) {
     if (ClockSince(gGameTime, celebratestarttime) > 6000) SkipTime();
     return 0;
   }
-  if (state == 10) {
+  if (state == kStateShootOutTaken) {
     if (ClockSince(gGameTime, penshootouttimer) > 2500) DoShootOut();
     return 0;
   }
-  if (state != 1) return 0;
+  if (state != kStateInPlay) return 0;
   TBall* ball = TBall::GetActiveBall();
   if (ball && ball->KeeperHolding()) return 0;
   // One tick however long the stoppage was; the new minute counts from this update.
@@ -109,7 +109,7 @@ int TEngine_Match::DoHalfEnds() {
     case 3:
       matchmin = NominalMinute(half);
       ++half;
-      state = 0;
+      state = kStateTunnel;
       ShowMatchMessage(GetLocaleText("Half Time"), 2000);
       PlayRuleSound(sndWhistle, chnWhistle, "sndWhistle");
       break;
@@ -120,7 +120,7 @@ int TEngine_Match::DoHalfEnds() {
       ShowMatchMessage(GetLocaleText("Full Time"), 2000);
       PlayRuleSound(sndWhistleFinal, chnWhistle, "sndWhistleFinal");
       if (MatchOver()) EnterMatchOver();
-      else if (half == 3) state = 0;  // extra time
+      else if (half == 3) state = kStateTunnel;  // extra time
       else DoShootOut();
       break;
     }
@@ -154,7 +154,7 @@ int TEngine_Match::EndMatch(int forfeit) {
   if (replayframes) replayframes->clear();
   if (!fixture) return 0;
   // Quitting once the match is decided keeps the result it was decided with.
-  if (forfeit != 0 && state != 11) {
+  if (forfeit != 0 && state != kStateMatchOver) {
     const bool side1GivesUp = club1 && club1->controller == 1;
     if (half == 5) {
       if (side1GivesUp) penscore2 = penscore1 + 1;
