@@ -1,8 +1,9 @@
 // The game clock, the engine mode and the frame timing. The frame driver (run/engine_steps.h)
 // advances the clock each frame, takes up the engine mode the match asks for after each step
-// and sets them around the start of a match or a replay file; the pause menu changes the
-// engine mode and the options the game speed. The match only reads them: it asks for another
-// engine mode through its outcome (match/match_outcome.h).
+// and sets them around the start of a match or a replay file; the front end sets them where the
+// match is not running (start-up, the menu frames, the pause menu, the game speed option). The
+// match only reads them: it asks for another engine mode through its outcome
+// (match/match_outcome.h).
 #pragma once
 
 extern int gGameTime;          // the game clock in milliseconds
