@@ -222,3 +222,10 @@ void SetMatchTraceLevel(int level);
 int MatchTraceLevel();
 void MatchTraceEntry(const std::string& call);
 void MatchTraceStep(const char* step);
+
+// The zoom keys of a match and of a replay: the minus (out) and equals (in) keys of the main
+// keyboard, by place, whatever their caps read.
+constexpr int kKeyZoomOut = 189;
+constexpr int kKeyZoomIn = 187;
+// Their names in the current language, out then in, for the hints: "- =", in German "ß ´".
+std::string ZoomKeysText();

@@ -5,6 +5,7 @@
 #include "match/engine_match.h"
 #include "match/human_command.h"
 #include "platform/input.h"
+#include "platform/language.h"
 #include "platform/system.h"
 #include "presentation/pitch.h"
 
@@ -52,9 +53,14 @@ void DebugKeys() {
 
 }  // namespace
 
+// The same language keys as the key-name table's, which the match cannot reach.
+std::string ZoomKeysText() {
+  return GetLocaleText("key_Minus", "") + " " + GetLocaleText("key_Equals", "");
+}
+
 int TEngine_Match::CheckInput() {
-  if (KeyHit(189)) Zoom(-0.25f);
-  if (KeyHit(187)) Zoom(0.25f);
+  if (KeyHit(kKeyZoomOut)) Zoom(-0.25f);
+  if (KeyHit(kKeyZoomIn)) Zoom(0.25f);
   if (Pressed(MatchSettings().j_Replay) != 0) StartReplay();
   // A replay that started here takes this step's keys already.
   if (outcome.engineMode == 3) {

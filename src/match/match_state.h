@@ -39,10 +39,11 @@ struct TMatch {
   TDrawListState draw;
 };
 
-// The one match of the program. Only the old names' bindings reach it directly; everything else
-// goes through Match().
+// The one match of the program. The game reaches it through the old names' bindings and starts
+// a new one with NewMatch.
 extern TMatch gMatch;
 
+// Tests put one part of the match back to its start through this (Match().draw = {}).
 TMatch& Match();
 
 // Everything of the previous match let go and every value back to its start: what a process

@@ -16,10 +16,13 @@ std::string ReplayFolder() { return gSaveLoc + "Replays/"; }
 
 namespace {
 
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsCodeChar(char c) { return IsDigit(c) || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+
 std::string SafeCode(const std::string& tla) {
   std::string code;
-  for (unsigned char c : tla)
-    if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')) code += c;
+  for (char c : tla)
+    if (IsCodeChar(c)) code += c;
   return code.empty() ? "XXX" : code;
 }
 
@@ -29,13 +32,20 @@ void KitColours(const TClub* club, bool keeper, std::string (&cols)[8]) {
   for (int i = 0; i < 8; ++i) cols[i] = kit ? kit->newcol[i] : std::string();
 }
 
-bool StoreBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
-  std::FILE* f = std::fopen(path.c_str(), "wb");
-  if (!f) return false;
-  bool ok = bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-  ok = std::fflush(f) == 0 && ok;
-  ok = std::fclose(f) == 0 && ok;
-  return ok;
+// A name the writer below can give a file: letters and digits with a "v" inside, "_", at least
+// two digits, ".rep".
+bool IsWrittenReplayName(const std::string& name) {
+  const std::string kExt = ".rep";
+  if (name.size() <= kExt.size() || name.compare(name.size() - kExt.size(), kExt.size(), kExt) != 0)
+    return false;
+  const std::string stem = name.substr(0, name.size() - kExt.size());
+  const size_t bar = stem.rfind('_');
+  if (bar == std::string::npos || stem.size() - bar - 1 < 2 ||
+      !std::all_of(stem.begin() + static_cast<std::ptrdiff_t>(bar + 1), stem.end(), IsDigit))
+    return false;
+  const std::string codes = stem.substr(0, bar);
+  return codes.size() >= 3 && std::all_of(codes.begin(), codes.end(), IsCodeChar) &&
+         codes.find('v', 1) < codes.size() - 1;
 }
 
 }  // namespace
@@ -67,61 +77,63 @@ std::string TReplay::CreateReplay(TClub* club1, int kit1style, TClub* club2, int
   KitColours(club2, false, replay.kit2cols);
   KitColours(club2, true, replay.keeperkit2cols);
 
+  // The records once; the header, which carries the file's name, for each name tried.
+  StreamPtr records = OpenMemoryStream();
+  if (TEngine_Match::replayframes)
+    for (const TReplayFrame& f : *TEngine_Match::replayframes) SaveFrame(f, records);
+  if (TBall::list) {
+    TBall::sortby = 6;
+    TBall::SortList();
+    for (auto& ball : *TBall::list)
+      for (const TReplayFrame& f : ball->replayframes) SaveFrame(f, records);
+  }
+  if (TPlayer::list) {
+    TPlayer::sortby = TPlayer::SORT_ID;
+    std::stable_sort(TPlayer::list->begin(), TPlayer::list->end(),
+                     [](const std::unique_ptr<TPlayer>& a, const std::unique_ptr<TPlayer>& b) {
+                       return a->Compare(*b) < 0;
+                     });
+    for (auto& player : *TPlayer::list)
+      for (const TReplayFrame& f : player->replayframes) SaveFrame(f, records);
+  }
+  const std::vector<uint8_t> body = MemoryStreamBytes(records);
+
   const std::string folder = ReplayFolder();
   if (FileType(folder) != 2) CreateDir(folder);
   const std::string tla1 = club1 ? club1->tla : std::string();
   const std::string tla2 = club2 ? club2->tla : std::string();
+  const std::vector<std::string> entries = ReadDir(folder);
   for (int n = 1; n < 100000; ++n) {
-    std::string name = ReplayFileName(tla1, tla2, n);
-    std::vector<std::string> entries = ReadDir(folder);
+    const std::string name = ReplayFileName(tla1, tla2, n);
     if (std::find(entries.begin(), entries.end(), name) != entries.end()) continue;
-    // Claim the name exclusively: an existing file is never overwritten, and a name taken
-    // since the listing moves on to the next number.
-    std::FILE* claim = std::fopen((folder + name).c_str(), "wx");
-    if (!claim) {
-      if (FileType(folder + name) != 0) continue;
-      return "";
-    }
-    std::fclose(claim);
-
     replay.name = name;
     StreamPtr stream = OpenMemoryStream();
     replay.WriteHeader(stream);
-    if (TEngine_Match::replayframes)
-      for (const TReplayFrame& f : *TEngine_Match::replayframes) SaveFrame(f, stream);
-    if (TBall::list) {
-      TBall::sortby = 6;
-      TBall::SortList();
-      for (auto& ball : *TBall::list)
-        for (const TReplayFrame& f : ball->replayframes) SaveFrame(f, stream);
+    std::vector<uint8_t> bytes = MemoryStreamBytes(stream);
+    bytes.insert(bytes.end(), body.begin(), body.end());
+    // Written whole under a hidden temporary name, then given the name only while no file holds
+    // it: an existing replay is never overwritten, a name taken since the listing moves on to
+    // the next number, and a save cut short at any moment leaves no replay in the list (at most
+    // a temporary file, which RemoveUnfinishedReplays clears).
+    switch (CreateFileSafely(folder + name, bytes)) {
+      case CreateResult::Created: return name;
+      case CreateResult::NameTaken: continue;
+      case CreateResult::Failed: return "";
     }
-    if (TPlayer::list) {
-      TPlayer::sortby = TPlayer::SORT_ID;
-      std::stable_sort(TPlayer::list->begin(), TPlayer::list->end(),
-                       [](const std::unique_ptr<TPlayer>& a, const std::unique_ptr<TPlayer>& b) {
-                         return a->Compare(*b) < 0;
-                       });
-      for (auto& player : *TPlayer::list)
-        for (const TReplayFrame& f : player->replayframes) SaveFrame(f, stream);
-    }
-
-    // Written under a temporary name and renamed into place, so the folder never holds a
-    // half-written replay.
-    const std::string temp = folder + "." + name + ".tmp";
-    if (StoreBytes(temp, MemoryStreamBytes(stream)) && RenameFile(temp, folder + name))
-      return name;
-    DeleteFile(temp);
-    DeleteFile(folder + name);
-    return "";
   }
   return "";
 }
 
+void RemoveUnfinishedReplays() {
+  const std::string folder = ReplayFolder();
+  for (const std::string& entry : ReadDir(folder)) {
+    if (IsWrittenReplayName(TemporaryFileTarget(entry))) DeleteFileIn(folder, entry);
+  }
+}
+
 std::unique_ptr<TReplay> TReplay::LoadReplayFile(const std::string& name) {
   // Only a plain name of the folder is read.
-  if (name.empty() || name.find('/') != std::string::npos ||
-      name.find('\\') != std::string::npos || name == "." || name == "..")
-    return nullptr;
+  if (!IsPlainFileName(name)) return nullptr;
   const std::string path = ReplayFolder() + name;
   const long long size = FileSize(path);
   if (size < 0 || size_t(size) > kReplayMaxFileBytes) return nullptr;

@@ -30,9 +30,6 @@
 
 namespace {
 
-constexpr int kKeyMinus = 189;
-constexpr int kKeyEquals = 187;
-
 // What the newest frame cannot be trusted to give back: a replay started in the update that
 // scored must not resume play with the state and side of that frame's predecessor.
 int& gSavedState = gMatch.engine.replaysavedstate;
@@ -86,8 +83,8 @@ int TEngine_Match::UpdateReplay() {
 }
 
 int TEngine_Match::CheckReplayInput() {
-  const int minus = KeyHit(kKeyMinus);
-  const int equals = KeyHit(kKeyEquals);
+  const int minus = KeyHit(kKeyZoomOut);
+  const int equals = KeyHit(kKeyZoomIn);
   if (minus != 0 || equals != 0) {
     if (minus != 0) scl -= 0.25f;
     if (equals != 0) scl += 0.25f;
@@ -164,8 +161,8 @@ int TEngine_Match::RenderReplay(float tween) {
   char text[64];
   std::snprintf(text, sizeof text, "TEngine_Match.RenderReplay(%.4f)", static_cast<double>(tween));
   MatchTraceEntry(text);
-  const float ox = offsetx * tween + oldoffsetx * (1 - tween);
-  const float oy = offsety * tween + oldoffsety * (1 - tween);
+  const float ox = Tween(offsetx, oldoffsetx, tween);
+  const float oy = Tween(offsety, oldoffsety, tween);
   TPitch::Render(scl, ox, oy);
   TPitchMark::RenderReplay();
   TPlayer::RenderReplayAll(tween);
@@ -191,8 +188,8 @@ int TEngine_Match::RenderReplayGUI() {
   DrawMyText("<<", 35, 83, 1, 1, 0.5f, 1.0f, "FFFFFF", fnt_Medium);
   DrawMyText(">>", 130, 83, 1, 1, 0.5f, 1.0f, "FFFFFF", fnt_Medium);
   DrawMyText(GetLocaleText("replay_SlowMo", ""), 82, 128, 1, 1, 0.5f, 1.0f, "FFFFFF", fnt_Medium);
-  DrawMyText(GetLocaleText("replay_Zoom", "") + ": + -", 10, 158, 0, 1, 0.5f, 1.0f, "FFFFFF",
-             fnt_Medium);
+  DrawMyText(GetLocaleText("replay_Zoom", "") + ": " + ZoomKeysText(), 10, 158, 0, 1, 0.5f, 1.0f,
+             "FFFFFF", fnt_Medium);
   DrawMyText(GetLocaleText("replay_Exit", "") + ": " + MatchSettings().kickLabel, 10, 178, 0, 1,
              0.5f, 1.0f, "FFFFFF", fnt_Medium);
   if (replaysaved == 0)

@@ -105,7 +105,7 @@ void DrawHints() {
   if (!(alpha > 0)) return;
   const std::string lines[3] = {GetLocaleText("Pause", "") + ": " + MatchSettings().pauseLabel,
                                 GetLocaleText("Replay", "") + ": " + MatchSettings().replayLabel,
-                                GetLocaleText("Zoom", "") + ": + -"};
+                                GetLocaleText("Zoom", "") + ": " + ZoomKeysText()};
   float widest = 0;
   for (const std::string& line : lines) widest = std::max(widest, TextWidth(line, 0.5f));
   Backing(kPad, 70, 10 + widest + kPad, 130, alpha);

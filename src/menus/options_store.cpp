@@ -18,6 +18,7 @@
 #include "platform/log.h"
 #include "platform/system.h"
 #include "shell/match_handover.h"
+#include "shell/message_box.h"
 #include "shell/shell.h"
 #include "startup/globals.h"
 #include "nations/data_file.h"
@@ -150,8 +151,11 @@ int TScreen_Options::WriteNewOptionsIni() {
 }
 
 int TScreen_Options::SaveOptions() {
-  WriteLines(StoreLines());
-  return 0;
+  if (WriteLines(StoreLines())) return 0;
+  // Whoever saved (the options screen, a match's end), the player must not think his options
+  // are kept.
+  TMessageBox::DoMessage("CMESSAGE_OPTIONSSAVEFAILED", 0, "", "", "", "", 0);
+  return -1;
 }
 
 int TScreen_Options::LoadOptions() {

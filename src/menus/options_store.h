@@ -73,7 +73,8 @@ struct TScreen_Options {
   // The default options file. Nothing happens when it cannot be written.
   static int WriteNewOptionsIni();
   // The whole store into the options file, through a temporary file so a failed write never
-  // leaves a half-written one; the old file stays and a log line says so.
+  // leaves a half-written one. On failure (-1) the old file stays, a log line says so and a
+  // message box tells the player; 0 when saved.
   static int SaveOptions();
   // Reads the options file into the store with each value's range and corrections, then
   // applies the volumes, the game speed and the match length. A file that cannot be read

@@ -173,6 +173,9 @@ int TScreen_Start::ButtonReplays() {
   if (!ReadDirOk(folder)) {
     AppLog("Failed to read directory:" + folder);
   } else {
+    RemoveUnfinishedReplays();
+    // By name, as ReadDir sorts every listing: the host's own order is none a player could
+    // find a replay in, and the names begin with the two sides' codes.
     for (const std::string& name : ReadDir(folder)) {
       if (IsReplayName(name)) tbl_Load->AddItem(name.substr(0, name.size() - kReplayExtension.size()), 0);
     }
@@ -222,8 +225,16 @@ int TScreen_Start::ButtonLoad() {
 int TScreen_Start::ButtonDelete() {
   std::string name;
   if (!SelectedReplay(name)) return 0;
+  const std::string file = name + kReplayExtension;
+  // A name that other systems read as a path (a replay received from elsewhere may be called
+  // "..\..\x.rep") is never deleted: only exactly the listed file of the folder is.
+  if (!IsPlainFileName(file)) {
+    AppLog("Replay file not deleted, its name is no plain file name:" + file);
+    TMessageBox::DoMessage("CMESSAGE_DELETEREFUSED", 0, name, "", "", "", 0);
+    return 0;
+  }
   if (TMessageBox::DoMessage("CMESSAGE_DELETE", 1, name, "", "", "", 0) == 0) return 0;
-  DeleteFile(ReplayFolder() + name + kReplayExtension);
+  if (!DeleteFileIn(ReplayFolder(), file)) AppLog("Could not delete replay file:" + file);
   ButtonReplays();
   return 0;
 }

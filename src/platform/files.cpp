@@ -1,12 +1,15 @@
 #include "platform/files.h"
 
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <sys/types.h>
 #include <dirent.h>
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 
@@ -116,21 +119,64 @@ bool DeleteFile(const std::string& path) {
   return ::unlink(p.c_str()) == 0;
 }
 
+bool IsPlainFileName(const std::string& name) {
+  return !name.empty() && name != "." && name != ".." &&
+         name.find_first_of(std::string("/\\\0", 3)) == std::string::npos;
+}
+
+bool DeleteFileIn(const std::string& folder, const std::string& name) {
+  if (!IsPlainFileName(name)) return false;
+  const std::string p = NoFinalSlash(NormalisePath(folder)) + "/" + name;
+  struct stat st;
+  if (::lstat(p.c_str(), &st) != 0 || !(S_ISREG(st.st_mode) || S_ISLNK(st.st_mode))) return false;
+  return ::unlink(p.c_str()) == 0;
+}
+
 bool RenameFile(const std::string& from, const std::string& to) {
   std::string a = NormalisePath(from), b = NormalisePath(to);
   if (FileType(a) != 1 || FileType(b) == 2) return false;
   return std::rename(a.c_str(), b.c_str()) == 0;
 }
 
+namespace {
+
+// Empties the open folder and closes it. Each entry is looked at and removed through the
+// folder's own handle, links never followed, so a link (or a folder swapped for one meanwhile)
+// can never lead the deletion out of the tree.
+void DeleteFolderContents(int folder) {
+  DIR* d = ::fdopendir(folder);
+  if (!d) {
+    ::close(folder);
+    return;
+  }
+  std::vector<std::string> names;
+  while (dirent* e = ::readdir(d)) {
+    if (std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0) names.emplace_back(e->d_name);
+  }
+  const int fd = ::dirfd(d);
+  for (const std::string& name : names) {
+    struct stat st;
+    if (::fstatat(fd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
+    if (S_ISDIR(st.st_mode)) {
+      const int sub = ::openat(fd, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+      if (sub >= 0) DeleteFolderContents(sub);
+      ::unlinkat(fd, name.c_str(), AT_REMOVEDIR);
+    } else {
+      ::unlinkat(fd, name.c_str(), 0);
+    }
+  }
+  ::closedir(d);
+}
+
+}  // namespace
+
 bool DeleteDir(const std::string& path, int recurse) {
   std::string p = NoFinalSlash(NormalisePath(path));
-  if (FileType(p) != 2) return false;
+  struct stat st;
+  if (p.empty() || ::lstat(p.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return false;
   if (recurse) {
-    for (const auto& name : ReadDir(p)) {
-      std::string child = p + "/" + name;
-      if (FileType(child) == 2) DeleteDir(child, 1);
-      else ::unlink(child.c_str());
-    }
+    const int folder = ::open(p.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (folder >= 0) DeleteFolderContents(folder);
   }
   return ::rmdir(p.c_str()) == 0;
 }
@@ -215,11 +261,6 @@ void TStream::WriteString(const std::string& text) {
 void TStream::WriteLine(const std::string& text) {
   WriteString(text);
   Write("\r\n", 2);
-}
-
-void TStream::WriteByte(int b) {
-  unsigned char c = static_cast<unsigned char>(b);
-  Write(&c, 1);
 }
 
 int32_t TStream::ReadInt() {
@@ -332,17 +373,129 @@ void CloseStream(const StreamPtr& stream) {
   if (stream) stream->Close();
 }
 
+namespace {
+
+std::string FolderPart(const std::string& p) {
+  const size_t slash = p.rfind('/');
+  return slash == std::string::npos ? std::string() : p.substr(0, slash + 1);
+}
+
+std::string NamePart(const std::string& p) {
+  const size_t slash = p.rfind('/');
+  return slash == std::string::npos ? p : p.substr(slash + 1);
+}
+
+bool IsLetterOrDigit(char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; }
+
+constexpr size_t kTempSuffixLength = 6;
+
+// Six letters or digits for a temporary name. Random from the system, so two runs of the game
+// (or a name planted in advance) are unlikely to meet; the game's own generator is not drawn
+// on, so saving never changes play.
+std::string TempSuffix() {
+  static const char kChars[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+  static unsigned counter = 0;
+  unsigned char raw[kTempSuffixLength];
+  if (::getrandom(raw, sizeof raw, GRND_NONBLOCK) != static_cast<ssize_t>(sizeof raw)) {
+    unsigned x = (static_cast<unsigned>(::getpid()) << 8) ^ ++counter * 2654435761u;
+    for (unsigned char& b : raw) {
+      b = static_cast<unsigned char>(x);
+      x = x * 1103515245u + 12345u;
+    }
+  }
+  std::string suffix;
+  for (unsigned char b : raw) suffix += kChars[b % (sizeof kChars - 1)];
+  return suffix;
+}
+
+bool WriteAll(int fd, const std::vector<uint8_t>& bytes) {
+  size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    done += size_t(n);
+  }
+  return true;
+}
+
+// Takes the name for the finished temporary file unless something holds it already.
+CreateResult ClaimName(const std::string& temp, const std::string& path) {
+  if (::renameat2(AT_FDCWD, temp.c_str(), AT_FDCWD, path.c_str(), RENAME_NOREPLACE) == 0)
+    return CreateResult::Created;
+  if (errno == EEXIST) return CreateResult::NameTaken;
+  if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP) return CreateResult::Failed;
+  // A file system without that kind of rename: a hard link claims the name as exclusively.
+  if (::link(temp.c_str(), path.c_str()) == 0) {
+    ::unlink(temp.c_str());
+    return CreateResult::Created;
+  }
+  if (errno == EEXIST) return CreateResult::NameTaken;
+  if (errno != EPERM && errno != ENOTSUP && errno != ENOSYS) return CreateResult::Failed;
+  // Nor links (some network and FAT file systems): look, then rename.
+  struct stat st;
+  if (::lstat(path.c_str(), &st) == 0) return CreateResult::NameTaken;
+  return ::rename(temp.c_str(), path.c_str()) == 0 ? CreateResult::Created : CreateResult::Failed;
+}
+
+}  // namespace
+
+std::string WriteTemporaryFile(const std::string& path, const std::vector<uint8_t>& bytes) {
+  if (IsEmbeddedPath(path)) return "";
+  const std::string p = NormalisePath(path);
+  const std::string name = NamePart(p);
+  if (name.empty()) return "";
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    const std::string temp = FolderPart(p) + "." + name + "." + TempSuffix() + ".tmp";
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0) {
+      if (errno == EEXIST) continue;
+      return "";
+    }
+    bool ok = WriteAll(fd, bytes) && ::fsync(fd) == 0;
+    ok = ::close(fd) == 0 && ok;
+    if (ok) return temp;
+    ::unlink(temp.c_str());
+    return "";
+  }
+  return "";
+}
+
+std::string TemporaryFileTarget(const std::string& name) {
+  const std::string kEnd = ".tmp";
+  if (name.size() < 2 + kEnd.size() || name[0] != '.' ||
+      name.compare(name.size() - kEnd.size(), kEnd.size(), kEnd) != 0)
+    return "";
+  std::string target = name.substr(1, name.size() - 1 - kEnd.size());
+  const size_t dot = target.size() > kTempSuffixLength ? target.size() - kTempSuffixLength - 1 : 0;
+  if (dot > 0 && target[dot] == '.' &&
+      std::all_of(target.begin() + static_cast<std::ptrdiff_t>(dot + 1), target.end(), IsLetterOrDigit))
+    target.resize(dot);
+  return IsPlainFileName(target) ? target : "";
+}
+
 bool ReplaceFileSafely(const std::string& path, const std::vector<uint8_t>& bytes) {
-  const std::string temp = path + ".tmp";
-  if (!SaveBytes(temp, bytes)) {
-    DeleteFile(temp);
-    AppLog("Could not write file: " + temp);
+  const std::string temp = WriteTemporaryFile(path, bytes);
+  if (temp.empty()) {
+    AppLog("Could not write file: " + path);
     return false;
   }
-  if (!RenameFile(temp, path)) {
-    DeleteFile(temp);
+  if (::rename(temp.c_str(), NormalisePath(path).c_str()) != 0) {
+    ::unlink(temp.c_str());
     AppLog("Could not replace file: " + path);
     return false;
   }
   return true;
+}
+
+CreateResult CreateFileSafely(const std::string& path, const std::vector<uint8_t>& bytes) {
+  const std::string temp = WriteTemporaryFile(path, bytes);
+  if (temp.empty()) {
+    AppLog("Could not write file: " + path);
+    return CreateResult::Failed;
+  }
+  const CreateResult result = ClaimName(temp, NormalisePath(path));
+  if (result != CreateResult::Created) ::unlink(temp.c_str());
+  if (result == CreateResult::Failed) AppLog("Could not create file: " + path);
+  return result;
 }

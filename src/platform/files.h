@@ -24,8 +24,16 @@ long long FileSize(const std::string& path);
 bool CreateDir(const std::string& path, int recurse = 0);
 bool CopyFile(const std::string& source, const std::string& destination);
 bool DeleteFile(const std::string& path);
+// A name of one folder entry: not empty, not "." or "..", no slash or backslash (which the other
+// calls read as a slash), so it cannot reach outside the folder it is joined to.
+bool IsPlainFileName(const std::string& name);
+// Deletes exactly the entry `name` of `folder` (a link as the link, never what it points to);
+// false for a name that is not plain, a folder or nothing there.
+bool DeleteFileIn(const std::string& folder, const std::string& name);
 // Moves a file over another in one step (the old one is replaced); false on failure.
 bool RenameFile(const std::string& from, const std::string& to);
+// With recurse, the folder's contents too. A link is deleted as a link: what it points to is
+// never entered, and a path that is itself a link is no folder (false, nothing deleted).
 bool DeleteDir(const std::string& path, int recurse = 0);
 // Names in a folder (no "." or ".."), sorted; empty when it cannot be read.
 std::vector<std::string> ReadDir(const std::string& path);
@@ -33,9 +41,24 @@ bool ReadDirOk(const std::string& path);
 // Whole file as bytes; false when it cannot be read. Embedded files included.
 bool LoadBytes(const std::string& path, std::vector<uint8_t>& out);
 bool SaveBytes(const std::string& path, const std::vector<uint8_t>& bytes);
-// Writes the bytes to path + ".tmp" and moves that over path, so a crash or a full disk never
-// leaves a half-written file in place. False (and a log line) on failure; the old file stays.
+// Writes the bytes into a new file beside path and flushes them to the disk. Its name is fresh
+// (".<name of path>.<six letters or digits>.tmp") and it is created exclusively, so an existing
+// file or link of that name is never opened or followed. The temporary file's path, or "" with
+// nothing left behind when any step fails.
+std::string WriteTemporaryFile(const std::string& path, const std::vector<uint8_t>& bytes);
+// The name of the file a temporary file of ours was written for, from the temporary file's
+// name (".Options.ini.Ab12Cd.tmp" and the older ".Options.ini.tmp" give "Options.ini"); empty
+// for any other name.
+std::string TemporaryFileTarget(const std::string& name);
+// Writes the bytes to a temporary file and moves that over path only once the whole file is on
+// the disk, so a crash or a full disk never leaves a half-written file in place. False (and a
+// log line) on failure: the old file stays and no temporary file is left.
 bool ReplaceFileSafely(const std::string& path, const std::vector<uint8_t>& bytes);
+// Like ReplaceFileSafely, but the finished file takes the name only while nothing holds it (no
+// existing file or link is ever replaced): a process killed at any moment leaves either the
+// whole file or no file of that name.
+enum class CreateResult { Created, NameTaken, Failed };
+CreateResult CreateFileSafely(const std::string& path, const std::vector<uint8_t>& bytes);
 
 // No text file the game reads needs a longer line.
 inline constexpr size_t kMaxTextLine = 4096;
@@ -67,7 +90,6 @@ class TStream {
     unsigned char c;
     return Read(&c, 1) == 1 ? c : -1;
   }
-  void WriteByte(int b);
   int32_t ReadInt();     // 4 bytes, little-endian
   void WriteInt(int32_t v);
   float ReadFloat();

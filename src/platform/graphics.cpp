@@ -428,8 +428,6 @@ void GetHandle(float& x, float& y) {
   x = G().state.handleX;
   y = G().state.handleY;
 }
-void SetLineWidth(float width) { G().state.lineWidth = std::max(width, 0.0f); }
-float GetLineWidth() { return G().state.lineWidth; }
 
 void ResetDrawingStateForTests() {
   TGraphicsState& g = G();
@@ -496,7 +494,8 @@ void DrawLine(float x1, float y1, float x2, float y2, int drawLastPixel) {
     ux = dx / len;
     uy = dy / len;
   }
-  double half = std::max(double(s.lineWidth), 1.0) * 0.5;
+  // Lines are one pixel wide.
+  constexpr double half = 0.5;
   // Pixel centres: the quad starts half a pixel before the first point and, when asked,
   // reaches half a pixel past the last one.
   double sx0 = p0x + 0.5 - ux * 0.5, sy0 = p0y + 0.5 - uy * 0.5;
@@ -592,7 +591,6 @@ const char* DrawOpName(DrawOp op) {
 bool operator==(DrawOp op, std::string_view name) { return name == DrawOpName(op); }
 
 void SetDrawRecording(bool on) { G().recording = on; }
-bool DrawRecording() { return G().recording; }
 TFrameDigest CurrentFrameDigest() { return G().current; }
 TFrameDigest LastFrameDigest() { return G().last; }
 const std::vector<TDrawCall>& RecordedDrawCalls() { return G().recorded; }

@@ -61,8 +61,6 @@ void SetViewport(int x, int y, int w, int h);
 void GetViewport(int& x, int& y, int& w, int& h);
 void SetHandle(float x, float y);   // the handle of rectangles and lines
 void GetHandle(float& x, float& y);
-void SetLineWidth(float width);
-float GetLineWidth();
 // Tests: the default drawing state again (viewport: the open window) and no recorded calls.
 void ResetDrawingStateForTests();
 
@@ -119,7 +117,6 @@ struct TDrawCall {
   int vpX = 0, vpY = 0, vpW = 0, vpH = 0;
 };
 void SetDrawRecording(bool on);
-bool DrawRecording();
 const std::vector<TDrawCall>& RecordedDrawCalls();
 void ClearRecordedDrawCalls();
 

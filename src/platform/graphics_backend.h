@@ -16,7 +16,6 @@ struct TDrawState {
   float originX = 0, originY = 0;
   int vpX = 0, vpY = 0, vpW = 0, vpH = 0;
   float handleX = 0, handleY = 0;
-  float lineWidth = 1;
   int clsR = 0, clsG = 0, clsB = 0;
 };
 
@@ -68,4 +67,3 @@ struct SDL_Window;
 SDL_Window* CurrentSDLWindow();
 // Joypads and events start with the video subsystem (input_sdl.cpp).
 void StartSDLInput();
-void StopSDLInput();

@@ -173,12 +173,6 @@ void StartSDLInput() {
   SDL_StartTextInput();
 }
 
-void StopSDLInput() {
-  if (!gInputStarted) return;
-  while (!gPads.empty()) ClosePad(gPads.back().id);
-  gInputStarted = false;
-}
-
 bool SDLEventsStarted() { return SDL_WasInit(SDL_INIT_EVENTS) != 0; }
 
 void PumpSDLEvents() {

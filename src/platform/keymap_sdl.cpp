@@ -65,10 +65,12 @@ std::array<int, SDL_NUM_SCANCODES> BuildTable() {
   t[SDL_SCANCODE_LEFTBRACKET] = 219;
   t[SDL_SCANCODE_RIGHTBRACKET] = 221;
   t[SDL_SCANCODE_APOSTROPHE] = 222;
-  // Both backslash keys report 226; nothing reports 220.
+  // Both backslash keys report 226; nothing reports 220. The key an ISO keyboard has where the
+  // US one has backslash ("#" on a German one) reports as backslash on most hosts, and as
+  // NONUSHASH on some: the same key, the same code.
   t[SDL_SCANCODE_BACKSLASH] = 226;
   t[SDL_SCANCODE_NONUSBACKSLASH] = 226;
-  t[SDL_SCANCODE_NONUSHASH] = 222;
+  t[SDL_SCANCODE_NONUSHASH] = 226;
   return t;
 }
 

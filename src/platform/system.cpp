@@ -32,7 +32,6 @@ void UseFakeClock(bool on, int start) {
   gFakeClock = on;
   gFakeNow = start;
 }
-bool FakeClockOn() { return gFakeClock; }
 void SetFakeMilliSecs(int ms) { gFakeNow = ms; }
 void AdvanceFakeClock(int ms) {
   gFakeNow = static_cast<int>(static_cast<uint32_t>(gFakeNow) + static_cast<uint32_t>(ms));

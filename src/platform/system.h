@@ -15,7 +15,6 @@ inline int ClockDiff(int later, int earlier) {
   return static_cast<int>(static_cast<unsigned>(later) - static_cast<unsigned>(earlier));
 }
 void UseFakeClock(bool on, int start = 0);
-bool FakeClockOn();
 void SetFakeMilliSecs(int ms);
 void AdvanceFakeClock(int ms);
 // Called whenever code waits for time to pass (Delay); with the fake clock it advances it.

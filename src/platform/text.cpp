@@ -233,13 +233,6 @@ std::string Trim(std::string_view text) {
   return std::string(text.substr(a, b - a));
 }
 
-std::string Chr(char32_t code) { return Utf8FromCodePoint(code); }
-
-int Asc(std::string_view text) {
-  if (text.empty()) return -1;
-  return static_cast<int>(Utf8Decode(text)[0]);
-}
-
 bool Contains(std::string_view text, std::string_view sub) {
   return text.find(sub) != std::string_view::npos;
 }

@@ -29,8 +29,6 @@ std::string Lower(std::string_view text);
 std::string Upper(std::string_view text);   // the sharp s becomes "SS"
 std::string Replace(std::string_view text, std::string_view from, std::string_view to);
 std::string Trim(std::string_view text);                // drops codes 32 and below at both ends
-std::string Chr(char32_t code);
-int Asc(std::string_view text);                          // first character, -1 when empty
 bool Contains(std::string_view text, std::string_view sub);
 bool StartsWith(std::string_view text, std::string_view prefix);
 

@@ -42,8 +42,8 @@ void ResetMatchWorld() {
   ClearEngineCalls();
 }
 
-// The sides' nations: from the table by code, or, while the game has no nation table, two
-// stand-ins named by the codes.
+// The sides' nations: from the table by code, or, when no nation table can be read from the data
+// folder given, two stand-ins named by the codes.
 bool ChooseNations(const THeadlessMatchOptions& o, TNation*& home, TNation*& away,
                    std::string& error) {
   TNation::LoadData();

@@ -136,7 +136,7 @@ int TFormation::SaveTactics() {
   const std::string path = gSaveLoc + "Tactics/" + TacticsFileName(name);
   if (name.empty()) {
     AppLog("Cannot save tactics: " + TacticsFileName(name));
-    return 0;
+    return -1;
   }
   std::vector<uint8_t> bytes;
   int ones = 0;
@@ -146,11 +146,9 @@ int TFormation::SaveTactics() {
     bytes.push_back('\n');
     if (m_TacPos[size_t(cell)] == 1) ++ones;
   }
-  // Written beside the old file and moved over it, so a failed write never truncates it.
-  const std::string temp = path + ".tmp";
-  if (!SaveBytes(temp, bytes) || !RenameFile(temp, path)) {
-    DeleteFile(temp);
+  if (!ReplaceFileSafely(path, bytes)) {
     AppLog("Cannot save tactics: " + TacticsFileName(name));
+    return -1;
   }
   return 0;
 }

@@ -51,7 +51,7 @@ struct TFormation {
   int UpdateLabels();
   int LoadTactics(const std::string& tacticname);
   // Writes the grid to the user's "Tactics/" + name + ".tac" through a temporary file; refuses
-  // an empty name.
+  // an empty name. 0 when saved; -1 (and a log line) when not, the old file left whole.
   int SaveTactics();
   int GetSelectionNoFromSeg(int cell, int direction) const;
   static int GetCol(int cell);

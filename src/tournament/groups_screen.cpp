@@ -6,6 +6,7 @@
 
 #include "core/bitmap_fonts.h"
 #include "core/drawing.h"
+#include "core/settings.h"
 #include "platform/graphics.h"
 #include "platform/gui/gui.h"
 #include "platform/input.h"
@@ -31,6 +32,7 @@ TButton* TScreen_Groups::btn_KnockOut = nullptr;
 TButton* TScreen_Groups::btn_Exit = nullptr;
 TButton* TScreen_Groups::btn_OK = nullptr;
 int TScreen_Groups::grouplist = 0;
+int TScreen_Groups::fixturesimtime = 0;
 
 namespace {
 
@@ -75,7 +77,12 @@ void SetFixtureLabel(TLabel* label, const TFixture& f) {
 
 }  // namespace
 
+void TScreen_Groups::ReadFixtureSimTime() {
+  fixturesimtime = static_cast<int>(LoadVariable("Settings/Engine.ini", "fixturesimtime", 0, 10000));
+}
+
 int TScreen_Groups::SetUp() {
+  ReadFixtureSimTime();
   for (int k = 1; k <= 4; ++k) {
     const std::string panel = "pan_group" + Num(k);
     TPanel* p = pan_Group[k - 1] = FetchGadget<TPanel>(panel);
@@ -193,11 +200,12 @@ int TScreen_Groups::ButtonOK() {
 }
 
 int TScreen_Groups::ButtonExit() {
-  // A save that failed must not look like one that worked: the player stays with his
-  // tournament, is told, and the save he had before is still there.
+  // A save that failed must not look like one that worked: the player is told, the save he had
+  // before is still there, and he chooses between leaving without saving and staying with his
+  // tournament.
   if (gMyProfile && gMyProfile->Save() != 0) {
     TMessageBox::DoMessage("CMESSAGE_SAVEFAILED", 0, "", "", "", "", 0);
-    return 0;
+    if (TMessageBox::DoMessage("CMESSAGE_LEAVEUNSAVED", 1, "", "", "", "", 0) != 1) return 0;
   }
   return ShowTitleMenu();
 }
@@ -227,4 +235,5 @@ void TScreen_Groups::ResetForTests() {
   can_Title = nullptr;
   btn_Groups1 = btn_Groups2 = btn_KnockOut = btn_Exit = btn_OK = nullptr;
   grouplist = 0;
+  fixturesimtime = 0;
 }

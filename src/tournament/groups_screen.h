@@ -24,8 +24,13 @@ struct TScreen_Groups {
   static TButton* btn_Exit;
   static TButton* btn_OK;
   static int grouplist;   // the group page shown: 0 groups 1-4, 1 groups 5-8
+  // The engine file's "fixturesimtime", milliseconds (0..10000), read by SetUp. Nothing in the
+  // game acts on it: the fixtures are simulated at the press of ">>".
+  static int fixturesimtime;
 
   static int SetUp();
+  // SetUp's read of fixturesimtime; 0 when the engine file lacks it.
+  static void ReadFixtureSimTime();
   // Shows and refreshes the screen at a page; negative: the user's page during the group
   // matchdays, the knock-out screen from the round of 16 on.
   static int SetUpScreen(int page);
@@ -44,6 +49,6 @@ struct TScreen_Groups {
   static int CheckButtonText();
   static int DoTitle();
 
-  // Tests: every gadget reference back to null and page 0.
+  // Tests: every gadget reference back to null, page 0 and no fixturesimtime.
   static void ResetForTests();
 };

@@ -13,6 +13,8 @@
 #include "platform/input.h"
 #include "platform/language.h"
 #include "platform/log.h"
+#include "platform/text.h"
+#include "shell/message_box.h"
 #include "shell/shell.h"
 #include "team/club.h"
 #include "team/formation.h"
@@ -142,8 +144,11 @@ void PaintTacticButton(TButton* button, int r, int g, int b) {
   else button->SetTextColour(255, 255, 255);
 }
 
+// An edit that could not be kept is not passed over in silence.
 void SaveEditedTactic() {
-  if (Screen::changesmade == 1 && Screen::formation) Screen::formation->SaveTactics();
+  if (Screen::changesmade != 1 || !Screen::formation) return;
+  if (Screen::formation->SaveTactics() != 0)
+    TMessageBox::DoMessage("CMESSAGE_TACTICSSAVEFAILED", 0, Screen::formation->name, "", "", "", 0);
 }
 
 }  // namespace
@@ -280,6 +285,10 @@ int Screen::DoTitle() {
   const TNation* nation = ShownNation();
   const std::string name = nation ? nation->name : std::string();
   const std::string shape = formation ? formation->name : std::string();
-  DrawScreenTitle(name + " " + GetLocaleText("Tactics") + " " + shape);
+  DrawScreenTitle(TitleText(name, shape));
   return 0;
+}
+
+std::string Screen::TitleText(const std::string& nation, const std::string& tactic) {
+  return Replace(Replace(GetLocaleText("tactics_Title"), "$nation", nation), "$tactic", tactic);
 }

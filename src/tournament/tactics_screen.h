@@ -7,6 +7,7 @@
 // y = 345 - 72 * row, so row 0 (defenders) lies lowest, nearest the side's own goal.
 #pragma once
 #include <memory>
+#include <string>
 
 #include "platform/image.h"
 
@@ -39,6 +40,8 @@ struct TScreen_Tactics {
   static int ButtonTactics(int n);
   static int DoTactics();
   static int DoTitle();
+  // The title for a nation and a tactic's name, worded as the current language orders them.
+  static std::string TitleText(const std::string& nation, const std::string& tactic);
 
   // The canvas point of a grid cell.
   static int CellX(int cell);

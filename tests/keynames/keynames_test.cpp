@@ -1,10 +1,13 @@
 // The key-name table: which codes get which language-file key, and what a name holds when the
 // language file lacks it.
+#include <SDL2/SDL_scancode.h>
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 
 #include "keynames/keynames.h"
+#include "platform/input.h"
 #include "platform/language.h"
 #include "support/temp_dir.h"
 
@@ -117,4 +120,33 @@ TEST_F(KeyNames, CodesOutsideTheTableHaveNoName) {
   const std::pair<int, const char*> cases[] = {{13, "Enter"}, {191, "/"}, {0, ""}, {220, ""},
                                                {-1, ""}, {300, ""}, {9999, ""}, {-9999, ""}};
   for (const auto& [code, name] : cases) EXPECT_EQ(KeyString(code), name) << code;
+}
+
+// A binding is known only by its name: in each shipped language, no two codes a key of the
+// keyboard reports may read alike, and the keys read as that language's keyboard labels them.
+TEST_F(KeyNames, NoTwoKeysShareANameInAShippedLanguage) {
+  LoadLocaleFile(CORVANE_SOURCE_DIR "/data/Languages/Languages.blf");
+  std::set<int> reported;
+  for (int scancode = 0; scancode < SDL_NUM_SCANCODES; ++scancode)
+    if (const int code = VirtualKeyFromScancode(scancode); code != 0) reported.insert(code);
+  ASSERT_GT(reported.size(), 90u);
+  for (const char* language : {"en", "de"}) {
+    SCOPED_TRACE(language);
+    SetCurrentLocale(language);
+    SetUpKeyStrings();
+    std::map<std::string, int> codeOf;
+    for (int code : reported) {
+      const std::string& name = keystring[static_cast<size_t>(code)];
+      if (name.empty()) continue;   // the menu key's code has no name to share
+      EXPECT_NE(name[0], '@') << code;
+      const auto [it, fresh] = codeOf.emplace(name, code);
+      EXPECT_TRUE(fresh) << "codes " << it->second << " and " << code << " both read \"" << name << "\"";
+    }
+  }
+  const std::pair<int, const char*> german[] = {
+      {226, "#"},                {110, "Num ,"},          {160, "Umschalt links"},
+      {161, "Umschalt rechts"},  {91, "Windows links"},   {92, "Windows rechts"},
+      {20, "Feststelltaste"},    {189, "\u00df"},         {89, "Z"},
+  };
+  for (const auto& [code, name] : german) EXPECT_EQ(keystring[static_cast<size_t>(code)], name) << code;
 }

@@ -1,5 +1,9 @@
-// The settings writer of the launcher's choices: its bytes, and the launcher reading back what
-// it wrote.
+// The settings writer of the launcher's choices: its bytes, the launcher reading back what it
+// wrote, and the old file kept whole when a write fails.
+#include <unistd.h>
+
+#include <memory>
+
 #include "launcher_fixture.h"
 
 namespace {
@@ -69,6 +73,44 @@ TEST_F(LauncherTest, WriteIniCannotWriteAndGoesOn) {
   locales = {"en"};
   WriteIniSelections(0, 0, 0, 0);
   EXPECT_EQ(FileType(SettingsFilePath()), 2);
+}
+
+// A write that fails part-way (a full disk, a file-size limit) or a link planted at the old
+// temporary name leaves the player's settings whole, and nothing else in the folder.
+TEST_F(LauncherTest, TheSettingsFileIsReplacedWholeOrNotAtAll) {
+  const std::string mine = "screenw=1024\r\nscreenh=768\r\nfullscreen=0\r\ndetail=1\r\nlanguage=de\r\ndebug=0\r\n";
+  Modes(LargestFirst());
+  locales = {"de", "en"};
+  struct Case {
+    const char* what;
+    bool defaults;     // WriteNewIni, else WriteIniSelections
+    bool fails;        // under a size limit smaller than the file
+    const char* after;
+  };
+  const Case cases[] = {
+      {"defaults, failing", true, true, nullptr},
+      {"selections, failing", false, true, nullptr},
+      {"selections", false, false, "screenw=1280\r\nscreenh=1024\r\nfullscreen=1\r\ndetail=0\r\nlanguage=en\r\ndebug=0\r\n"},
+      {"defaults", true, false, "screenw=800\r\nscreenh=600\r\nfullscreen=1\r\ndetail=0\r\nlanguage=en\r\ndebug=0\r\n"},
+  };
+  TempDir elsewhere;
+  const std::string target = elsewhere / "precious";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Settings(mine);
+    WriteText(target, "keep me");
+    ASSERT_EQ(symlink(target.c_str(), (SettingsFilePath() + ".tmp").c_str()), 0);
+    {
+      std::unique_ptr<FileSizeLimit> limit;
+      if (c.fails) limit = std::make_unique<FileSizeLimit>(40);
+      if (c.defaults) WriteNewIni();
+      else WriteIniSelections(0, 1, 0, 1);
+    }
+    EXPECT_EQ(SettingsText(), c.after ? c.after : mine);
+    EXPECT_EQ(ReadText(target), "keep me");
+    EXPECT_EQ(ReadDir(gSaveLoc + "Settings"), (std::vector<std::string>{"Settings.ini", "Settings.ini.tmp"}));
+    DeleteFile(SettingsFilePath() + ".tmp");
+  }
 }
 
 TEST_F(LauncherTest, DefaultsAreReadBackAsTheFirstRunExpects) {

@@ -37,19 +37,31 @@ const std::set<std::pair<std::string, std::string>> kEntries = {
 
 std::string FolderOf(const std::string& path) { return path.substr(0, path.find('/')); }
 
+// Where a quoted include lands, relative to src/: beside the including file when it names no
+// folder, starts with "." or ".." or lies there (the compiler looks beside the file first),
+// else under src/, with every "." and ".." resolved. Starts with ".." when it leaves src/.
+std::string Resolve(const std::string& file, const std::string& header, bool besideFile) {
+  const bool relative = header.find('/') == std::string::npos || header.rfind("./", 0) == 0 ||
+                        header.rfind("../", 0) == 0 || besideFile;
+  const fs::path from = relative ? fs::path(file).parent_path() / header : fs::path(header);
+  return from.lexically_normal().generic_string();
+}
+
 // Why the include of `header` (as written between the quotes) from `file` (relative to src/)
-// breaks the order; empty when it keeps it. main.cpp stands above every floor.
-std::string Violation(const std::string& file, const std::string& header) {
+// breaks the order; empty when it keeps it. main.cpp stands above every floor. besideFile: a
+// file of that name lies in the including file's folder.
+std::string Violation(const std::string& file, const std::string& header, bool besideFile = false) {
   if (file.find('/') == std::string::npos) return "";
   const std::string from = FolderOf(file);
   const auto fromFloor = kFloor.find(from);
   if (fromFloor == kFloor.end()) return "folder src/" + from + "/ has no floor";
-  if (header.find('/') == std::string::npos) return "";   // a header of the same folder
-  const auto toFloor = kFloor.find(FolderOf(header));
+  const std::string target = Resolve(file, header, besideFile);
+  if (target.rfind("..", 0) == 0) return header + " lies outside src/";
+  const auto toFloor = kFloor.find(FolderOf(target));
   if (toFloor == kFloor.end()) return "";   // not a game folder (generated files, tests)
   if (toFloor->second <= fromFloor->second) return "";
-  if (kEntries.count({from, header}) != 0) return "";
-  return from + " (floor " + std::to_string(fromFloor->second) + ") includes " + header +
+  if (kEntries.count({from, target}) != 0) return "";
+  return from + " (floor " + std::to_string(fromFloor->second) + ") includes " + target +
          " (floor " + std::to_string(toFloor->second) + ")";
 }
 
@@ -113,6 +125,14 @@ TEST(IncludeOrder, CheckerJudgesEachKindOfInclude) {
       {"platform/gui/gui_core.cpp", "gui_internal.h", true},   // same folder, no path
       {"main.cpp", "launcher/launcher.h", true},
       {"newfolder/x.cpp", "platform/log.h", false},            // a folder without a floor
+      {"core/drawing.cpp", "../menus/x.h", false},             // ".." resolved first
+      {"core/drawing.cpp", "./../menus/x.h", false},
+      {"core/drawing.cpp", "core/../menus/x.h", false},
+      {"shell/main_loop.cpp", "../menus/menu_screens.h", true},   // an entry header, reached by ".."
+      {"match/radar.cpp", "../core/maths.h", true},
+      {"platform/gui/gui_core.cpp", "../graphics.h", true},
+      {"platform/gui/gui_core.cpp", "../../menus/x.h", false},
+      {"core/drawing.cpp", "../../outside.h", false},          // out of src/ altogether
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.file) + " -> " + c.header);
@@ -143,7 +163,8 @@ TEST(IncludeOrder, EveryIncludeOfTheSourcesKeepsTheFloors) {
         }
         continue;
       }
-      const std::string why = Violation(file, inc.header);
+      const bool beside = fs::exists(entry.path().parent_path() / inc.header);
+      const std::string why = Violation(file, inc.header, beside);
       if (!why.empty()) faults.push_back(where + why);
     }
   }

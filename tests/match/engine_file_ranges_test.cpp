@@ -25,6 +25,7 @@
 #include "startup/startup.h"
 #include "support/temp_dir.h"
 #include "team/formation.h"
+#include "tournament/groups_screen.h"
 
 namespace {
 
@@ -88,6 +89,7 @@ const KeyRange kKeyRanges[] = {
     {"updatespersecond", SetUpGameClock, 10, 120, KEPT(gUpdatesPerSecond)},
     // The seed is read where the cipher is made; 0 stands for the built-in one.
     {"cipherseed", ReadNothing, 1, 16777215, [] { return std::vector<double>{double(CipherSeed())}; }},
+    {"fixturesimtime", TScreen_Groups::ReadFixtureSimTime, 0, 10000, KEPT(TScreen_Groups::fixturesimtime)},
     {"pitchscale", ReadPitch, 0, 10000, KEPT(TPitch::pitchscale)},
     {"sideline", ReadPitch, 0, 10000, KEPT(TPitch::sideline)},
     {"goalline", ReadPitch, 0, 10000, KEPT(TPitch::goalline)},

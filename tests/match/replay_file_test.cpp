@@ -202,10 +202,32 @@ TEST_F(ReplayFileTest, NamesTakeTheFirstFreeNumberAndNeverOverwrite) {
 
 TEST_F(ReplayFileTest, FailedSaveReturnsNoNameAndWritesNothing) {
   MakeSides();
+  {
+    FileSizeLimit full(100);   // the file is written part-way only
+    EXPECT_EQ(Create(), "");
+  }
+  EXPECT_TRUE(ReadDir(gSaveLoc + "Replays").empty());
   gSaveLoc = dir.path() + "/blocked/";
   CreateDir(gSaveLoc);
   WriteText(gSaveLoc + "Replays", "a file where the folder should be");
   EXPECT_EQ(Create(), "");
+}
+
+// A link planted at the old fixed temporary name (or any name of the folder) is never written
+// through, and the replay gets the first free number as always.
+TEST_F(ReplayFileTest, ALinkAtTheTemporaryNameIsNotFollowed) {
+  MakeSides();
+  const std::string folder = gSaveLoc + "Replays/";
+  WriteText(dir / "precious", "keep me");
+  ASSERT_EQ(symlink((dir / "precious").c_str(), (folder + ".ABCvXYZ_01.rep.tmp").c_str()), 0);
+  ASSERT_EQ(symlink((dir / "precious").c_str(), (folder + "ABCvXYZ_02.rep").c_str()), 0);
+  EXPECT_EQ(Create(), "ABCvXYZ_01.rep");
+  EXPECT_EQ(Create(), "ABCvXYZ_03.rep");
+  EXPECT_EQ(ReadText(dir / "precious"), "keep me");
+  auto r = TReplay::LoadReplayFile("ABCvXYZ_01.rep");
+  ASSERT_TRUE(r);
+  EXPECT_EQ(r->name, "ABCvXYZ_01.rep");
+  EXPECT_EQ(r->score2, 3);
 }
 
 TEST_F(ReplayFileTest, NameComesFromTheHeaderAndReadOnlyFilesLoad) {

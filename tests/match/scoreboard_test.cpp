@@ -194,21 +194,33 @@ TEST_F(ScoreboardTest, HintsFadeInOverFortyDrawnFramesAndOutOverForty) {
   }
 }
 
+// The zoom keys are named by their place on the language's keyboard, whatever the device (the
+// test font has no German letters: their German names are checked in the text the hint shows).
 TEST_F(ScoreboardTest, HintLabelsFollowTheFirstHumansDevice) {
   TEngine_Match::state = kStateCentre;
   scoreboard::hintalpha = 0.5f;
-  struct Case { int device; const char *pause, *replay; } cases[] = {
-      {0, "Pause: Esc", "Replay: F1"},
-      {1, "Pause: Button 4", "Replay: Button 5"},
+  struct Case { const char* language; int device; const char *pause, *replay; } cases[] = {
+      {"en", 0, "Pause: Esc", "Replay: F1"},
+      {"en", 1, "Pause: Button 4", "Replay: Button 5"},
+      {"de", 0, "Pause: Esc", "Wiederholung: F1"},
+      {"de", 1, "Pause: Taste 4", "Wiederholung: Taste 5"},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.language) + " device " + std::to_string(c.device));
+    SetCurrentLocale(c.language);
     TScreen_Options::j_Control[0] = c.device;
     HandOverMatchSettings();
     const auto texts = Frame();
     const TDrawnText* pause = Find(texts, c.pause);
     const TDrawnText* replay = Find(texts, c.replay);
-    const TDrawnText* zoom = Find(texts, "Zoom: + -");
-    ASSERT_TRUE(pause && replay && zoom) << c.device;
+    EXPECT_EQ(ZoomKeysText(), std::string(c.language) == "en" ? "- =" : "\u00df \u00b4");
+    const TDrawnText* zoom = nullptr;
+    for (const TDrawnText& t : texts)
+      if (t.text.rfind("Zoom: ", 0) == 0) zoom = &t;
+    ASSERT_TRUE(pause && replay && zoom);
+    if (std::string(c.language) == "en") {
+      EXPECT_EQ(zoom->text, "Zoom: - =");
+    }
     EXPECT_EQ(pause->x, 10);
     EXPECT_EQ(pause->CentreY(), 80);
     EXPECT_EQ(replay->CentreY(), 100);
@@ -216,10 +228,11 @@ TEST_F(ScoreboardTest, HintLabelsFollowTheFirstHumansDevice) {
     EXPECT_EQ(zoom->scale, 0.5f);
   }
   // A device number the options file should never hold indexes no binding past the tables.
+  SetCurrentLocale("en");
   TScreen_Options::j_Control[0] = 7;
   HandOverMatchSettings();
   const auto texts = Frame();
-  ASSERT_NE(Find(texts, "Zoom: + -"), nullptr);
+  ASSERT_NE(Find(texts, "Zoom: - ="), nullptr);
 }
 
 TEST_F(ScoreboardTest, SkipPromptOnlyInTheTunnelAndAtTheEndWithNoMessageQueued) {

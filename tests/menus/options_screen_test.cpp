@@ -134,6 +134,50 @@ TEST_F(OptionsScreenTest, OKSavesAndReturnsToTheScreenItWasOpenedFrom) {
   }
 }
 
+// Wherever the options are saved from, a save that fails tells the player in a box he
+// answers, and the file keeps the options saved before.
+TEST_F(OptionsScreenTest, ASaveThatFailsTellsThePlayerAndKeepsTheOldFile) {
+  struct Case {
+    const char* what;
+    bool matchEnd;   // else OK on the options screen
+    const char* screen;
+  };
+  const Case cases[] = {{"options screen's OK", false, "screen_start"}, {"a match's end", true, "screen_start"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    OpenFromTitle();
+    Press(O::btn_Options_OK);
+    const std::string before = OptionsFile();
+    ASSERT_NE(before.find("difficulty=2\r\n"), std::string::npos);
+    if (c.matchEnd) StartMatch(0, 0);
+    else OpenFromTitle();
+    O::difficulty = 3;
+    int boxes = 0;
+    TMessageBox::passHook = [&](int pass) {
+      if (pass != 0) return;
+      ++boxes;
+      TGuiEvent::Create(GadgetSelect, TMessageBox::btn_MessageBox_Yes);
+    };
+    {
+      FileSizeLimit full(100);   // the options file is some 500 bytes
+      if (c.matchEnd) {
+        TEngine_Match::EndMatch(0);
+        FollowMatchEnd(TakeUpMatchOutcome());   // as the shell does after the step
+      } else {
+        Press(O::btn_Options_OK);
+      }
+    }
+    TMessageBox::passHook = nullptr;
+    EXPECT_EQ(boxes, 1);
+    EXPECT_EQ(TMessageBox::lbl_MessageBox_Description->GetText(), GetLocaleText("CMESSAGE_OPTIONSSAVEFAILED"));
+    EXPECT_EQ(TMessageBox::bMessageBoxIsUp, 0);
+    EXPECT_EQ(ScreenName(), c.screen);
+    EXPECT_EQ(OptionsFile(), before);
+    EXPECT_EQ(ReadDir(gSaveLoc + "Settings"), std::vector<std::string>{"Options.ini"});
+    O::difficulty = 2;
+  }
+}
+
 TEST_F(OptionsScreenTest, EachOptionChangesWhatItSaysAndSurvivesOKAndARestart) {
   struct Case {
     TButton** button;

@@ -1,6 +1,7 @@
 // The options store and its file: the default file, loading with ranges and corrections, saving,
 // the game speed, and damaged or missing files.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <fstream>
@@ -16,6 +17,7 @@
 #include "platform/files.h"
 #include "platform/input.h"
 #include "platform/system.h"
+#include "shell/message_box.h"
 #include "shell/shell.h"
 #include "match/call_record.h"
 #include "startup/globals.h"
@@ -43,6 +45,7 @@ class OptionsStoreTest : public testing::Test {
     WriteText(app / "Settings/Engine.ini", "updatespersecond=60\r\n");
     O::ResetForTests();
     TScreenMessage::ResetForTests();
+    TMessageBox::ResetForTests();   // no box: a failed save's notice goes only to the log
     ClearEngineCalls();
     ResetInput();
     chn_Interface = AllocChannel();
@@ -98,7 +101,7 @@ TEST_F(OptionsStoreTest, TheFirstStartWritesTheDefaultFileAndLoadsIt) {
   expected.replace(expected.find("matchscale=2"), 12, "matchscale=2.00");
   expected.replace(expected.find("replayscale=2"), 13, "replayscale=2.00");
   EXPECT_EQ(ReadText(Path()), expected);
-  EXPECT_EQ(FileType(Path() + ".tmp"), 0);
+  EXPECT_EQ(ReadDir(save / "Settings"), std::vector<std::string>{"Options.ini"});
 }
 
 TEST_F(OptionsStoreTest, AnExistingFileIsReadNotReplaced) {
@@ -316,16 +319,31 @@ TEST_F(OptionsStoreTest, BrokenFilesGiveDefaultsOrAreRefused) {
 
 TEST_F(OptionsStoreTest, AFailedSaveKeepsTheFileThatWasThere) {
   WriteText(Path(), kDefaultFile);
-  CreateDir(Path() + ".tmp");
   O::difficulty = 3;
-  LogRecorder log;
-  O::SaveOptions();
+  {
+    LogRecorder log;
+    FileSizeLimit full(100);   // the new file is some 500 bytes
+    EXPECT_EQ(O::SaveOptions(), -1);
+    EXPECT_TRUE(Logged(log, "Could not write file: " + Path()));
+  }
   EXPECT_EQ(ReadText(Path()), kDefaultFile);
-  EXPECT_FALSE(log.lines.empty());
-  DeleteDir(Path() + ".tmp");
+  EXPECT_EQ(ReadDir(save / "Settings"), std::vector<std::string>{"Options.ini"});
   DeleteDir(save / "Settings", 1);
   O::WriteNewOptionsIni();   // nothing to write into: nothing happens
   EXPECT_EQ(FileType(Path()), 0);
+}
+
+// A link planted at the old fixed temporary name is never written through.
+TEST_F(OptionsStoreTest, ALinkAtTheTemporaryNameIsNotFollowed) {
+  TempDir elsewhere;
+  WriteText(elsewhere / "precious", "keep me");
+  WriteText(Path(), kDefaultFile);
+  ASSERT_EQ(symlink((elsewhere / "precious").c_str(), (Path() + ".tmp").c_str()), 0);
+  O::difficulty = 3;
+  EXPECT_EQ(O::SaveOptions(), 0);
+  EXPECT_EQ(ReadText(elsewhere / "precious"), "keep me");
+  EXPECT_NE(ReadText(Path()).find("difficulty=3\r\n"), std::string::npos);
+  EXPECT_EQ(ReadDir(save / "Settings"), (std::vector<std::string>{"Options.ini", "Options.ini.tmp"}));
 }
 
 }  // namespace

@@ -1,7 +1,14 @@
 // The title menu's list of replay files through the shell's dispatch: which names it lists,
-// moving the selection, deleting with Yes and No, and a folder or a file it cannot read.
-#include <algorithm>
+// moving the selection, deleting with Yes and No (and only ever the listed file), the leavings
+// of unfinished saves cleared, and a folder or a file it cannot read.
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <csignal>
+
+#include "match/replay_file.h"
 #include "platform/language.h"
 #include "title_fixture.h"
 
@@ -91,6 +98,92 @@ TEST_F(ReplayListTest, DeleteAsksByNameAndOnlyYesDeletes) {
   Press(TScreen_Start::btn_Replays);
   EXPECT_TRUE(ListOpen());
   EXPECT_EQ(Rows(), (std::vector<std::string>{"A_01", "C_01"}));
+}
+
+// A delete removes exactly the listed entry of the folder: a link goes as the link; a name that
+// other systems read as a path is refused with a word to the player, whatever it points at.
+TEST_F(ReplayListTest, DeleteRemovesOnlyTheListedFileAndRefusesNamesThatLeaveTheFolder) {
+  struct Case {
+    const char* row;
+    bool refused;
+  };
+  const Case cases[] = {
+      {"..\\victim", true},
+      {"..\\Replays\\A_01", true},   // as a path, the folder's A_01.rep
+      {"link", false},
+      {"A_01", false},
+  };
+  WriteText(save / "victim.rep", "outside");
+  WriteReplayFolder({"..\\victim.rep", "..\\Replays\\A_01.rep", "A_01.rep"});
+  ASSERT_EQ(symlink((save / "victim.rep").c_str(), (save / "Replays/link.rep").c_str()), 0);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.row);
+    if (!ListOpen()) Press(TScreen_Start::btn_Replays);
+    const std::vector<std::string> rows = Rows();
+    const auto at = std::find(rows.begin(), rows.end(), c.row);
+    ASSERT_NE(at, rows.end());
+    TScreen_Start::tbl_Load->SelectItem(static_cast<int>(at - rows.begin()));
+    LogRecorder log;
+    Press(TScreen_Start::btn_Delete, {Yes()});
+    const std::string file = std::string(c.row) + ".rep";
+    if (c.refused) {
+      EXPECT_EQ(TMessageBox::lbl_MessageBox_Description->GetText(),
+                "The replay " + std::string(c.row) + " was not deleted: its name could lead outside the "
+                "Replays folder.");
+      EXPECT_TRUE(Logged(log, "Replay file not deleted, its name is no plain file name:" + file));
+      EXPECT_TRUE(ListOpen());
+    }
+    const std::vector<std::string> entries = ReadDir(save / "Replays");
+    EXPECT_EQ(std::find(entries.begin(), entries.end(), file) != entries.end(), c.refused);
+    EXPECT_EQ(ReadText(save / "victim.rep"), "outside");
+  }
+  EXPECT_EQ(ReadDir(save / "Replays"), (std::vector<std::string>{"..\\Replays\\A_01.rep", "..\\victim.rep"}));
+}
+
+// Temporary files the replay writer leaves when the game is killed or fails during a save are
+// cleared when the folder is listed; nothing else of the folder is touched.
+TEST_F(ReplayListTest, ListingClearsTheTemporaryFilesOfUnfinishedSaves) {
+  WriteText(save / "victim.rep", "outside");
+  const std::vector<std::string> stale = {".ABCvXYZ_01.rep.tmp", ".ABCvXYZ_02.rep.Ab12Cd.tmp"};
+  const std::vector<std::string> kept = {".ABCvXYZ_06.rep.tmp",   // a folder
+                                         ".mine.rep.tmp",   ".notes.tmp",
+                                         "ABCvXYZ_04.rep",  "ABCvXYZ_05.rep.tmp"};
+  WriteReplayFolder(stale);
+  for (const std::string& name : kept)
+    if (name != ".ABCvXYZ_06.rep.tmp") WriteText(save / ("Replays/" + name), "x");
+  CreateDir(save / "Replays/.ABCvXYZ_06.rep.tmp");
+  ASSERT_EQ(symlink((save / "victim.rep").c_str(), (save / "Replays/.ABCvXYZ_03.rep.Zz9Zz9.tmp").c_str()), 0);
+  Press(TScreen_Start::btn_Replays);
+  EXPECT_EQ(Rows(), std::vector<std::string>{"ABCvXYZ_04"});
+  EXPECT_EQ(ReadDir(save / "Replays"), kept);
+  EXPECT_EQ(ReadText(save / "victim.rep"), "outside");
+}
+
+// A save killed while it writes (here by the file-size limit's signal) leaves nothing the list
+// shows, and its temporary file goes when the folder is listed.
+TEST_F(ReplayListTest, ASaveKilledPartWayLeavesNoReplayInTheList) {
+  WriteReplayFolder({"A_01.rep"});
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    rlimit limit{0, 0};
+    setrlimit(RLIMIT_CORE, &limit);
+    getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = 64;
+    setrlimit(RLIMIT_FSIZE, &limit);
+    signal(SIGXFSZ, SIG_DFL);
+    TReplay::CreateReplay(nullptr, 0, nullptr, 0, 1, 0, 0, 0, 0);
+    _exit(0);   // not killed: the test below fails
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFSIGNALED(status));
+  EXPECT_EQ(WTERMSIG(status), SIGXFSZ);
+  const std::vector<std::string> left = ReadDir(save / "Replays");
+  EXPECT_EQ(left.size(), 2u);   // the replay of before and a temporary file cut short
+  Press(TScreen_Start::btn_Replays);
+  EXPECT_EQ(Rows(), std::vector<std::string>{"A_01"});
+  EXPECT_EQ(ReadDir(save / "Replays"), std::vector<std::string>{"A_01.rep"});
 }
 
 TEST_F(ReplayListTest, AFolderThatCannotBeListedGivesAnEmptyListAndALogLine) {

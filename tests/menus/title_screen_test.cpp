@@ -52,22 +52,21 @@ TEST_F(TitleMenuTest, EachButtonLeadsWhereItShould) {
     Save save;
     std::string button;                 // new, load, quick or options
     std::vector<std::string> answers;   // "yes" or "no" to the message box
-    std::vector<std::string> calls;     // recorded calls into the stand-ins of next screens
     std::string screen;                 // the screen shown after the press
     float loadGameAlpha;
     std::string sound;
   };
   const std::string nations = "screen_choosenation";
-  const std::string title = "screen_start";   // also what the stand-ins of next screens leave
+  const std::string title = "screen_start";
   const Case cases[] = {
-      {"new game, no save: no question", kNone, "new", {}, {}, nations, 0.5f, "click"},
-      {"new game over a save, yes", kFile, "new", {"yes"}, {}, nations, 1.0f, "click"},
-      {"new game over a save, no", kFile, "new", {"no"}, {}, title, 1.0f, "click"},
-      {"a folder named like the save is none", kFolder, "new", {}, {}, nations, 0.5f, "click"},
-      {"load game, dimmed", kNone, "load", {}, {}, title, 0.5f, "cancel"},
-      {"load game", kFile, "load", {}, {}, "screen_groups", 1.0f, "click"},
-      {"quick game", kFile, "quick", {}, {}, nations, 1.0f, "click"},
-      {"options", kNone, "options", {}, {}, "screen_options", 0.5f, "click"},
+      {"new game, no save: no question", kNone, "new", {}, nations, 0.5f, "click"},
+      {"new game over a save, yes", kFile, "new", {"yes"}, nations, 1.0f, "click"},
+      {"new game over a save, no", kFile, "new", {"no"}, title, 1.0f, "click"},
+      {"a folder named like the save is none", kFolder, "new", {}, nations, 0.5f, "click"},
+      {"load game, dimmed", kNone, "load", {}, title, 0.5f, "cancel"},
+      {"load game", kFile, "load", {}, "screen_groups", 1.0f, "click"},
+      {"quick game", kFile, "quick", {}, nations, 1.0f, "click"},
+      {"options", kNone, "options", {}, "screen_options", 0.5f, "click"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -94,8 +93,8 @@ TEST_F(TitleMenuTest, EachButtonLeadsWhereItShould) {
     for (const std::string& a : c.answers) answers.push_back(a == "yes" ? Yes() : No());
     Press(button, answers);
 
-    const bool left = !c.calls.empty() || c.screen != title;
-    EXPECT_EQ(EngineCalls(), c.calls);
+    const bool left = c.screen != title;
+    EXPECT_TRUE(EngineCalls().empty());   // none of the menu's buttons calls the match engine
     EXPECT_FALSE(ListOpen());
     EXPECT_EQ(ScreenName(), c.screen);
     EXPECT_EQ(TScreen_Start::btn_LoadGame->gAlpha, c.loadGameAlpha);

@@ -1,6 +1,9 @@
 // Files and streams: line reading drops CR, writing ends lines with CR LF, backslashes are
-// read as slashes, embedded files open by name.
+// read as slashes, safe writing through temporary files, deleting without following links,
+// embedded files open by name.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <vector>
 
@@ -132,12 +135,164 @@ TEST(Files, ReplacingAFileSafelyKeepsTheOldOneOnFailure) {
   WriteText(path, "old");
   EXPECT_TRUE(ReplaceFileSafely(path, {'n', 'e', 'w'}));
   EXPECT_EQ(ReadText(path), "new");
-  EXPECT_EQ(FileType(path + ".tmp"), 0);
-  CreateDir(path + ".tmp", 0);   // the temporary file cannot be made
-  EXPECT_FALSE(ReplaceFileSafely(path, {'x'}));
+  EXPECT_EQ(ReadDir(dir.path()), std::vector<std::string>{"save.ini"});
+  {
+    FileSizeLimit full(2);   // the temporary file cannot be written whole
+    EXPECT_FALSE(ReplaceFileSafely(path, {'l', 'o', 'n', 'g'}));
+  }
   EXPECT_EQ(ReadText(path), "new");
+  EXPECT_EQ(ReadDir(dir.path()), std::vector<std::string>{"save.ini"});
+  CreateDir(dir / "folder.ini");   // a folder where the file should go
+  EXPECT_FALSE(ReplaceFileSafely(dir / "folder.ini", {'x'}));
+  EXPECT_EQ(FileType(dir / "folder.ini"), 2);
+  EXPECT_EQ(ReadDir(dir.path()), (std::vector<std::string>{"folder.ini", "save.ini"}));
   EXPECT_FALSE(ReplaceFileSafely(dir / "missing/f.ini", {'x'}));
   EXPECT_EQ(FileType(dir / "missing/f.ini"), 0);
+}
+
+// Links planted where a writer might put its temporary file, or at the file itself, are never
+// followed: what they point to stays as it was, and the file gets exactly the new bytes.
+TEST(Files, SafeWritersNeverFollowALink) {
+  TempDir dir, elsewhere;
+  const std::string target = elsewhere / "precious.txt";
+  struct Case {
+    const char* what;
+    const char* link;     // planted in the folder, pointing at the target
+    bool create;          // CreateFileSafely, else ReplaceFileSafely
+    CreateResult result;  // of CreateFileSafely
+    size_t entries;       // in the folder afterwards, the link included
+  };
+  const Case cases[] = {
+      {"replace: the old fixed temporary name", "Options.ini.tmp", false, CreateResult::Created, 2},
+      {"create: the old fixed temporary name", ".XXXvYYY_01.rep.tmp", true, CreateResult::Created, 2},
+      {"create: a link holds the name itself", "XXXvYYY_01.rep", true, CreateResult::NameTaken, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    DeleteDir(dir.path(), 1);
+    CreateDir(dir.path());
+    WriteText(target, "keep me");
+    ASSERT_EQ(symlink(target.c_str(), (dir / c.link).c_str()), 0);
+    const std::string path = dir / (c.create ? "XXXvYYY_01.rep" : "Options.ini");
+    if (c.create) {
+      EXPECT_EQ(CreateFileSafely(path, {'n', 'e', 'w'}), c.result);
+    } else {
+      WriteText(path, "old");
+      EXPECT_TRUE(ReplaceFileSafely(path, {'n', 'e', 'w'}));
+    }
+    EXPECT_EQ(ReadText(target), "keep me");
+    if (c.result == CreateResult::Created) {
+      EXPECT_EQ(ReadText(path), "new");
+    }
+    struct stat st;
+    EXPECT_EQ(lstat((dir / c.link).c_str(), &st), 0);
+    EXPECT_TRUE(S_ISLNK(st.st_mode));
+    EXPECT_EQ(ReadDir(dir.path()).size(), c.entries);
+  }
+  // Not even a dangling link at the name is followed to make the file it points at.
+  DeleteFile(target);
+  EXPECT_EQ(CreateFileSafely(dir / "XXXvYYY_01.rep", {'x'}), CreateResult::NameTaken);
+  EXPECT_EQ(FileType(target), 0);
+}
+
+// Creating never replaces: the name goes to the first writer, and a write that fails leaves
+// nothing, neither the file nor a temporary one.
+TEST(Files, CreatingAFileSafelyTakesOnlyAFreeName) {
+  TempDir dir;
+  const std::string path = dir / "A.rep";
+  EXPECT_EQ(CreateFileSafely(path, {'1'}), CreateResult::Created);
+  EXPECT_EQ(CreateFileSafely(path, {'2'}), CreateResult::NameTaken);
+  EXPECT_EQ(ReadText(path), "1");
+  {
+    FileSizeLimit full(1);
+    EXPECT_EQ(CreateFileSafely(dir / "B.rep", {'t', 'o', 'o', ' ', 'l', 'o', 'n', 'g'}), CreateResult::Failed);
+  }
+  EXPECT_EQ(CreateFileSafely(dir / "missing/C.rep", {'x'}), CreateResult::Failed);
+  EXPECT_EQ(ReadDir(dir.path()), std::vector<std::string>{"A.rep"});
+}
+
+TEST(Files, TemporaryNamesAreFreshHiddenAndKnownAgain) {
+  TempDir dir;
+  const std::string first = WriteTemporaryFile(dir / "Options.ini", {'a'});
+  const std::string second = WriteTemporaryFile(dir / "Options.ini", {'b'});
+  ASSERT_FALSE(first.empty());
+  EXPECT_NE(first, second);
+  EXPECT_EQ(first.rfind(dir / ".Options.ini.", 0), 0u);
+  EXPECT_EQ(ReadText(second), "b");
+  EXPECT_EQ(TemporaryFileTarget(first.substr(dir.path().size() + 1)), "Options.ini");
+
+  const struct {
+    const char* name;
+    const char* target;
+  } cases[] = {
+      {".ABCvXYZ_01.rep.Ab12Cd.tmp", "ABCvXYZ_01.rep"},
+      {".ABCvXYZ_01.rep.tmp", "ABCvXYZ_01.rep"},   // the fixed name of older versions
+      {".Custom 1.tac.x1Y2z3.tmp", "Custom 1.tac"},
+      {"ABCvXYZ_01.rep.tmp", ""},                  // not hidden
+      {".ABCvXYZ_01.rep", ""},
+      {".tmp", ""},
+      {"..tmp", ""},
+      {"...tmp", ""},                              // would be ".."
+      {".a\\b.rep.tmp", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(TemporaryFileTarget(c.name), c.target);
+  }
+}
+
+// A name with a backslash is a path to DeleteFile ("..\x" is "../x"); deleting in a folder
+// takes the name as it stands or refuses it, and deletes a link as the link.
+TEST(Files, DeletingInAFolderDeletesExactlyThatEntry) {
+  TempDir dir;
+  CreateDir(dir / "Replays");
+  CreateDir(dir / "Replays/sub.rep");
+  WriteText(dir / "outside.rep", "outside");
+  WriteText(dir / "Replays/..\\outside.rep", "inside");
+  WriteText(dir / "Replays/A.rep", "a");
+  ASSERT_EQ(symlink((dir / "outside.rep").c_str(), (dir / "Replays/link.rep").c_str()), 0);
+  const struct {
+    const char* name;
+    bool plain;
+    bool deleted;
+  } cases[] = {
+      {"..\\outside.rep", false, false}, {"../outside.rep", false, false}, {"..", false, false},
+      {".", false, false},               {"", false, false},               {"sub.rep", true, false},
+      {"none.rep", true, false},         {"link.rep", true, true},         {"A.rep", true, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(IsPlainFileName(c.name), c.plain);
+    EXPECT_EQ(DeleteFileIn(dir / "Replays/", c.name), c.deleted);
+    EXPECT_EQ(ReadText(dir / "outside.rep"), "outside");
+  }
+  EXPECT_EQ(ReadDir(dir / "Replays"), (std::vector<std::string>{"..\\outside.rep", "sub.rep"}));
+}
+
+// The tests' temporary folders are deleted through links without entering them: a link to a
+// folder elsewhere goes, the folder and its files stay.
+TEST(Files, DeletingAFolderDeletesLinksAsLinks) {
+  TempDir elsewhere;
+  WriteText(elsewhere / "kept.txt", "kept");
+  CreateDir(elsewhere / "sub");
+  WriteText(elsewhere / "sub/kept.txt", "kept");
+  std::string deleted;
+  {
+    TempDir dir;
+    deleted = dir.path();
+    CreateDir(dir / "a/b", 1);
+    WriteText(dir / "a/b/f.txt", "f");
+    ASSERT_EQ(symlink(elsewhere.path().c_str(), (dir / "a/folder").c_str()), 0);
+    ASSERT_EQ(symlink((elsewhere / "kept.txt").c_str(), (dir / "a/b/file").c_str()), 0);
+    ASSERT_EQ(symlink((dir / "gone").c_str(), (dir / "dangling").c_str()), 0);
+    // A path that is itself a link is no folder: nothing is deleted through it.
+    EXPECT_FALSE(DeleteDir(dir / "a/folder", 1));
+    EXPECT_FALSE(DeleteDir(dir / "a/folder/", 1));
+    EXPECT_EQ(ReadText(elsewhere / "sub/kept.txt"), "kept");
+  }
+  EXPECT_EQ(FileType(deleted), 0);
+  EXPECT_EQ(ReadText(elsewhere / "kept.txt"), "kept");
+  EXPECT_EQ(ReadText(elsewhere / "sub/kept.txt"), "kept");
 }
 
 TEST(Embedded, FilesOpenByName) {

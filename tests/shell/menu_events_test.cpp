@@ -13,7 +13,7 @@ class MenuEventsTest : public ShellTest {
     TScreen_ChooseNation::SetUp();
     MakeScreen("screen_choosenation", {});
     // The footer of the tournament's screens leads to them and to the title menu; built without
-    // their layouts, the screens work on stand-ins.
+    // their layouts, the screens' set-ups put hidden gadgets where the layouts' would be.
     TScreen_Groups::SetUp();
     TScreen_KnockOut::SetUp();
     for (const char* name : {"screen_groups", "screen_knockout", "screen_start"}) MakeScreen(name, {});
@@ -42,8 +42,8 @@ TEST_F(MenuEventsTest, EveryButtonReachesItsHandlerWithItsSound) {
   using S = TScreen_Start;
   using G = TScreen_Groups;
   struct Row {
+    const char* what;
     TButton** global;
-    const char* call;   // "" where the handler calls no stand-in
     const char* sound;
     const char* screen = "";   // the screen shown after it, where a built screen follows
   };
@@ -51,22 +51,22 @@ TEST_F(MenuEventsTest, EveryButtonReachesItsHandlerWithItsSound) {
   // layouts in tests/menus/); here they are seen by the screens they lead to. No saved
   // tournament: New Game asks nothing and Load Game refuses with the cancel sound.
   const Row rows[] = {
-      {&S::btn_NewGame, "", "click", "screen_choosenation"},
-      {&S::btn_LoadGame, "", "cancel"},
-      {&S::btn_QuickGame, "", "click", "screen_choosenation"},
-      {&G::btn_Groups1, "", "click", "screen_groups"},
-      {&G::btn_Groups2, "", "click", "screen_groups"},
-      {&G::btn_KnockOut, "", "click", "screen_knockout"},
-      {&G::btn_Exit, "", "click", "screen_start"},   // no tournament held: nothing to save
-      {&G::btn_OK, "", "click"},
+      {"new game", &S::btn_NewGame, "click", "screen_choosenation"},
+      {"load game", &S::btn_LoadGame, "cancel"},
+      {"quick game", &S::btn_QuickGame, "click", "screen_choosenation"},
+      {"groups 1-4", &G::btn_Groups1, "click", "screen_groups"},
+      {"groups 5-8", &G::btn_Groups2, "click", "screen_groups"},
+      {"knock-out", &G::btn_KnockOut, "click", "screen_knockout"},
+      {"exit", &G::btn_Exit, "click", "screen_start"},   // no tournament held: nothing to save
+      {"ok", &G::btn_OK, "click"},
   };
   for (const Row& row : rows) Make(*row.global);
   S::btn_LoadGame->SetAlpha(0.5f);
   for (const Row& row : rows) {
-    SCOPED_TRACE(std::string(row.call) + row.screen);
+    SCOPED_TRACE(row.what);
     SetScreen("screen_test", 0);
     Release(*row.global);
-    EXPECT_EQ(EngineCalls(), *row.call ? std::vector<std::string>{row.call} : std::vector<std::string>{});
+    EXPECT_TRUE(EngineCalls().empty());   // none of them calls the match engine
     EXPECT_EQ(InterfaceSound(), row.sound);
     if (*row.screen) {
       EXPECT_EQ(ScreenName(), row.screen);

@@ -17,6 +17,9 @@
 #include "platform/gui/gui.h"
 #include "platform/language.h"
 #include "platform/text.h"
+#include "nations/nation.h"
+#include "team/formation.h"
+#include "tournament/tactics_screen.h"
 #include "startup/globals.h"
 #include "startup/language.h"
 #include "support/temp_dir.h"
@@ -138,6 +141,16 @@ class TextFit : public ::testing::TestWithParam<const char*> {
     if (width > room) misfits.push_back({where, text, width, room});
   }
 
+  // The names of the shipped nations, read from the bundle's table; the table is left empty.
+  static std::vector<std::string> NationNames() {
+    TNation::ResetForTests();
+    TNation::LoadData();
+    std::vector<std::string> names;
+    for (const auto& n : TNation::list) names.push_back(n->name);
+    TNation::ResetForTests();
+    return names;
+  }
+
   TempDir save;
   std::vector<Misfit> misfits;
 };
@@ -166,7 +179,9 @@ TEST_P(TextFit, TextsTheScreensSetFitTheirGadgets) {
       {"pan_settings/cmb_language", {GetLanguage("en", 1), GetLanguage("de", 1)}},
       {"pan_messageboxfore/lbl_Description",
        {question("CMESSAGE_OVERWRITESAVE"), question("CMESSAGE_DELETE"), question("CMESSAGE_QUIT"),
-        question("CMESSAGE_SAVEFAILED"), question("CMESSAGE_NOHELP")}},
+        question("CMESSAGE_SAVEFAILED"), question("CMESSAGE_NOHELP"), question("CMESSAGE_LEAVEUNSAVED"),
+        question("CMESSAGE_OPTIONSSAVEFAILED"), question("CMESSAGE_TACTICSSAVEFAILED"),
+        question("CMESSAGE_DELETEREFUSED")}},
       {"pan_messageboxfore/btn_yes", {text("Yes"), text("OK")}},
       {"pan_messageboxfore/btn_no", {text("No")}},
       {"pan_footerkits/btn_player1", {text("CPU"), text("tla_Player1")}},
@@ -189,6 +204,47 @@ TEST_P(TextFit, TextsTheScreensSetFitTheirGadgets) {
   EXPECT_TRUE(misfits.empty()) << ::testing::PrintToString(misfits);
 }
 
+// A group table's columns hold every value a tournament can give them: three matches a nation,
+// each side's score 0 to 99, so goals 0 to 297, goal difference -297 to 297 and points 0 to 9;
+// and the name of every shipped nation. Cells are cut to their column less 3 pixels a side.
+TEST_P(TextFit, GroupTablesHoldEveryValueTheirColumnsCanShow) {
+  const std::vector<std::string> names = NationNames();
+  ASSERT_EQ(names.size(), 32u);
+  auto values = [](int from, int to) {
+    std::vector<std::string> texts;
+    for (int v = from; v <= to; ++v) texts.push_back(std::to_string(v));
+    return texts;
+  };
+  // Team, played, won, drawn, lost, for, against, difference, points.
+  const std::vector<std::string> columns[] = {names,           values(0, 3),      values(0, 3),
+                                              values(0, 3),    values(0, 3),      values(0, 297),
+                                              values(0, 297),  values(-297, 297), values(0, 9)};
+  for (int k = 1; k <= 4; ++k) {
+    const std::string n = std::to_string(k);
+    const std::string path = std::string("pan_group").append(n).append("/tbl_group").append(n);
+    auto* table = dynamic_cast<TTable*>(GetGadget(path));
+    ASSERT_NE(table, nullptr) << path;
+    ASSERT_EQ(table->gColumns.size(), std::size(columns)) << path;
+    TGuiFont* font = table->Font();
+    ASSERT_NE(font, nullptr) << path;
+    for (size_t c = 0; c < std::size(columns); ++c) {
+      const TTableColumn* column = table->gColumns[c];
+      const int room = column->width - 6 - (column->imageWidth > 0 ? column->imageWidth + 3 : 0);
+      // The widest text of the column tells; the others fit where it does.
+      std::string widest;
+      int width = -1;
+      for (const std::string& text : columns[c]) {
+        if (const int w = font->TextWidth(text); w > width) {
+          widest = text;
+          width = w;
+        }
+      }
+      if (width > room) misfits.push_back({path + " column " + std::to_string(c), widest, width, room});
+    }
+  }
+  EXPECT_TRUE(misfits.empty()) << ::testing::PrintToString(misfits);
+}
+
 // Match and stage banners (upper-cased, large font) and the screens' titles (medium font) are
 // drawn centred across the 800-pixel layout.
 TEST_P(TextFit, BannersAndTitlesFitTheWindow) {
@@ -204,6 +260,15 @@ TEST_P(TextFit, BannersAndTitlesFitTheWindow) {
                           "CMESSAGE_SKIPTOCONTINUE", "CMESSAGE_GETKEY", "CMESSAGE_USEMOUSE", "title_ReplayUnreadable",
                           "replay_ReplaySaved"})
     CheckBitmapText(*fnt_Medium, GetLocaleText(key, ""), room, key);
+  // The tactics screen's title, for every nation and tactic, across its header's canvas.
+  auto* title = dynamic_cast<TCanvas*>(GetGadget("pan_headertactics/can_title"));
+  ASSERT_NE(title, nullptr);
+  const std::vector<std::string> names = NationNames();
+  ASSERT_EQ(names.size(), 32u);
+  for (const std::string& nation : names)
+    for (int tactic = 1; tactic <= 14; ++tactic)
+      CheckBitmapText(*fnt_Medium, TScreen_Tactics::TitleText(nation, TFormation::GetStringTacticName(tactic)),
+                      static_cast<int>(title->gW), "tactics title");
   EXPECT_TRUE(misfits.empty()) << ::testing::PrintToString(misfits);
 }
 

@@ -1,6 +1,9 @@
 #include "support/temp_dir.h"
 
+#include <sys/resource.h>
+
 #include <algorithm>
+#include <csignal>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -18,6 +21,23 @@ TempDir::TempDir() {
 }
 
 TempDir::~TempDir() { DeleteDir(path_, 1); }
+
+FileSizeLimit::FileSizeLimit(unsigned long long bytes) {
+  rlimit limit;
+  getrlimit(RLIMIT_FSIZE, &limit);
+  before_ = limit.rlim_cur;
+  handlerBefore_ = std::signal(SIGXFSZ, SIG_IGN);
+  limit.rlim_cur = bytes;
+  if (setrlimit(RLIMIT_FSIZE, &limit) != 0) throw std::runtime_error("setrlimit failed");
+}
+
+FileSizeLimit::~FileSizeLimit() {
+  rlimit limit;
+  getrlimit(RLIMIT_FSIZE, &limit);
+  limit.rlim_cur = before_;
+  setrlimit(RLIMIT_FSIZE, &limit);
+  std::signal(SIGXFSZ, handlerBefore_);
+}
 
 void WriteText(const std::string& path, const std::string& bytes) {
   std::ofstream f(path, std::ios::binary);

@@ -17,6 +17,20 @@ class TempDir {
   std::string path_;
 };
 
+// While it lives, no file of this process can grow beyond the given size (the soft file-size
+// limit): a write past it fails as on a full disk, instead of ending the process.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(unsigned long long bytes);
+  ~FileSizeLimit();
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+ private:
+  unsigned long long before_;
+  void (*handlerBefore_)(int);
+};
+
 void WriteText(const std::string& path, const std::string& bytes);
 std::string ReadText(const std::string& path);   // empty when missing
 

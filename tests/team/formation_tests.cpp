@@ -1,6 +1,8 @@
 // Formations: the grid and its queries, the names, the tactics files (reading, writing, the
 // folders), the formation target of every worked case, and the shipped tactics files with a
 // picture of them laid on a pitch.
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -102,7 +104,7 @@ TEST_F(Formation, FileRoundTripIs35CrLfLines) {
   const std::string saved = ReadText(gSaveLoc + "Tactics/Mine.tac");
   EXPECT_EQ(saved.size(), 105u);
   EXPECT_EQ(saved, GridFile(cells));
-  EXPECT_EQ(FileType(gSaveLoc + "Tactics/Mine.tac.tmp"), 0);
+  EXPECT_EQ(ReadDir(gSaveLoc + "Tactics"), std::vector<std::string>{"Mine.tac"});
 
   // The default grid as a file.
   TFormation d;
@@ -215,9 +217,37 @@ TEST_F(Formation, FoldersFailuresAndNames) {
   // An empty name is refused: nothing is written as ".tac".
   LogRecorder log;
   TFormation nameless;
-  nameless.SaveTactics();
+  EXPECT_EQ(nameless.SaveTactics(), -1);
   EXPECT_EQ(FileType(gSaveLoc + "Tactics/.tac"), 0);
   EXPECT_NE(std::find(log.lines.begin(), log.lines.end(), "Cannot save tactics: .tac"), log.lines.end());
+}
+
+// A save that cannot be written whole says so and keeps the old file; a link planted at the old
+// fixed temporary name is never written through.
+TEST_F(Formation, SavingKeepsTheOldFileAndFollowsNoLink) {
+  const std::string path = gSaveLoc + "Tactics/Custom 1.tac";
+  WriteText(path, GridFile(kDefaultCells));
+  auto custom = TFormation::Create(12);
+  ASSERT_EQ(custom->name, "Custom 1");
+  custom->m_TacPos[1] = 1;
+  {
+    LogRecorder log;
+    FileSizeLimit full(20);
+    EXPECT_EQ(custom->SaveTactics(), -1);
+    EXPECT_TRUE(Logged(log, "Cannot save tactics: Custom 1.tac"));
+  }
+  EXPECT_EQ(ReadText(path), GridFile(kDefaultCells));
+  EXPECT_EQ(ReadDir(gSaveLoc + "Tactics"), std::vector<std::string>{"Custom 1.tac"});
+
+  WriteText(gAppLoc + "precious", "keep me");
+  ASSERT_EQ(symlink((gAppLoc + "precious").c_str(), (path + ".tmp").c_str()), 0);
+  EXPECT_EQ(custom->SaveTactics(), 0);
+  EXPECT_EQ(ReadText(gAppLoc + "precious"), "keep me");
+  std::vector<int> cells = kDefaultCells;
+  cells.insert(cells.begin() + 1, 1);
+  TFormation saved;
+  saved.LoadTactics("Custom 1");
+  EXPECT_EQ(Occupied(saved), cells);
 }
 
 TEST_F(Formation, WorkedTargets) {

@@ -204,26 +204,47 @@ TEST_F(GroupsScreenTest, SaveAndExitKeepsTheTournamentAndDeletesItOnceItIsOver) 
   EXPECT_EQ(FileType(TProfile::SavePath()), 0);
 }
 
-TEST_F(GroupsScreenTest, ASaveThatFailsSaysSoAndLeavesTheOldSaveAndTheScreen) {
-  NewTournament(7);
-  ASSERT_EQ(gMyProfile->Save(), 0);
-  const std::string before = ReadText(TProfile::SavePath());
-  PressOK();
-  // The temporary file cannot be made: a folder stands in its place.
-  CreateDir(TProfile::SavePath() + ".tmp");
-  // The notice is answered with the joypad's fire on the one button it shows. The fire would
-  // be read by the groups screen's own navigation before a release of the button is taken, so
-  // the handler is called as the dispatch calls it.
-  gJoyCount = 1;
-  ScriptJoyCount(1);
-  MoveMouse(400, 300);
-  ScriptJoyButton(0, TScreen_Options::j_Button[1], true);
-  ScriptJoyButton(0, TScreen_Options::j_Button[1], false);
-  TScreen_Groups::ButtonExit();
-  EXPECT_EQ(ScreenName(), "screen_groups");
-  EXPECT_EQ(TMessageBox::lbl_MessageBox_Description->GetText(), GetLocaleText("CMESSAGE_SAVEFAILED"));
-  EXPECT_EQ(TMessageBox::bMessageBoxIsUp, 0);
-  EXPECT_EQ(ReadText(TProfile::SavePath()), before);
+// A failed Save and Exit says so, then asks whether to leave without saving: Yes goes to the
+// title, No stays with the tournament; the old save is whole either way.
+TEST_F(GroupsScreenTest, ASaveThatFailsSaysSoAndAsksWhetherToLeaveWithoutSaving) {
+  struct Case {
+    const char* what;
+    bool leave;
+    const char* screen;
+  };
+  for (const Case& c : {Case{"No: stays", false, "screen_groups"}, Case{"Yes: leaves", true, "screen_start"}}) {
+    SCOPED_TRACE(c.what);
+    NewTournament(7);
+    ASSERT_EQ(gMyProfile->Save(), 0);
+    const std::string before = ReadText(TProfile::SavePath());
+    PressOK();
+    // The notice is answered with the joypad's fire on the one button it shows. The fire would
+    // be read by the groups screen's own navigation before a release of the button is taken, so
+    // the handler is called as the dispatch calls it. The question that follows is answered
+    // with a click.
+    gJoyCount = 1;
+    ScriptJoyCount(1);
+    MoveMouse(400, 300);
+    ScriptJoyButton(0, TScreen_Options::j_Button[1], true);
+    ScriptJoyButton(0, TScreen_Options::j_Button[1], false);
+    std::vector<std::string> asked;
+    TMessageBox::passHook = [&](int pass) {
+      if (pass != 0) return;
+      asked.push_back(TMessageBox::lbl_MessageBox_Description->GetText());
+      if (asked.size() == 2)
+        TGuiEvent::Create(GadgetSelect, c.leave ? TMessageBox::btn_MessageBox_Yes : TMessageBox::btn_MessageBox_No);
+    };
+    {
+      FileSizeLimit full(100);   // the save cannot be written whole
+      TScreen_Groups::ButtonExit();
+    }
+    TMessageBox::passHook = nullptr;
+    EXPECT_EQ(asked, (std::vector<std::string>{GetLocaleText("CMESSAGE_SAVEFAILED"), GetLocaleText("CMESSAGE_LEAVEUNSAVED")}));
+    EXPECT_EQ(ScreenName(), c.screen);
+    EXPECT_EQ(TMessageBox::bMessageBoxIsUp, 0);
+    EXPECT_EQ(ReadText(TProfile::SavePath()), before);
+    EXPECT_EQ(ReadDir(save / "Save"), std::vector<std::string>{"SaveFile.sav"});
+  }
 }
 
 TEST_F(GroupsScreenTest, AfterAMatchTheShellShowsTheTitleOrTheTournament) {

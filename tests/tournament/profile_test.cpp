@@ -1,5 +1,7 @@
 // The saved tournament: written and read back, deleted once nothing is left to play, missing or
 // unwritable without harm to what was there.
+#include <unistd.h>
+
 #include "tournament_fixture.h"
 
 namespace {
@@ -38,7 +40,7 @@ TEST_F(ProfileTest, SavingMidwayAndLoadingGivesTheSameTournament) {
   ASSERT_EQ(profile->Save(), 0);
   const std::string text = ReadText(TProfile::SavePath());
   EXPECT_EQ(text.substr(0, 6), "5\r\n2\r\n");
-  EXPECT_EQ(FileType(TProfile::SavePath() + ".tmp"), 0);
+  EXPECT_EQ(ReadDir(save / "Save"), std::vector<std::string>{"SaveFile.sav"});
 
   TNation::ResetForTests();
   TFixture::ResetForTests();
@@ -82,15 +84,25 @@ TEST_F(ProfileTest, NoSaveLoadsNothingAndLeavesTheListsAlone) {
   EXPECT_EQ(TNation::list.size(), 8u);
 }
 
-// A save that cannot be written reports it and leaves the old save as it was.
+// A save that cannot be written reports it and leaves the old save as it was; a link planted at
+// the old fixed temporary name is never written through.
 TEST_F(ProfileTest, AFailedSaveKeepsTheSaveThatWasThere) {
   auto profile = TProfile::Create(1);
   WriteText(TProfile::SavePath(), "old save");
-  CreateDir(TProfile::SavePath() + ".tmp");   // the temporary file cannot be made
-  EXPECT_EQ(profile->Save(), -1);
+  {
+    FileSizeLimit full(20);   // the temporary file cannot be written whole
+    EXPECT_EQ(profile->Save(), -1);
+  }
   EXPECT_EQ(ReadText(TProfile::SavePath()), "old save");
+  EXPECT_EQ(ReadDir(save / "Save"), std::vector<std::string>{"SaveFile.sav"});
 
-  DeleteDir(TProfile::SavePath() + ".tmp");
+  WriteText(app / "precious", "keep me");
+  ASSERT_EQ(symlink((app / "precious").c_str(), (TProfile::SavePath() + ".tmp").c_str()), 0);
+  EXPECT_EQ(profile->Save(), 0);
+  EXPECT_EQ(ReadText(app / "precious"), "keep me");
+  EXPECT_EQ(ReadText(TProfile::SavePath()).substr(0, 6), "1\r\n1\r\n");
+  DeleteFile(TProfile::SavePath() + ".tmp");
+
   DeleteFile(TProfile::SavePath());
   DeleteDir(save / "Save");   // no folder to save in
   EXPECT_EQ(profile->Save(), -1);

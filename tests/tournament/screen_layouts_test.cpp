@@ -125,7 +125,7 @@ TEST_F(ScreenLayoutsTest, EveryTextFitsWhereTheScreensPutIt) {
   const int titleWidth = static_cast<int>(TScreen_Tactics::can_Title->gW);
   for (const std::string& title : {GetLocaleText("Choose Nation"), GetLocaleText("Choose Nations"),
                                    GetLocaleText("Choose Kits"), GetLocaleText("Groups"), GetLocaleText("Knock Out"),
-                                   names[0] + " " + GetLocaleText("Tactics") + " " + "Custom 3"})
+                                   TScreen_Tactics::TitleText(names[0], "Custom 3")})
     EXPECT_LE(fnt_Medium->GetTxtWidth(title), titleWidth) << title;
 
   // A kit half holds the name, the flag, the player and the kit's name one below the other.

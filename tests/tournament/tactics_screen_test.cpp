@@ -1,7 +1,9 @@
 // The tactics screen through the real dispatch and scripted mouse input: built-in tactics stay
 // as they are, players of a custom tactic are dragged between cells, the edit is saved to its
-// file when the user moves on, and OK and Cancel walk the human sides.
+// file when the user moves on (or the user is told it could not be), and OK and Cancel walk the
+// human sides.
 #include "screens_fixture.h"
+#include "shell/message_box.h"
 
 namespace {
 
@@ -138,6 +140,48 @@ TEST_F(TacticsTest, PickingAnotherTacticKeepsTheEditedOneFirst) {
   EXPECT_EQ(T::formation->m_TacPos, custom2.m_TacPos);
 }
 
+// An edit that cannot be saved is not lost in silence: leaving the tactic by each way out
+// tells the player in a box, and the file stays as it was.
+TEST_F(TacticsTest, AnEditThatCannotBeSavedTellsThePlayer) {
+  struct Case {
+    const char* what;
+    TButton** press;
+    const char* screen;
+  };
+  const Case cases[] = {
+      {"another tactic", &T::btn_Tactics[12], "screen_tactics"},
+      {"Cancel", &T::btn_Cancel, "screen_choosekits"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Open();
+    Press(T::btn_Tactics[11]);
+    const std::string before = ReadText(CustomTacticPath(1));
+    OnCell(FirstCell(1), true);
+    OnCell(FirstCell(0), true);
+    OnCell(FirstCell(0), false);
+    ASSERT_EQ(T::changesmade, 1);
+    int boxes = 0;
+    TMessageBox::passHook = [&](int pass) {
+      if (pass != 0) return;
+      ++boxes;
+      TGuiEvent::Create(GadgetSelect, TMessageBox::btn_MessageBox_Yes);
+    };
+    {
+      FileSizeLimit full(20);   // a tactics file is 105 bytes
+      Press(*c.press);
+    }
+    TMessageBox::passHook = nullptr;
+    EXPECT_EQ(boxes, 1);
+    EXPECT_EQ(TMessageBox::lbl_MessageBox_Description->GetText(),
+              "The tactic Custom 1 could not be saved: your changes are lost, and it stays as it was "
+              "saved before.");
+    EXPECT_EQ(ScreenName(), c.screen);
+    EXPECT_EQ(ReadText(CustomTacticPath(1)), before);
+    EXPECT_EQ(ReadDir(save / "Tactics").size(), 3u);
+  }
+}
+
 TEST_F(TacticsTest, APlayerHeldWhileAnotherTacticIsPickedWithTheKeysIsLetGo) {
   CopyFile(gAppLoc + "Media/Tactics/3-4-3.tac", CustomTacticPath(3));
   Open();
@@ -208,6 +252,20 @@ TEST_F(TacticsTest, OkAndCancelWalkTheHumanSidesBeforeTheMatch) {
   Press(T::btn_OK);
   EXPECT_EQ(T::imgTag, K::imgKit2);
   EXPECT_EQ(T::tactics2, Nation("ENG")->formation);
+}
+
+// The title's words stand in each language's own order around the nation and the tactic.
+TEST_F(TacticsTest, TheTitleReadsInTheOrderOfTheLanguage) {
+  const struct {
+    const char* language;
+    const char* title;
+  } cases[] = {{"en", "Germany Tactics: 4-4-1-1"}, {"de", "Taktik Germany: 4-4-1-1"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.language);
+    SetCurrentLocale(c.language);
+    EXPECT_EQ(T::TitleText("Germany", "4-4-1-1"), c.title);
+  }
+  SetCurrentLocale("en");
 }
 
 }  // namespace

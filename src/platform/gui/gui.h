@@ -58,7 +58,6 @@ class TGuiFont {
   int size = 0;
   int TextWidth(const std::string& text);
   int Height() const { return lineHeight; }   // the height of a line
-  int Ascent() const { return ascent; }
   // Draws at x,y (top of the line) in the current colour and alpha.
   void Draw(const std::string& text, float x, float y);
 
@@ -152,7 +151,6 @@ class TPanel : public TGadget {
   using TGadget::TGadget;
   int gBorder = 1;
   int gBackground = 1;
-  void SetBorder(int on) { gBorder = on; }
   void SetBackground(int on) { gBackground = on; }
   void Draw(float x, float y) override;
 };
@@ -396,7 +394,6 @@ class TTable : public TGadget {
   int AddItem(const std::string& text, int data = 0, void* extra = nullptr,
               const ImagePtr& image = nullptr);
   void SetItemText(int row, int column, const std::string& text);
-  void SetItemImage(int row, int column, const ImagePtr& image);
   std::string GetText(int row, int column = 0) const;
   int GetData(int row) const;
   int CountItems() const { return static_cast<int>(rows.size()); }
@@ -413,7 +410,6 @@ class TTable : public TGadget {
   void SetPartAlpha(int part, float a);
   void SetPartTextAlpha(int part, float a);
   void ShowHeader(int on);
-  void SetBackgrounds(int rows, int header);
   int TotalWidth() const;
   int VisibleRows() const;
   void ScrollTo(int top);
@@ -474,7 +470,6 @@ class TComboBox : public TGadget {
   int SelectedItem() const { return gSelected; }
   int SelectedData() const;
   std::string GetText(int index) const;
-  std::string SelectedText() const;
   void SetIconWidth(int w);
   void Open();
   void Close();

@@ -128,8 +128,6 @@ void gui::ResetInputState() {
   zKnown = false;
 }
 
-bool gui::ExtrasOpen() { return !OpenExtras().empty(); }
-
 void gui::SetFocus(TGadget* gadget) {
   if (focusGadget && focusGadget != gadget) focusGadget->LoseFocus();
   focusGadget = gadget;

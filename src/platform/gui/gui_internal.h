@@ -34,6 +34,4 @@ void FillRect(float x, float y, float w, float h, const int colour[3], float alp
 std::vector<std::string> WrapText(TGuiFont* font, const std::string& text, int width);
 // The text cut to fit a width, ending in "..." when cut.
 std::string FitText(TGuiFont* font, const std::string& text, int width);
-// The gadget that owns the pointer while a drop-down or pop-up of the extras layer is open.
-bool ExtrasOpen();
 }  // namespace gui

@@ -514,16 +514,6 @@ void TTable::SetItemText(int row, int column, const std::string& text) {
   r.cells[column] = text;
 }
 
-void TTable::SetItemImage(int row, int column, const ImagePtr& image) {
-  if (row < 0 || row >= CountItems() || column < 0) return;
-  TTableRow& r = rows[row];
-  if (column >= static_cast<int>(r.images.size())) {
-    r.cells.resize(column + 1);
-    r.images.resize(column + 1);
-  }
-  r.images[column] = image;
-}
-
 std::string TTable::GetText(int row, int column) const {
   if (row < 0 || row >= CountItems() || column < 0) return {};
   const TTableRow& r = rows[row];
@@ -591,11 +581,6 @@ void TTable::SetPartTextAlpha(int part, float a) {
 void TTable::ShowHeader(int on) {
   gHeader = on ? 1 : 0;
   SyncScroll();
-}
-
-void TTable::SetBackgrounds(int rowsOn, int header) {
-  gBackground = rowsOn;
-  gHeadBackground = header;
 }
 
 int TTable::VisibleRows() const {
@@ -726,8 +711,6 @@ int TComboBox::SelectedData() const { return gSelected >= 0 ? items[gSelected].d
 std::string TComboBox::GetText(int index) const {
   return (index >= 0 && index < CountItems()) ? items[index].text : std::string();
 }
-
-std::string TComboBox::SelectedText() const { return GetText(gSelected); }
 
 void TComboBox::SetIconWidth(int w) {
   if (w >= 0) gIconWidth = std::min(w, kMaxIconWidth);
