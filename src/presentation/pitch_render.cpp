@@ -90,7 +90,9 @@ int TPitch::Render(float scl, float ox, float oy) {
   }
 
   ResetDrawing("FFFFFF", 1, 1, 0, 3);
-  for (const auto& [sx, sy] : {std::pair{1, 1}, {-1, 1}, {1, -1}, {-1, -1}}) {
+  for (const auto& quarter : {std::pair{1, 1}, {-1, 1}, {1, -1}, {-1, -1}}) {
+    // Plain names, not a structured binding: clang 14 cannot capture one in the lambda below.
+    const int sx = quarter.first, sy = quarter.second;
     SetScale(static_cast<float>(s * 0.5 * sx), static_cast<float>(s * 0.5 * sy));
     auto tile = [&](const ImagePtr& img, int ux, int uy) {
       if (img)
