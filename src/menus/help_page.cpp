@@ -111,14 +111,14 @@ StreamPtr OpenHelpForScreen(const std::string& screen) {
 
 void ReadLines(TStream& stream) {
   const size_t limit = SlotLimit(THelpPage::pagelength);
+  const size_t pages = limit / static_cast<size_t>(std::max(1, THelpPage::pagelength));
   while (!stream.Eof()) {
     if (stream.LineBytesRead() >= kMaxHelpFileBytes) {
       AppLog("Help file cut after " + std::to_string(kMaxHelpFileBytes) + " bytes");
       break;
     }
     if (THelpPage::l_page.size() >= limit) {
-      AppLog("Help text cut after " + std::to_string(limit / static_cast<size_t>(THelpPage::pagelength)) +
-             " pages");
+      AppLog("Help text cut after " + std::to_string(pages) + " pages");
       break;
     }
     THelpPage::AddToPage(stream.ReadLine());
