@@ -47,7 +47,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (size_t page = 1; page < pages; ++page) THelpPage::PageNext();
   if (THelpPage::currentpage != THelpPage::totalpages) std::abort();
   THelpPage::DrawHelp();
-  // Nothing of this run is held into the next, so the fuzzer's leak check stays quiet.
+  // Nothing of this run is held into the next: the pages, and the GUI events the page buttons
+  // posted, which the pop-up's loop would have taken.
   std::vector<std::string>().swap(THelpPage::l_page);
+  while (PollEvent() != 0) {
+  }
   return 0;
 }

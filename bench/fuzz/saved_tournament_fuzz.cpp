@@ -63,10 +63,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   TScreen_KnockOut::SetUpScreen();
   DrawGui();
   if (gMyProfile->Save() == 0 && FileType(path) == 1 && !Load()) std::abort();
-  // Nothing of this run is held into the next, so the fuzzer's leak check stays quiet.
+  // Nothing of this run is held into the next: the tournament, the tables' rows, and the GUI
+  // events the screens posted, which the main loop would have taken.
   gMyProfile.reset();
   TFixture::list.clear();
   TNation::list.clear();
   for (TTable* table : TScreen_Groups::tbl_Group) table->ClearItems();
+  while (PollEvent() != 0) {
+  }
   return 0;
 }
