@@ -2,7 +2,8 @@
 # Runs one fuzz target for a while. Makes the fuzz build when it is missing (build/fuzz: clang,
 # libFuzzer, AddressSanitizer and UndefinedBehaviorSanitizer), builds the target, then fuzzes
 # over its corpus (build/fuzz/corpus/<target>, grown by the run) and the committed seeds
-# (bench/fuzz/seeds/<target>, only read). A finding is written to build/fuzz/artifacts/<target>/.
+# (bench/fuzz/seeds/<target>, only read), with the tokens of bench/fuzz/dicts/<target>.dict. A
+# finding is written to build/fuzz/artifacts/<target>/.
 #   bash bench/fuzz/run.sh saved_tournament|help_page|demo_file [seconds, default 1800] [libFuzzer options]
 set -euo pipefail
 here=$(cd "$(dirname "$0")/../.." && pwd)
@@ -28,4 +29,5 @@ artifacts="$build/artifacts/$target"
 mkdir -p "$corpus" "$artifacts"
 cd "$build"
 exec "$build/bench/${target}_fuzz" -max_total_time="$seconds" -max_len="$max_len" -detect_leaks="$leaks" -timeout=30 \
-  -rss_limit_mb=2048 -artifact_prefix="$artifacts/" "$@" "$corpus" "$here/bench/fuzz/seeds/$target"
+  -rss_limit_mb=2048 -dict="$here/bench/fuzz/dicts/$target.dict" -artifact_prefix="$artifacts/" "$@" "$corpus" \
+  "$here/bench/fuzz/seeds/$target"

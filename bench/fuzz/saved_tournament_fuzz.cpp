@@ -3,8 +3,16 @@
 // knock-out screen (with their progression checks) and drawn headless, then saved again, and
 // what the game saves of a tournament it showed must load again. Refused saves must leave the
 // lists as they were. The sanitizers catch the rest.
+//
+// An input whose first byte is 0xFF is a list of edits to the save of a new tournament instead:
+// six bytes each, a record (the user's nation, the stage, then the fixtures and nations), a
+// value's place in it and the value as a little-endian 32-bit int. Random text rarely writes a
+// number at the edge of a bound or of the int range into the right place; edits do it at once.
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
 
 #include "front_end.h"
 #include "nations/fixture.h"
@@ -40,12 +48,73 @@ std::unique_ptr<TProfile> Load() {
   return profile;
 }
 
+constexpr uint8_t kEdits = 0xFF;
+
+// The save of a new tournament as the game writes it, cut into its lines and each line into
+// its values; only the records (the first two lines and those with commas) take edits.
+struct TBaseSave {
+  std::vector<std::vector<std::string>> lines;
+  std::vector<size_t> records;
+};
+
+const TBaseSave& BaseSave() {
+  static const TBaseSave base = [] {
+    TBaseSave b;
+    gMyProfile = TProfile::Create(1);
+    if (gMyProfile->Save() != 0) std::abort();
+    gMyProfile.reset();
+    std::vector<uint8_t> bytes;
+    if (!LoadBytes(TProfile::SavePath(), bytes)) std::abort();
+    const std::string text(bytes.begin(), bytes.end());
+    for (size_t start = 0; start < text.size();) {
+      size_t end = text.find("\r\n", start);
+      if (end == std::string::npos) end = text.size();
+      std::vector<std::string> values;
+      for (size_t from = start;;) {
+        const size_t comma = text.find(',', from);
+        if (comma == std::string::npos || comma >= end) {
+          values.push_back(text.substr(from, end - from));
+          break;
+        }
+        values.push_back(text.substr(from, comma - from));
+        from = comma + 1;
+      }
+      if (b.lines.size() < 2 || values.size() > 1) b.records.push_back(b.lines.size());
+      b.lines.push_back(values);
+      start = end + 2;
+    }
+    return b;
+  }();
+  return base;
+}
+
+std::string EditedSave(const uint8_t* data, size_t size) {
+  TBaseSave save = BaseSave();
+  for (size_t at = 1; at + 6 <= size; at += 6) {
+    auto& record = save.lines[save.records[data[at] % save.records.size()]];
+    int32_t value;
+    std::memcpy(&value, data + at + 2, sizeof value);
+    record[data[at + 1] % record.size()] = std::to_string(value);
+  }
+  std::string text;
+  for (const auto& values : save.lines) {
+    for (size_t i = 0; i < values.size(); ++i) text += (i > 0 ? "," : "") + values[i];
+    text += "\r\n";
+  }
+  return text;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   SetUpFrontEnd();
   const std::string path = TProfile::SavePath();
-  if (!WriteBytes(path, data, size)) std::abort();
+  if (size > 0 && data[0] == kEdits) {
+    const std::string text = EditedSave(data, size);
+    if (!WriteBytes(path, reinterpret_cast<const uint8_t*>(text.data()), text.size())) std::abort();
+  } else if (!WriteBytes(path, data, size)) {
+    std::abort();
+  }
   gMyProfile.reset();
   TFixture::list.clear();
   TNation::list.clear();
