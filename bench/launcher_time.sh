@@ -5,6 +5,9 @@
 # for the CPU time the game's main thread had used by then (less sensitive to a busy machine).
 #   bench/launcher_time.sh <path to Corvane.app/Contents/MacOS/Corvane> [runs]
 set -euo pipefail
+for program in xwininfo bc; do
+  command -v "$program" >/dev/null || { echo "$program is not installed (bash scripts/deps.sh test)" >&2; exit 1; }
+done
 exe=$(realpath "$1")
 runs=${2:-15}
 times=()
@@ -18,7 +21,7 @@ for ((i = 0; i < runs; i++)); do
   pid=$!
   shown=""
   for ((w = 0; w < 2000; w++)); do
-    if xwininfo -root -tree 2>/dev/null | grep -q '"Corvane"'; then
+    if xwininfo -root -tree | grep -q '"Corvane"'; then
       shown=$(date +%s.%N)
       # The main thread's own CPU time: workers (a sound decoding) run beside it.
       cpu=$(awk -v t="$tick" '{print ($14 + $15) / t}' "/proc/$pid/task/$pid/stat" 2>/dev/null || echo 0)

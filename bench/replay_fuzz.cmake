@@ -1,6 +1,7 @@
 # libFuzzer target for the replay file reader (bench/replay_fuzz), built with clang when it is
-# installed; the rest of the game is not needed: the reader keeps to streams and text. The
-# ctest runs it briefly over real replay files written by the game.
+# installed (the test command's packages bring it); the rest of the game is not needed: the
+# reader keeps to streams and text. The ctest runs it briefly over real replay files written
+# by the game.
 find_program(CORVANE_CLANGXX NAMES clang++)
 if(CORVANE_CLANGXX)
   # The program is named apart from its target: Ninja refuses a target and an output of one name.
@@ -26,4 +27,9 @@ if(CORVANE_CLANGXX)
                      ${CMAKE_CURRENT_BINARY_DIR}/replay_fuzz_work 20000)
     set_tests_properties(replay_reader_fuzz PROPERTIES LABELS headless TIMEOUT 300)
   endif()
+elseif(CORVANE_TESTS)
+  # Without clang the fuzz test cannot be built: it fails and says why, rather than vanish.
+  add_test(NAME replay_reader_fuzz COMMAND bash -c
+           "echo 'clang++ is not installed: bash scripts/deps.sh test installs clang'; exit 1")
+  set_tests_properties(replay_reader_fuzz PROPERTIES LABELS headless)
 endif()

@@ -2,9 +2,13 @@
 # Installs the Debian packages that are missing for one command:
 #   deps.sh play   what the game needs to build and run
 #   deps.sh test   that, plus what the tests and benchmarks use: GoogleTest and Google
-#                  Benchmark; Xvfb and xauth for the window tests (xvfb-run); clang with its
-#                  fuzzer and sanitizer runtimes for the replay reader's fuzz target; bc and
-#                  x11-utils (xwininfo) for bench/launcher_time.sh
+#                  Benchmark; Xvfb and xauth for the window tests (xvfb-run), with xfonts-base,
+#                  the fonts the game's notice dialog needs on that X server; clang with its
+#                  fuzzer and sanitizer runtimes for the replay reader's fuzz target; xdotool
+#                  for the tests and benchmarks that find and drive the game's window; bc and
+#                  x11-utils (xwininfo) for the benchmarks and the match viewer's window test
+# Every program a script under tests/, bench/ or scripts/ calls must come from the base system
+# or from a package below: tests/scripts/script_programs_test.cpp checks it.
 set -euo pipefail
 
 play=(
@@ -15,9 +19,9 @@ play=(
 )
 test=(
   googletest libgtest-dev libbenchmark-dev
-  xvfb xauth
+  xvfb xauth xfonts-base
   clang libclang-rt-14-dev
-  bc x11-utils
+  xdotool bc x11-utils
 )
 
 case "${1:-}" in
@@ -36,7 +40,13 @@ done
 if [ ${#missing[@]} -gt 0 ]; then
   echo "Installing: ${missing[*]}"
   sudo=""
-  [ "$(id -u)" -eq 0 ] || sudo="sudo"
+  if [ "$(id -u)" -ne 0 ]; then
+    command -v sudo >/dev/null || {
+      echo "Installing needs root: run this as root, or install sudo first." >&2
+      exit 1
+    }
+    sudo="sudo"
+  fi
   $sudo apt-get update -qq
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi

@@ -1,7 +1,10 @@
+#include "platform/graphics.h"
 #include "platform/system.h"
 #include "startup/startup.h"
 
 int main(int argc, char** argv) {
+  // Before any work: with no display to show it, the game would run unseen.
+  RequireDisplay();
   EnterBundleFolder();
   return CorvaneMain(argc, argv);
 }

@@ -3,13 +3,14 @@
 # a window named "Corvane match view" (xwininfo, from x11-utils).
 #   title.sh <match_view>
 set -u
+command -v xwininfo >/dev/null || { echo "xwininfo is not installed (bash scripts/deps.sh test installs x11-utils)"; exit 1; }
 "$1" --seconds 600 --width 640 --height 480 >/dev/null 2>&1 &
 pid=$!
 found=no
 # Up to five minutes by the clock: a sanitized set-up on a busy machine is slow.
 deadline=$((SECONDS + 300))
 while ((SECONDS < deadline)); do
-  if timeout 10 xwininfo -root -tree 2>/dev/null | grep -q '"Corvane match view"'; then
+  if timeout 10 xwininfo -root -tree | grep -q '"Corvane match view"'; then
     found=yes
     break
   fi

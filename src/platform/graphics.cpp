@@ -306,6 +306,10 @@ bool HeadlessGraphics() {
   return G().headless;
 }
 
+void RequireDisplay() {
+  if (!HeadlessGraphics()) StartSDLVideo();
+}
+
 void SetGraphicsDriver(int driver, int flags) {
   G().driver = driver;
   G().driverFlags = flags;

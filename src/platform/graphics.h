@@ -21,6 +21,11 @@ struct TGraphicsMode {
 
 void UseHeadlessGraphics(bool on = true);
 bool HeadlessGraphics();
+// With the real backend: starts the display now, and ends the program with status 1 and a
+// message on standard error naming DISPLAY and WAYLAND_DISPLAY when SDL reaches none and
+// could only draw off-screen, unless SDL_VIDEODRIVER asked for such a driver. Headless:
+// nothing.
+void RequireDisplay();
 
 // Selects the drawing driver and the flags of the windows opened after it; there is one
 // driver (OpenGL) and its windows are always double-buffered without alpha, depth or stencil

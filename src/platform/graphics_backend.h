@@ -3,6 +3,7 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/graphics.h"
@@ -59,7 +60,13 @@ TUploadCounts GLUploadCounts();
 std::unique_ptr<TGraphicsBackend> MakeGLBackend();
 // Called by the real backend when SDL is up, so PollSystem reads its events (input_sdl.cpp).
 void PumpSDLEvents();
+// SDL's video (video_sdl.cpp). StartSDLVideo starts it once, false when SDL cannot; it ends
+// the program when SDL reaches no display (see RequireDisplay).
+bool StartSDLVideo();
 bool SDLVideoStarted();
+// The notice's blocking dialog over the real backend's window; a terminate signal ends the
+// game and the dialog while it shows.
+void ShowNoticeDialog(const std::string& text, bool serious);
 // SDL's event part is running (it is whenever video or joypads are).
 bool SDLEventsStarted();
 // The real backend's window, null when none is open.

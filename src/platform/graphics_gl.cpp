@@ -28,7 +28,6 @@ int gContextGeneration = 0;
 TUploadCounts gUploads;
 bool gContextAlive = false;
 SDL_Window* gWindow = nullptr;
-bool gVideoStarted = false;
 
 // One-channel texture of a paletted atlas's index bytes, shared by the images that hold them.
 struct TGLIndex {
@@ -156,7 +155,7 @@ class TGLBackend : public TGraphicsBackend {
   ~TGLBackend() override { Close(); }
 
   bool Open(int width, int height, int depth, int hz, int) override {
-    if (!StartVideo()) return false;
+    if (!StartSDLVideo()) return false;
     Close();
     Uint32 flags = SDL_WINDOW_OPENGL;
     if (depth > 0) flags |= SDL_WINDOW_FULLSCREEN;
@@ -196,10 +195,7 @@ class TGLBackend : public TGraphicsBackend {
     InputSuspend(false);
     // Notices become message boxes while a window is up, unless someone (a test's recorder)
     // already takes them.
-    NotifyHandler previous = SetNotifyHandler([](const std::string& text, bool serious) {
-      SDL_ShowSimpleMessageBox(serious ? SDL_MESSAGEBOX_ERROR : SDL_MESSAGEBOX_INFORMATION,
-                               AppTitle.c_str(), text.c_str(), gWindow);
-    });
+    NotifyHandler previous = SetNotifyHandler(ShowNoticeDialog);
     if (previous) {
       SetNotifyHandler(previous);
     } else {
@@ -239,7 +235,7 @@ class TGLBackend : public TGraphicsBackend {
   bool IsOpen() const override { return gWindow != nullptr; }
 
   std::vector<TGraphicsMode> Modes() override {
-    if (!modesRead_ && StartVideo()) {
+    if (!modesRead_ && StartSDLVideo()) {
       modesRead_ = true;
       int n = SDL_GetNumDisplayModes(0);
       for (int i = 0; i < n; ++i) {
@@ -274,23 +270,17 @@ class TGLBackend : public TGraphicsBackend {
     }
     if (sync == -1) {
       // Paced: no sooner than one refresh period after the previous flip.
-      Uint64 freq = SDL_GetPerformanceFrequency();
-      Uint64 period = freq / Uint64(hz_);
-      Uint64 now = SDL_GetPerformanceCounter();
-      if (now - lastFlip_ < period) {
-        Uint64 waitMs = (period - (now - lastFlip_)) * 1000 / freq;
-        if (waitMs > 0) SDL_Delay(Uint32(waitMs));
-        while (SDL_GetPerformanceCounter() - lastFlip_ < period) {
-        }
-      }
+      const Uint64 period = SDL_GetPerformanceFrequency() / Uint64(hz_);
+      WaitUntil(lastFlip_ + period);
       lastFlip_ += period;
-      now = SDL_GetPerformanceCounter();
+      const Uint64 now = SDL_GetPerformanceCounter();
       // Fell behind (a slow frame): start pacing afresh rather than rushing to catch up.
       if (now - lastFlip_ > period) lastFlip_ = now;
-    } else {
+    } else if (sync == 0) {
       lastFlip_ = SDL_GetPerformanceCounter();
     }
     SDL_GL_SwapWindow(gWindow);
+    if (sync == 1) HoldIfSwapDidNotWait();
   }
 
   void DrawTriangles(const TImage* image, int frame, const TVertex* v, int count,
@@ -582,12 +572,43 @@ class TGLBackend : public TGraphicsBackend {
   int keptW_ = 0, keptH_ = 0;
   bool keepNext_ = false;
 
-  static bool StartVideo() {
-    if (gVideoStarted) return true;
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
-    gVideoStarted = true;
-    StartSDLInput();
-    return true;
+  // Sleeps, then spins the last fraction of a millisecond, until the performance counter
+  // reaches the target.
+  static void WaitUntil(Uint64 target) {
+    const Uint64 now = SDL_GetPerformanceCounter();
+    if (now >= target) return;
+    const Uint64 waitMs = (target - now) * 1000 / SDL_GetPerformanceFrequency();
+    if (waitMs > 0) SDL_Delay(Uint32(waitMs));
+    while (SDL_GetPerformanceCounter() < target) {
+    }
+  }
+
+  // A swap that waits for the vertical blank comes back about one refresh period after the
+  // previous one. Where the swap interval is ignored (a virtual X server, software GL, vblank
+  // switched off, some compositors) it comes back at once, and a menu would redraw as fast as
+  // the processor allows: such a flip is held, as the paced flip is, until a period has passed
+  // since the previous one. Only a swap well short of a period counts, so the display's
+  // rate rounded to whole hertz and a late wake-up never hold a swap that did wait.
+  void HoldIfSwapDidNotWait() {
+    const Uint64 period = SDL_GetPerformanceFrequency() / Uint64(RefreshRate());
+    const Uint64 now = SDL_GetPerformanceCounter();
+    if (now - lastFlip_ < period * 3 / 4) {
+      WaitUntil(lastFlip_ + period);
+      lastFlip_ += period;
+    } else {
+      lastFlip_ = now;
+    }
+  }
+
+  // The refresh rate of the display the window is on, or the rate the window was opened with
+  // when the display does not tell.
+  int RefreshRate() const {
+    SDL_DisplayMode mode;
+    const int display = SDL_GetWindowDisplayIndex(gWindow);
+    if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0) {
+      return mode.refresh_rate;
+    }
+    return hz_;
   }
 
   void SetUpGL() {
@@ -1020,4 +1041,3 @@ TUploadCounts GLUploadCounts() { return gUploads; }
 std::unique_ptr<TGraphicsBackend> MakeGLBackend() { return std::make_unique<TGLBackend>(); }
 
 SDL_Window* CurrentSDLWindow() { return gWindow; }
-bool SDLVideoStarted() { return gVideoStarted; }

@@ -90,7 +90,9 @@ int TPitch::Render(float scl, float ox, float oy) {
   }
 
   ResetDrawing("FFFFFF", 1, 1, 0, 3);
-  for (const auto& [sx, sy] : {std::pair{1, 1}, {-1, 1}, {1, -1}, {-1, -1}}) {
+  for (const auto& signs : {std::pair{1, 1}, {-1, 1}, {1, -1}, {-1, -1}}) {
+    // Named copies: a lambda may not capture structured bindings in every compiler.
+    const int sx = signs.first, sy = signs.second;
     SetScale(static_cast<float>(s * 0.5 * sx), static_cast<float>(s * 0.5 * sy));
     auto tile = [&](const ImagePtr& img, int ux, int uy) {
       if (img)

@@ -10,7 +10,7 @@
 #include "presentation/draw_list.h"
 #include "support/temp_dir.h"
 
-class TPlayer;
+struct TPlayer;
 struct TBall;
 struct TClub;
 // One entry of the frame's draw list.

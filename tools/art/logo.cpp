@@ -201,8 +201,10 @@ Canvas Title(int W, int H) {
   });
   PaintBall(big, ballCx, ballCy, ball / 2, 0.35f);
   // A glint on the ball and on the first letter.
-  for (auto [gx, gy, gr] : std::array<std::array<float, 3>, 2>{{{ballCx - ball * 0.18f, ballCy - ball * 0.22f, ball * 0.5f},
+  for (const auto& glint : std::array<std::array<float, 3>, 2>{{{ballCx - ball * 0.18f, ballCy - ball * 0.22f, ball * 0.5f},
                                                                 {x0 + left.mask.w * 0.3f, top + capH * 0.12f, capH * 0.45f}}}) {
+    // Named copies: a lambda may not capture structured bindings in every compiler.
+    const float gx = glint[0], gy = glint[1], gr = glint[2];
     big.Paint(static_cast<int>(gx - gr), static_cast<int>(gy - gr), static_cast<int>(gx + gr), static_cast<int>(gy + gr),
               [&](float fx, float fy, Col& c) {
                 float dx = std::fabs(fx - gx), dy = std::fabs(fy - gy);

@@ -12,6 +12,7 @@ work=$(mktemp -d)
 pid=""
 trap '[ -n "$pid" ] && kill -9 "$pid" 2>/dev/null; rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*"; exit 1; }
+command -v xdotool >/dev/null || fail "xdotool is not installed (bash scripts/deps.sh test installs it)"
 
 # Start, OK, close during the fade-in.
 attempt() {
@@ -26,7 +27,7 @@ attempt() {
   # The launcher: wait for its window, point at it and press Enter (its OK).
   local launcher="" game="" status="" start elapsed
   for ((i = 0; i < 600; i++)); do
-    launcher=$(xdotool search --name '^Corvane$' 2>/dev/null | head -n 1)
+    launcher=$(xdotool search --name '^Corvane$' | head -n 1)
     [ -n "$launcher" ] && break
     sleep 0.05
   done
@@ -37,7 +38,7 @@ attempt() {
 
   # The game window replaces the launcher's; the splash fade-in lasts about three seconds.
   for ((i = 0; i < 600; i++)); do
-    game=$(xdotool search --name '^Corvane$' 2>/dev/null | grep -vx "$launcher" | head -n 1)
+    game=$(xdotool search --name '^Corvane$' | grep -vx "$launcher" | head -n 1)
     [ -n "$game" ] && break
     sleep 0.05
   done

@@ -1,0 +1,70 @@
+#!/usr/bin/env bash
+# CPU time the game spends sitting idle: first in the launcher, then (after its OK) in the
+# title menu, each over the same span of seconds, on the current X display (run it under
+# xvfb-run with LIBGL_ALWAYS_SOFTWARE=1 to see a display whose buffer flip does not wait).
+# The CPU time is the whole process's (every thread: the software rasteriser's too), read
+# from /proc's ticks; printed in seconds and as cores kept busy.
+#   bench/idle_cpu.sh <path to Corvane.app/Contents/MacOS/Corvane> [seconds] [settle seconds]
+# The settle time lets the splash fade and the loading end before the title menu is measured.
+# The game window takes a size the display offers (under Xvfb, its screen's), so each line
+# names the window's size: the cost of a frame grows with it.
+set -euo pipefail
+exe=$(realpath "$1")
+seconds=${2:-10}
+settle=${3:-20}
+tick=$(getconf CLK_TCK)
+work=$(mktemp -d)
+pid=""
+cleanup() {
+  if [ -n "$pid" ]; then
+    kill "$pid" 2>/dev/null || true
+    for ((w = 0; w < 100; w++)); do kill -0 "$pid" 2>/dev/null || break; sleep 0.05; done
+    kill -9 "$pid" 2>/dev/null || true
+  fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
+fail() { echo "idle_cpu: $*" >&2; exit 1; }
+
+ticks() { awk '{print $14 + $15}' "/proc/$pid/stat"; }
+size() { xdotool getwindowgeometry "$1" | awk '/Geometry:/ { print $2 }'; }
+# Finds the game's window by its title; prints its id, or nothing.
+window() { xdotool search --name '^Corvane$' | grep -vx "${1:-none}" | head -n 1 || true; }
+await_window() {   # <window id not to take>
+  local id=""
+  for ((w = 0; w < 1200; w++)); do
+    id=$(window "${1:-}")
+    [ -n "$id" ] && break
+    kill -0 "$pid" 2>/dev/null || fail "the game ended: $(cat "$work/out.txt")"
+    sleep 0.05
+  done
+  [ -n "$id" ] || fail "no window within 60 s"
+  echo "$id"
+}
+measure() {   # <what>
+  local before after
+  before=$(ticks)
+  sleep "$seconds"
+  kill -0 "$pid" 2>/dev/null || fail "the game ended while measured: $(cat "$work/out.txt")"
+  after=$(ticks)
+  awk -v what="$1" -v t="$((after - before))" -v hz="$tick" -v s="$seconds" \
+    'BEGIN { printf "%s: %.2f s CPU in %d s idle (%.2f cores)\n", what, t / hz, s, t / hz / s }'
+}
+
+command -v xdotool >/dev/null || fail "xdotool is not installed (bash scripts/deps.sh test)"
+mkdir -p "$work/home/Documents/Corvane/Settings"
+printf 'screenw=800\r\nscreenh=600\r\nfullscreen=0\r\ndetail=0\r\nlanguage=en\r\ndebug=0\r\n' \
+  >"$work/home/Documents/Corvane/Settings/Settings.ini"
+HOME=$work/home XDG_CONFIG_HOME=$work/home/.config SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy} \
+  "$exe" </dev/null >"$work/out.txt" 2>&1 &
+pid=$!
+
+launcher=$(await_window)
+sleep 2
+measure "launcher, $(size "$launcher")"
+xdotool mousemove --window "$launcher" 20 20
+sleep 0.3
+xdotool key Return
+game=$(await_window "$launcher")
+sleep "$settle"
+measure "title menu, $(size "$game")"
