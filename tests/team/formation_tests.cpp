@@ -272,7 +272,9 @@ TEST_F(Formation, SavingKeepsTheOldFileAndFollowsNoLink) {
   WriteText(path, GridFile(kDefaultCells));
   auto custom = TFormation::Create(12);
   ASSERT_EQ(custom->name, "Custom 1");
+  // A changed tactic of ten players: one moves from cell 32 to cell 1.
   custom->m_TacPos[1] = 1;
+  custom->m_TacPos[32] = 0;
   {
     LogRecorder log;
     FileSizeLimit full(20);
@@ -287,6 +289,7 @@ TEST_F(Formation, SavingKeepsTheOldFileAndFollowsNoLink) {
   EXPECT_EQ(custom->SaveTactics(), 0);
   EXPECT_EQ(ReadText(gAppLoc + "precious"), "keep me");
   std::vector<int> cells = kDefaultCells;
+  cells.pop_back();
   cells.insert(cells.begin() + 1, 1);
   TFormation saved;
   saved.LoadTactics("Custom 1");
