@@ -164,11 +164,7 @@ int TEngine_Match::EndMatch(int forfeit) {
       else scoreteam1 = scoreteam2 + 1;
     }
   }
-  fixture->score1 = scoreteam1;
-  fixture->score2 = scoreteam2;
-  fixture->penscore1 = penscore1;
-  fixture->penscore2 = penscore2;
-  fixture->result = 1;
+  fixture->RecordResult(scoreteam1, scoreteam2, penscore1, penscore2);
   fixture = nullptr;
   return 0;
 }
