@@ -2,9 +2,11 @@
 # clock, its summary printed. The golden runs compare summaries with tests/goldens/, each in a
 # process of its own: a seed that played differently from one process to the next would part
 # from its golden.
+# Both runners link the simulation and the floors below it alone: no front end is in them
+# (the layering test runners_link_the_simulation_alone keeps it so).
 add_executable(match_sim ${CMAKE_CURRENT_LIST_DIR}/match_sim/match_sim.cpp
                          ${CMAKE_CURRENT_LIST_DIR}/match_sim/demo_bot.cpp)
-target_link_libraries(match_sim PRIVATE corvane_game)
+target_link_libraries(match_sim PRIVATE corvane_sim)
 # The embedded player and keeper templates: the painted sheets' pixels decide ball contact.
 corvane_embed_files(match_sim ${CORVANE_EMBEDDED_FILES})
 target_compile_definitions(match_sim PRIVATE CORVANE_MATCH_SIM_DATA="${CORVANE_DATA_DIR}/")
@@ -12,7 +14,7 @@ add_dependencies(match_sim corvane_data corvane_assets)
 # The soak (match_soak): 100 matches in one process; ctest label "soak", which the test
 # command leaves out unless asked (CORVANE_SOAK=1 bash scripts/test.sh).
 add_executable(match_soak ${CMAKE_CURRENT_LIST_DIR}/match_sim/soak.cpp)
-target_link_libraries(match_soak PRIVATE corvane_game)
+target_link_libraries(match_soak PRIVATE corvane_sim)
 corvane_embed_files(match_soak ${CORVANE_EMBEDDED_FILES})
 target_compile_definitions(match_soak PRIVATE CORVANE_MATCH_SIM_DATA="${CORVANE_DATA_DIR}/")
 add_dependencies(match_soak corvane_data corvane_assets)

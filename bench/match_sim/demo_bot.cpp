@@ -5,16 +5,15 @@
 #include <cmath>
 
 #include "ball/ball.h"
+#include "core/game_clock.h"
 #include "match/engine_match.h"
-#include "menus/options_store.h"
+#include "match/match_settings.h"
 #include "platform/input.h"
 #include "players/player.h"
-#include "shell/shell.h"
 #include "presentation/pitch.h"
 
 namespace {
 
-using TOpt = TScreen_Options;
 
 struct TBot {
   std::string kind;
@@ -38,19 +37,19 @@ void Steer(const TPlayer* me, double tx, double ty) {
   const double slack = TPitch::Yards(1);
   const double dx = me ? tx - me->x : 0;
   const double dy = me ? ty - me->y : 0;
-  Hold(0, TOpt::j_Left[0], me && dx < -slack);
-  Hold(1, TOpt::j_Right[0], me && dx > slack);
-  Hold(2, TOpt::j_Up[0], me && dy < -slack);
-  Hold(3, TOpt::j_Down[0], me && dy > slack);
+  Hold(0, MatchSettings().j_Left[0], me && dx < -slack);
+  Hold(1, MatchSettings().j_Right[0], me && dx > slack);
+  Hold(2, MatchSettings().j_Up[0], me && dy < -slack);
+  Hold(3, MatchSettings().j_Down[0], me && dy > slack);
 }
 
 // Presses the kick key and keeps it held for `updates` (0: a tap).
 void Kick(int updates, int cooldown) {
   if (gBot.cooldown > 0 || gBot.holdLeft > 0) return;
   if (updates == 0) {
-    ScriptKeyPress(TOpt::j_Button[0]);
+    ScriptKeyPress(MatchSettings().j_Button[0]);
   } else {
-    ScriptKeyDown(TOpt::j_Button[0]);
+    ScriptKeyDown(MatchSettings().j_Button[0]);
     gBot.holdLeft = updates;
   }
   gBot.cooldown = cooldown;
@@ -58,7 +57,7 @@ void Kick(int updates, int cooldown) {
 
 void Tick() {
   if (gBot.cooldown > 0) --gBot.cooldown;
-  if (gBot.holdLeft > 0 && --gBot.holdLeft == 0) ScriptKeyUp(TOpt::j_Button[0]);
+  if (gBot.holdLeft > 0 && --gBot.holdLeft == 0) ScriptKeyUp(MatchSettings().j_Button[0]);
 }
 
 double Distance(double ax, double ay, double bx, double by) {
@@ -93,10 +92,10 @@ void Foul(TPlayer* me, TBall* ball) {
 void ShootOut(TPlayer* me, TBall* ball) {
   const bool taking = ball->setpiecetaker == me;
   const bool left = TEngine_Match::penshootoutnumber % 2 == 0;
-  Hold(0, TOpt::j_Left[0], !taking && left);
-  Hold(1, TOpt::j_Right[0], !taking && !left);
-  Hold(2, TOpt::j_Up[0], taking);
-  Hold(3, TOpt::j_Down[0], false);
+  Hold(0, MatchSettings().j_Left[0], !taking && left);
+  Hold(1, MatchSettings().j_Right[0], !taking && !left);
+  Hold(2, MatchSettings().j_Up[0], taking);
+  Hold(3, MatchSettings().j_Down[0], false);
   const int ready = TEngine_Match::setpieceready;
   if (taking && ready != 0 && gGameTime > ready + 1000) Kick(25, 120);
 }

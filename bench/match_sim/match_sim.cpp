@@ -19,8 +19,8 @@
 #include <string>
 
 #include "demo_bot.h"
-#include "shell/demo_run.h"
-#include "shell/headless_match.h"
+#include "run/demo_run.h"
+#include "run/headless_match.h"
 
 namespace {
 
@@ -98,8 +98,8 @@ int main(int argc, char** argv) {
     const char* value = argv[++i];
     bool ok = true;
     if (arg == "--seed") ok = ToInt(value, o.seed);
-    else if (arg == "--minutes") ok = ToInt(value, o.minutes);
-    else if (arg == "--difficulty") ok = ToInt(value, o.difficulty);
+    else if (arg == "--minutes") ok = ToInt(value, o.settings.matchlength);
+    else if (arg == "--difficulty") ok = ToInt(value, o.settings.difficulty);
     else if (arg == "--home") o.home = value;
     else if (arg == "--away") o.away = value;
     else if (arg == "--data") o.appLoc = value;
@@ -126,12 +126,12 @@ int main(int argc, char** argv) {
   if (!demo.record.empty() && demo.bot.empty()) return Usage("--record-demo needs --bot");
   if (!demo.record.empty() && !demo.play.empty()) return Usage("record or play a demo, not both");
 
-  // The match writes its options file at the end: into a folder of its own.
+  // The user data folder the match looks into (custom tactics, replays): an empty one of its own.
   std::error_code ec;
   const std::filesystem::path save =
       std::filesystem::temp_directory_path(ec) /
       ("corvane_match_sim_" + std::to_string(static_cast<long>(getpid())));
-  std::filesystem::create_directories(save / "Settings", ec);
+  std::filesystem::create_directories(save, ec);
   o.saveLoc = save.string() + "/";
 
   const std::clock_t cpuStart = std::clock();

@@ -18,7 +18,7 @@
 #include <fstream>
 #include <string>
 
-#include "shell/headless_match.h"
+#include "run/headless_match.h"
 
 #ifdef __SANITIZE_ADDRESS__
 // The sanitizer runtime's count of live heap bytes, and its counterpart of malloc_trim (its
@@ -80,7 +80,7 @@ int main(int argc, char** argv) {
   const std::filesystem::path save =
       std::filesystem::temp_directory_path(ec) /
       ("corvane_match_soak_" + std::to_string(static_cast<long>(getpid())));
-  std::filesystem::create_directories(save / "Settings", ec);
+  std::filesystem::create_directories(save, ec);
 
   static const int kMinutes[] = {3, 5, 7};
   double first = 0, last = 0, heldFirst = 0, heldLast = 0;
@@ -91,16 +91,16 @@ int main(int argc, char** argv) {
     o.home = kNations[i % kNationCount];
     o.away = kNations[(i * 5 + 3) % kNationCount];
     if (o.away == o.home) o.away = kNations[(i + 1) % kNationCount];
-    o.difficulty = i % 3 + 1;
-    o.minutes = kMinutes[(i / 3) % 3];
+    o.settings.difficulty = i % 3 + 1;
+    o.settings.matchlength = kMinutes[(i / 3) % 3];
     o.rain = i % 4 == 0 ? 1 : i % 4 == 2 ? 0 : -1;
     o.render = i % 2 == 1;
     o.appLoc = data;
     o.saveLoc = save.string() + "/";
     const THeadlessMatchResult r = RunHeadlessMatch(o);
     std::string line = "match " + std::to_string(i + 1) + ": " + o.home + "-" + o.away +
-                       " seed " + std::to_string(o.seed) + " d" + std::to_string(o.difficulty) +
-                       " " + std::to_string(o.minutes) + "min: ";
+                       " seed " + std::to_string(o.seed) + " d" + std::to_string(o.settings.difficulty) +
+                       " " + std::to_string(o.settings.matchlength) + "min: ";
     if (!r.error.empty() || !r.ended) {
       ++failures;
       line += r.error.empty() ? "did not end" : r.error;

@@ -268,7 +268,7 @@ int main(int argc, char** argv) {
                                           *TNation::GetNationById(fixture.awayteam))
                        ? 1
                        : 0;
-  TEngine_Match::SetUpMatch(&fixture, 0, kit2, o.human ? 1 : 0, 0, 0, 0);
+  StartMatch(&fixture, 0, kit2, o.human ? 1 : 0, 0, 0, 0);
   if (o.rain) TWeather::SetWeatherTimes(-1, 1000);
 
   TShots shots;

@@ -36,7 +36,7 @@ void TBall::AddBallEntries(float tween, float alpha) {
 int TBall::Render(float tween) {
   if (hideball != 0) return 0;
   AddBallEntries(tween, alph);
-  if (!(z > 20) || controlledby || TEngine_Match::state != 1) return 0;
+  if (!(z > 20) || controlledby || TEngine_Match::state != kStateInPlay) return 0;
   TDrawOb::AddDrawOb(imgBallMarker, metax, metay, 0, 0, 1, alph, 0, "FFFF00", 1, 1, 3, 0);
   if (MatchSettings().debugMode == 0) return 0;
   if (jumpx != 0) {

@@ -62,7 +62,7 @@ int TBall::CheckGoals() {
   }
 
   const int state = TEngine_Match::state;
-  if (ingoal == 0 && (state == 1 || state == 10) && z < g.cb) {
+  if (ingoal == 0 && (state == kStateInPlay || state == kStateShootOutTaken) && z < g.cb) {
     if (cross(-g.gp, -g.score, g.gp, -g.score).intercept == 1 ||
         cross(-g.gp, g.score, g.gp, g.score).intercept == 1) {
       goalScored(this);

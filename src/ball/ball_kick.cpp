@@ -30,11 +30,11 @@ void Launch(TBall& ball, TPlayer& kicker, double p, int kind) {
     case 2:
       ball.velocity = static_cast<float>(p * TBall::kickpow_shoot);
       ball.zvelocity = TBall::kickheight_shoot;
-      if (state == 7 || state == 9) {
+      if (state == kStatePenalty || state == kStateShootOut) {
         ball.zvelocity =
             static_cast<float>(static_cast<double>(TBall::kickheight_shoot) * 1.5 / 50 * (p - 50));
       }
-      if (state == 3) {
+      if (state == kStateThrowIn) {
         ball.velocity = static_cast<float>(ball.velocity * 0.85);
         ball.passtoid = -1;
       }
@@ -42,18 +42,18 @@ void Launch(TBall& ball, TPlayer& kicker, double p, int kind) {
     case 3: {
       ball.velocity = static_cast<float>(p * TBall::kickpow_lob);
       ball.zvelocity = TBall::kickheight_lob;
-      if (state == 3) {
+      if (state == kStateThrowIn) {
         ball.velocity = static_cast<float>(ball.velocity * 0.85);
         ball.passtoid = -1;
       }
-      if (state == 6) {
+      if (state == kStateGoalKick) {
         ball.velocity = static_cast<float>(ball.velocity * 1.2);
         ball.zvelocity = static_cast<float>(ball.zvelocity * 1.4);
       }
       const int fromx = static_cast<int>(ball.x), fromy = static_cast<int>(ball.y);
-      const bool cross =
-          state == 1 && TPitch::InsideCrossZone(fromx, fromy, kicker.GetShootingDirection()) != 0;
-      if (state == 5 || cross) {
+      const bool cross = state == kStateInPlay &&
+                         TPitch::InsideCrossZone(fromx, fromy, kicker.GetShootingDirection()) != 0;
+      if (state == kStateCorner || cross) {
         ball.velocity = static_cast<float>(ball.velocity * 1.1);
       }
       break;
@@ -100,11 +100,11 @@ int TBall::Kick(TPlayer* kicker, float kickdirection, float power, int kind, int
 
   TPlayer::UpdatePositionWhenKickedAll(teaminpossession);
   TEngine_Match::ResetClubLastChange();
-  if (TEngine_Match::state == 9) {
-    TEngine_Match::state = 10;
+  if (TEngine_Match::state == kStateShootOut) {
+    TEngine_Match::state = kStateShootOutTaken;
     TEngine_Match::penshootouttimer = gGameTime;
   } else {
-    TEngine_Match::state = 1;
+    TEngine_Match::state = kStateInPlay;
   }
 
   ValidateMinMaxFloat(x, static_cast<float>(3 - TPitch::sideline),

@@ -11,7 +11,7 @@
 
 int TBall::CheckSideLines() {
   const int state = TEngine_Match::state;
-  if (active == 0 || (state != 1 && state != 10)) return 0;
+  if (active == 0 || (state != kStateInPlay && state != kStateShootOutTaken)) return 0;
   TPlayer* p = controlledby ? controlledby : lasttouchedby;
   if (!p) return 0;
   const TClub* club1 = TEngine_Match::club1.get();

@@ -17,7 +17,7 @@ namespace {
 int Trunc(double value) { return static_cast<int>(value); }
 
 bool HoldsThrowIn(const TPlayer* thrower) {
-  return TEngine_Match::state == 3 && thrower && thrower->currentanim &&
+  return TEngine_Match::state == kStateThrowIn && thrower && thrower->currentanim &&
          thrower->currentanim == TPlayer::animThrowHold;
 }
 
@@ -46,7 +46,7 @@ void Carry(TBall& ball, TPlayer& c) {
   ball.x = static_cast<float>(ball.x + (tx - ball.x) * 0.25);
   ball.y = static_cast<float>(ball.y + (ty - ball.y) * 0.25);
   ball.velocity = c.speed;
-  if (TEngine_Match::state == 1 && ball.KeeperHolding() != 0) {
+  if (TEngine_Match::state == kStateInPlay && ball.KeeperHolding() != 0) {
     ValidateMinMaxFloat(ball.y, static_cast<float>(-(TPitch::goalline - 5)),
                         static_cast<float>(TPitch::goalline - 5));
   }
@@ -114,7 +114,7 @@ int TBall::UpdateAlpha() {
     return 0;
   }
   if (alph > 0) alph = static_cast<float>(alph - 0.015);
-  if (TEngine_Match::state == 10) alph = 0;
+  if (TEngine_Match::state == kStateShootOutTaken) alph = 0;
   return 0;
 }
 
@@ -126,7 +126,7 @@ int TBall::UpdateMovement() {
     HoldForSetPiece(*this);
     return 0;
   }
-  if (active != 0 && TEngine_Match::state != 1) controlledby = nullptr;
+  if (active != 0 && TEngine_Match::state != kStateInPlay) controlledby = nullptr;
   if (controlledby) {
     Carry(*this, *controlledby);
   } else {
@@ -137,7 +137,8 @@ int TBall::UpdateMovement() {
   Fall(*this);
   FollowReceiver(*this);
   // A shoot-out kick that comes back out ends the wait for it.
-  if (active != 0 && TEngine_Match::state == 10 && velocity > 0 && Sin(direction) > 0) {
+  if (active != 0 && TEngine_Match::state == kStateShootOutTaken && velocity > 0 &&
+      Sin(direction) > 0) {
     TEngine_Match::penshootouttimer = 0;
   }
   return 0;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <string_view>
 
 #include "platform/text.h"
 
@@ -13,19 +14,30 @@ std::string GetFloatAsString(float value, int decimals) {
 }
 
 std::vector<std::string> SplitString(const std::string& text, const std::string& separator) {
-  std::vector<std::string> pieces(1);
-  std::string rest = text;
-  while (!rest.empty()) {
-    int at = separator.empty() ? 0 : Instr(rest, separator);
-    if (at == 0) {
-      pieces.back() = rest;
-      break;
+  // Decoded once and cut by index, so a line of many pieces costs one pass; a help page's
+  // line of thousands of spaces is split this way.
+  const std::u32string chars = Utf8Decode(text);
+  const std::u32string sep = Utf8Decode(separator);
+  if (sep.empty()) return {text};
+  const std::u32string_view view(chars);
+  std::vector<std::string> pieces;
+  size_t from = 0;
+  while (true) {
+    const size_t at = chars.find(sep, from);
+    if (at == std::u32string::npos) {
+      // A text without the separator comes back as it was; the pieces of a split one are
+      // written anew as UTF-8.
+      pieces.push_back(from == 0 ? text : Utf8Encode(view.substr(from)));
+      return pieces;
     }
-    pieces.back() = Left(rest, at - 1);
-    rest = Mid(rest, at + 1);
-    pieces.emplace_back();
+    pieces.push_back(Utf8Encode(view.substr(from, at - from)));
+    // One character past the separator's start: it is meant to be one character long.
+    from = at + 1;
+    if (from == chars.size()) {
+      pieces.emplace_back();
+      return pieces;
+    }
   }
-  return pieces;
 }
 
 namespace {

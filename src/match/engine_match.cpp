@@ -48,7 +48,6 @@ TNation*& TEngine_Match::simclub2 = gMatch.engine.simclub2;
 int& TEngine_Match::kitchoice1 = gMatch.engine.kitchoice1;
 int& TEngine_Match::kitchoice2 = gMatch.engine.kitchoice2;
 TFixture*& TEngine_Match::fixture = gMatch.engine.fixture;
-void (*TEngine_Match::matchended)(TFixture* fixture) = nullptr;
 int& TEngine_Match::scoreteam1 = gMatch.engine.scoreteam1;
 int& TEngine_Match::scoreteam2 = gMatch.engine.scoreteam2;
 int& TEngine_Match::penscore1 = gMatch.engine.penscore1;
@@ -60,6 +59,7 @@ TPlayer*& TEngine_Match::lastgoalscorer = gMatch.engine.lastgoalscorer;
 int& TEngine_Match::lastteamtoscore = gMatch.engine.lastteamtoscore;
 int& TEngine_Match::lastteamtoscoreid = gMatch.engine.lastteamtoscoreid;
 int& TEngine_Match::celebratestarttime = gMatch.engine.celebratestarttime;
+TMatchOutcome& TEngine_Match::outcome = gMatch.engine.outcome;
 ImagePtr& TEngine_Match::imgRadarPlayer = gMatch.engine.imgRadarPlayer;
 std::string& TEngine_Match::radarcol1 = gMatch.engine.radarcol1;
 std::string& TEngine_Match::radarcol2 = gMatch.engine.radarcol2;
@@ -239,12 +239,18 @@ int TEngine_Match::Render(float tween) {
   return 0;
 }
 
+TMatchOutcome TEngine_Match::TakeOutcome() {
+  const TMatchOutcome taken = outcome;
+  outcome = TMatchOutcome{};
+  return taken;
+}
+
 std::string TEngine_Match::GetStringMatchState() {
   static const char* const kNames[] = {"Tunnel",     "In Play",   "Centre",   "Throw-In",
                                        "Free Kick",  "Corner",    "Goal Kick", "Penalty",
                                        "Goal!",      "Shoot-Out", "Shoot-Out Taken",
                                        "Match Over"};
-  if (state < 0 || state > 11) return "Error";
+  if (state < kStateTunnel || state > kStateMatchOver) return "Error";
   return kNames[state];
 }
 

@@ -3,8 +3,9 @@
 // its globals are names for its share of the match value (TEngineState below, part of TMatch
 // in match/match_state.h) and every operation is a type function.
 //
-// Match states (state): 0 Tunnel, 1 In Play, 2 Centre, 3 Throw-In, 4 Free Kick, 5 Corner,
-// 6 Goal Kick, 7 Penalty, 8 Goal!, 9 Shoot-Out, 10 Shoot-Out Taken, 11 Match Over.
+// Match states (state; the code names them by MatchState below, so a search for a state's name
+// finds every place that acts on it): 0 Tunnel, 1 In Play, 2 Centre, 3 Throw-In, 4 Free Kick,
+// 5 Corner, 6 Goal Kick, 7 Penalty, 8 Goal!, 9 Shoot-Out, 10 Shoot-Out Taken, 11 Match Over.
 // Halves (half): 1, 2, extra time 3, 4, the shoot-out 5.
 // Sides: 1 is club1 (the fixture's home side), 2 is club2.
 //
@@ -17,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "match/match_outcome.h"
 #include "match/replay_frame.h"
 #include "platform/audio.h"
 #include "platform/image.h"
@@ -75,6 +77,8 @@ struct TEngine_Match {
   static int& lastteamtoscore;       // side 1 or 2
   static int& lastteamtoscoreid;     // that side's club id
   static int& celebratestarttime;
+  // What the latest steps left for whoever runs the match (match/match_outcome.h).
+  static TMatchOutcome& outcome;
 
   // ---- radar ----
   static ImagePtr& imgRadarPlayer;
@@ -144,11 +148,12 @@ struct TEngine_Match {
 
   // ---- end of match, shoot-out ----
   static int MatchOver();
+  // The result into the fixture and the match let go; the outcome tells of the end, with the
+  // fixture (null after a replay file), and asks for the options to be written. What follows
+  // is not the match's business.
   static int EndMatch(int forfeit);
-  // What follows a match is not the match's business: the shell sets this at start and is
-  // handed the fixture with its result written (null after a replay file), then shows the
-  // next screen. Unset (the headless runner), a match just ends.
-  static void (*matchended)(TFixture* fixture);
+  // What the steps since the last call left; the outcome starts empty again.
+  static TMatchOutcome TakeOutcome();
   static int SkipTime();
   static int DoShootOut();
   static int CheckShootOutComplete();
@@ -189,6 +194,7 @@ struct TEngineState {
   int lastteamtoscore = 0;
   int lastteamtoscoreid = 0;
   int celebratestarttime = 0;
+  TMatchOutcome outcome;
   ImagePtr imgRadarPlayer;
   std::string radarcol1, radarcol2;
   std::optional<TReplayFrameList> replayframes;

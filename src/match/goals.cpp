@@ -36,7 +36,7 @@ int TEngine_Match::GoalScored(TBall* ball) {
     TPlayer* kicker = ball->lastkickedby;
     if (kicker && kicker != toucher && toucher->selectionno == 0) lastgoalscorer = kicker;
   }
-  if (state == 10) {
+  if (state == kStateShootOutTaken) {
     if (penshootoutnumber % 2 == 1) ++penscore1;
     else ++penscore2;
     // Sudden death may outlast the record's first size; it grows instead of overflowing.
@@ -49,7 +49,7 @@ int TEngine_Match::GoalScored(TBall* ball) {
   }
   PlayRuleSound(sndCrowdGoal, chnCrowdCheers, "sndCrowdGoal");
   ShowMatchMessage(GetLocaleText("Goal!"), 5000);
-  state = 8;
+  state = kStateGoal;
   const int side = ScoringSide(ball->y, half);
   if (side == 1) {
     ++scoreteam1;
@@ -69,14 +69,14 @@ int TEngine_Match::DoShootOut() {
   PlayRuleSound(sndCrowdGoal, chnCrowdCheers, "sndCrowdGoal");
   if (CheckShootOutComplete()) {
     celebratestarttime = gGameTime;
-    state = 11;
+    state = kStateMatchOver;
     ++penshootoutnumber;
     return 0;
   }
   ++penshootoutnumber;
   const int side = penshootoutnumber % 2 == 1 ? 1 : 2;
-  state = 9;
-  SetUpSetPiece(9, side, 0, 0);
+  state = kStateShootOut;
+  SetUpSetPiece(kStateShootOut, side, 0, 0);
   return 0;
 }
 

@@ -1,7 +1,7 @@
 // The match clock: match minutes while the ball is in play, the goal ticker of the group's
 // other final-matchday fixture, the half ends with extra time and the decision at the final
 // whistle, the timed waits after a goal and after a shoot-out kick, and the end of the match,
-// which hands the shell the fixture and its result.
+// which writes the fixture's result and leaves the end in the match's outcome.
 #include <climits>
 #include <cmath>
 #include <string>
@@ -70,7 +70,7 @@ bool QuietMoment(const TBall& ball) {
 
 // The final whistle decided it: Match Over, and the crowd cheers a winner.
 void EnterMatchOver() {
-  TEngine_Match::state = 11;
+  TEngine_Match::state = kStateMatchOver;
   TEngine_Match::celebratestarttime = gGameTime;
   if (TEngine_Match::scoreteam1 != TEngine_Match::scoreteam2) {
     PlayRuleSound(TEngine_Match::sndCrowdGoal, TEngine_Match::chnCrowdCheers, "sndCrowdGoal");
@@ -83,15 +83,15 @@ int MatchMinuteLength() { return MatchSettings().matchlength * 60000 / 90; }
 }  // namespace
 
 int TEngine_Match::UpdateMatchTime() {
-  if (state == 8) {
+  if (state == kStateGoal) {
     if (ClockSince(gGameTime, celebratestarttime) > 6000) SkipTime();
     return 0;
   }
-  if (state == 10) {
+  if (state == kStateShootOutTaken) {
     if (ClockSince(gGameTime, penshootouttimer) > 2500) DoShootOut();
     return 0;
   }
-  if (state != 1) return 0;
+  if (state != kStateInPlay) return 0;
   TBall* ball = TBall::GetActiveBall();
   if (ball && ball->KeeperHolding()) return 0;
   // One tick however long the stoppage was; the new minute counts from this update.
@@ -109,7 +109,7 @@ int TEngine_Match::DoHalfEnds() {
     case 3:
       matchmin = NominalMinute(half);
       ++half;
-      state = 0;
+      state = kStateTunnel;
       ShowMatchMessage(GetLocaleText("Half Time"), 2000);
       PlayRuleSound(sndWhistle, chnWhistle, "sndWhistle");
       break;
@@ -120,7 +120,7 @@ int TEngine_Match::DoHalfEnds() {
       ShowMatchMessage(GetLocaleText("Full Time"), 2000);
       PlayRuleSound(sndWhistleFinal, chnWhistle, "sndWhistleFinal");
       if (MatchOver()) EnterMatchOver();
-      else if (half == 3) state = 0;  // extra time
+      else if (half == 3) state = kStateTunnel;  // extra time
       else DoShootOut();
       break;
     }
@@ -137,8 +137,10 @@ int TEngine_Match::MatchOver() {
 }
 
 int TEngine_Match::EndMatch(int forfeit) {
-  gEngineMode = 0;
-  SaveMatchOptions();
+  outcome.engineMode = 0;
+  outcome.saveOptions = true;
+  outcome.ended = true;
+  outcome.fixture = fixture;
   PauseSounds();
   // Nothing of this match may be read after it: its players, balls and the references to them.
   lastgoalscorer = nullptr;
@@ -150,12 +152,9 @@ int TEngine_Match::EndMatch(int forfeit) {
   if (TBall::list) TBall::list->clear();
   TScreenMessage::ClearAll();
   if (replayframes) replayframes->clear();
-  if (!fixture) {
-    if (matchended) matchended(nullptr);
-    return 0;
-  }
+  if (!fixture) return 0;
   // Quitting once the match is decided keeps the result it was decided with.
-  if (forfeit != 0 && state != 11) {
+  if (forfeit != 0 && state != kStateMatchOver) {
     const bool side1GivesUp = club1 && club1->controller == 1;
     if (half == 5) {
       if (side1GivesUp) penscore2 = penscore1 + 1;
@@ -165,12 +164,7 @@ int TEngine_Match::EndMatch(int forfeit) {
       else scoreteam1 = scoreteam2 + 1;
     }
   }
-  fixture->score1 = scoreteam1;
-  fixture->score2 = scoreteam2;
-  fixture->penscore1 = penscore1;
-  fixture->penscore2 = penscore2;
-  fixture->result = 1;
-  if (matchended) matchended(fixture);
+  fixture->RecordResult(scoreteam1, scoreteam2, penscore1, penscore2);
   fixture = nullptr;
   return 0;
 }

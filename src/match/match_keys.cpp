@@ -8,7 +8,6 @@
 #include "platform/language.h"
 #include "platform/system.h"
 #include "presentation/pitch.h"
-#include "core/game_clock.h"
 
 namespace {
 
@@ -63,7 +62,8 @@ int TEngine_Match::CheckInput() {
   if (KeyHit(kKeyZoomOut)) Zoom(-0.25f);
   if (KeyHit(kKeyZoomIn)) Zoom(0.25f);
   if (Pressed(MatchSettings().j_Replay) != 0) StartReplay();
-  if (gEngineMode == 3) {
+  // A replay that started here takes this step's keys already.
+  if (outcome.engineMode == 3) {
     CheckReplayInput();
     return 0;
   }

@@ -1,11 +1,10 @@
-// What the match reads of the player's options and of the launcher's choices. The front end
-// hands it over (the shell, from the options store and the launcher) when a match or a replay
-// is set up and before every engine frame, so a change made on the options screen during a
-// match reaches it; the match reads only this value. What the match gives back (the zoom the
-// player sets, the options saved at its end) and what it asks of the options (a binding's name,
-// the options file read again) go through the link the front end sets.
+// What the match reads of the player's options and of the launcher's choices. Whoever runs the
+// match hands it over: the shell, from the options store and the launcher, when a match or a
+// replay is set up and around every engine step, so a change made on the options screen during
+// a match reaches it; the headless runner, from the value it is given (run/headless_match.h).
+// The match reads only this value. The zooms the player sets change it, and the match's outcome
+// says so (match/match_outcome.h), for the shell to keep them with the options.
 #pragma once
-#include <functional>
 #include <string>
 
 struct TMatchSettings {
@@ -24,6 +23,10 @@ struct TMatchSettings {
   int matchlength = 5;
   float matchscale = 1.0f;    // the camera's zoom in a match
   float replayscale = 2.0f;   // and in an action replay
+  // The names the first human's pause, replay and kick controls go by, as the options screen
+  // shows them for his device (empty when his device has none): the scoreboard's hints and the
+  // replay's captions name them.
+  std::string pauseLabel, replayLabel, kickLabel;
   // The launcher's.
   int lowDetail = 0;
   int debugMode = 0;
@@ -32,22 +35,10 @@ struct TMatchSettings {
 
 const TMatchSettings& MatchSettings();
 void SetMatchSettings(const TMatchSettings& settings);
+// The settings of a fresh options file (its default bindings, both zooms 2, a 5-minute match at
+// normal difficulty), without a window's launcher: the headless runner's starting point.
+TMatchSettings FreshOptionsSettings();
 
-struct TMatchOptionsLink {
-  // The options as they stand, after reading the options file again (a match's set-up).
-  std::function<TMatchSettings()> reread;
-  // The zooms the player set during the match, kept with the options.
-  std::function<void(float matchscale, float replayscale)> keepScales;
-  // The options written to their file (the end of a match).
-  std::function<void()> save;
-  // A binding's name as the options screen shows it (the player's device decides which kind).
-  std::function<std::string(int code, int player)> buttonLabel;
-};
-
-void SetMatchOptionsLink(TMatchOptionsLink link);
-// The match's side of the link; each does nothing (or names nothing) while the link is unset.
-void RereadMatchSettings();
+// The zoom the player set, in the settings from now on; the outcome asks for it to be kept.
 void KeepMatchScale(float matchscale);
 void KeepReplayScale(float replayscale);
-void SaveMatchOptions();
-std::string MatchButtonLabel(int code, int player);

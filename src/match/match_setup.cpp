@@ -11,7 +11,6 @@
 #include "presentation/pitch.h"
 #include "presentation/pitch_mark.h"
 #include "presentation/weather.h"
-#include "core/game_clock.h"
 #include "match/loading_frame.h"
 #include "team/club.h"
 #include "nations/fixture.h"
@@ -29,8 +28,8 @@ void SetUpSide(TClub& club, TNation* nation, int tactics) {
 
 int TEngine_Match::SetUpMatch(TFixture* newFixture, int kit1, int kit2, int controller1,
                               int controller2, int tactics1, int tactics2) {
-  gEngineMode = 2;
   if (!replayframes) replayframes.emplace();
+  outcome = TMatchOutcome{};
   ShowLoadingFrame(1, 0);
   fixture = newFixture;
   // Nothing of a previous match is read in this one.
@@ -46,7 +45,9 @@ int TEngine_Match::SetUpMatch(TFixture* newFixture, int kit1, int kit2, int cont
   SetUpSide(*club1, nation1, tactics1);
   SetUpSide(*club2, nation2, tactics2);
   TPitch::SetUpFans(nation1, nation2);
-  RereadMatchSettings();
+  // The match's sounds take their first step: the channels' volumes, the horns' sweep and the
+  // crowd's first chant.
+  UpdateSounds();
   scl = MatchSettings().matchscale;
   scoreteam1 = scoreteam2 = penscore1 = penscore2 = penshootoutnumber = 0;
   for (int& kick : penshootoutrecord) kick = 0;
@@ -70,9 +71,5 @@ int TEngine_Match::SetUpMatch(TFixture* newFixture, int kit1, int kit2, int cont
   ResumeSounds();
   PlaySound(sndCrowdAmbience, chnCrowdAmbience);
   PlaySound(sndCrowdHorns, chnCrowdHorns);
-  // The first engine frame counts only the time since the set-up, and no step left over from
-  // before it.
-  gAccumulator = 0;
-  gLastFrameTime = MilliSecs();
   return 0;
 }

@@ -6,8 +6,8 @@
 //
 // Not in it: constants and tables that are the same in every match (the kit's reference
 // colours, the position labels from the language file), the hand-overs other floors set (the
-// match's end, the ball's goal and set-piece calls, the human command source and recorder) and
-// the trace switch of the tests.
+// ball's goal and set-piece calls, the human command source and recorder) and the trace switch
+// of the tests.
 #pragma once
 #include "ball/ball.h"
 #include "match/engine_match.h"

@@ -65,7 +65,7 @@ int TEngine_Match::StartReplay() {
   TPlayer::UpdateReplayAll(replaycurrentframe);
   TBall::UpdateReplayAll(replaycurrentframe);
   UpdateReplayFrame(replaycurrentframe);
-  gEngineMode = 3;
+  outcome.engineMode = 3;
   return 0;
 }
 
@@ -146,7 +146,7 @@ int TEngine_Match::EndReplay() {
   state = gSavedState;
   lastteamtoscore = gSavedLastTeamToScore;
   TWeather::alphaRain = gSavedRain;
-  gEngineMode = 2;
+  outcome.engineMode = 2;
   FlushKeys();
   FlushJoy();
   if (!fixture) {
@@ -190,15 +190,11 @@ int TEngine_Match::RenderReplayGUI() {
   DrawMyText(GetLocaleText("replay_SlowMo", ""), 82, 128, 1, 1, 0.5f, 1.0f, "FFFFFF", fnt_Medium);
   DrawMyText(GetLocaleText("replay_Zoom", "") + ": " + ZoomKeysText(), 10, 158, 0, 1, 0.5f, 1.0f,
              "FFFFFF", fnt_Medium);
-  const int device = MatchSettings().j_Control[0];
-  const int slot = device >= 0 && device < 4 ? device : 0;
-  DrawMyText(GetLocaleText("replay_Exit", "") + ": " +
-                 MatchButtonLabel(MatchSettings().j_Button[slot], 0),
-             10, 178, 0, 1, 0.5f, 1.0f, "FFFFFF", fnt_Medium);
+  DrawMyText(GetLocaleText("replay_Exit", "") + ": " + MatchSettings().kickLabel, 10, 178, 0, 1,
+             0.5f, 1.0f, "FFFFFF", fnt_Medium);
   if (replaysaved == 0)
-    DrawMyText(GetLocaleText("replay_Save", "") + ": " +
-                   MatchButtonLabel(MatchSettings().j_Replay[slot], 0),
-               10, 198, 0, 1, 0.5f, 1.0f, "FFFFFF", fnt_Medium);
+    DrawMyText(GetLocaleText("replay_Save", "") + ": " + MatchSettings().replayLabel, 10, 198, 0,
+               1, 0.5f, 1.0f, "FFFFFF", fnt_Medium);
   if (MatchSettings().debugMode != 0) TPlayer::RenderReplayTextAll();
   return 0;
 }
@@ -226,6 +222,7 @@ int TEngine_Match::SaveReplay() {
 int TEngine_Match::SetUpReplay(TReplay* replay) {
   if (!replay) return 0;
   if (!replayframes) replayframes.emplace();
+  outcome = TMatchOutcome{};
   ShowLoadingFrame(0, 0);
   fixture = nullptr;
   if (TPlayer::list) TPlayer::list->clear();
@@ -248,6 +245,5 @@ int TEngine_Match::SetUpReplay(TReplay* replay) {
   TPitchMark::ResetPitchMarks();
   StartReplay();
   replaysaved = 1;
-  gLastFrameTime = MilliSecs();
   return 0;
 }

@@ -100,18 +100,11 @@ void StepHintAlpha() {
     alpha = static_cast<float>(alpha - 0.025);
 }
 
-// The first human's binding for his device; a device number the options file should not hold
-// reads as the keyboard.
-std::string Label(const int* bindings) {
-  const int device = MatchSettings().j_Control[0] == 1 ? 1 : 0;
-  return MatchButtonLabel(bindings[device], 0);
-}
-
 void DrawHints() {
   const float alpha = scoreboard::hintalpha;
   if (!(alpha > 0)) return;
-  const std::string lines[3] = {GetLocaleText("Pause", "") + ": " + Label(MatchSettings().j_Pause),
-                                GetLocaleText("Replay", "") + ": " + Label(MatchSettings().j_Replay),
+  const std::string lines[3] = {GetLocaleText("Pause", "") + ": " + MatchSettings().pauseLabel,
+                                GetLocaleText("Replay", "") + ": " + MatchSettings().replayLabel,
                                 GetLocaleText("Zoom", "") + ": " + ZoomKeysText()};
   float widest = 0;
   for (const std::string& line : lines) widest = std::max(widest, TextWidth(line, 0.5f));

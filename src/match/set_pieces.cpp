@@ -24,7 +24,13 @@ void Whistle() {
 
 bool IsSetPieceState(int state) {
   switch (state) {
-    case 2: case 3: case 4: case 5: case 6: case 7: case 9: return true;
+    case kStateCentre:
+    case kStateThrowIn:
+    case kStateFreeKick:
+    case kStateCorner:
+    case kStateGoalKick:
+    case kStatePenalty:
+    case kStateShootOut: return true;
     default: return false;
   }
 }
@@ -40,7 +46,7 @@ TClub* ClubWithId(int id) {
 bool TakerReady(TBall& ball, int state) {
   TPlayer* holder = ball.controlledby;
   if (!holder || holder != ball.setpiecetaker) return false;
-  if (state == 3) return true;
+  if (state == kStateThrowIn) return true;
   const double eightYards = TPitch::Yards(8);
   if (!TPlayer::list) return true;
   for (const auto& p : *TPlayer::list) {
@@ -53,11 +59,11 @@ bool TakerReady(TBall& ball, int state) {
 
 int TEngine_Match::SetUpSetPiece(int kind, int side, int x, int y) {
   // A restart during a shoot-out kick (the ball left the pitch) only ends that kick.
-  if (state == 10) {
+  if (state == kStateShootOutTaken) {
     DoShootOut();
     return 0;
   }
-  if (state != 0) Whistle();
+  if (state != kStateTunnel) Whistle();
   state = kind;
   AppLog("SetUpSetPiece: " + GetStringMatchState() + " " + std::to_string(side));
   TClub* club = Club(side);
@@ -75,7 +81,7 @@ int TEngine_Match::SetUpSetPiece(int kind, int side, int x, int y) {
         break;
       case 4:
         if (TPitch::InsidePenaltyBox(x, y, dir)) {
-          SetUpSetPiece(7, side, 0, 0);
+          SetUpSetPiece(kStatePenalty, side, 0, 0);
           return 0;
         }
         // An offside or card message queued by the caller says enough.
@@ -126,8 +132,11 @@ int TEngine_Match::SetPiece() { return IsSetPieceState(state) ? 1 : 0; }
 
 int TEngine_Match::WaitForSetpiece() {
   switch (state) {
-    case 2: case 5: case 7: case 9: return 1;
-    case 4: {
+    case kStateCentre:
+    case kStateCorner:
+    case kStatePenalty:
+    case kStateShootOut: return 1;
+    case kStateFreeKick: {
       TBall* ball = TBall::GetActiveBall();
       return ball && ball->setpiecebuddy ? 1 : 0;
     }
@@ -161,8 +170,8 @@ int TEngine_Match::UpdateSetPieceReady() {
   // Ready: the moment is stamped only when it was found not ready before.
   if (prev == 0) {
     setpieceready = gGameTime;
-    if (state == 2) ShowMatchMessage(GetLocaleText("Kick Off"), 1000);
-    if (state == 2 || state == 4 || state == 7) Whistle();
+    if (state == kStateCentre) ShowMatchMessage(GetLocaleText("Kick Off"), 1000);
+    if (state == kStateCentre || state == kStateFreeKick || state == kStatePenalty) Whistle();
   }
   return 0;
 }
@@ -181,15 +190,15 @@ int TEngine_Match::SkipTime() {
   // Only a set piece found at entry is cut short; the walk out of the tunnel and the walk to a
   // kick-off after a goal are seen, not skipped.
   const int entry = state;
-  if (entry == 11) {
+  if (entry == kStateMatchOver) {
     EndMatch(0);
-  } else if (entry == 0) {
+  } else if (entry == kStateTunnel) {
     TPlayer::SetTunnelPositionAll();
-    SetUpSetPiece(2, half % 2 + 1, 0, 0);
+    SetUpSetPiece(kStateCentre, half % 2 + 1, 0, 0);
     if (half == 1) PlayRuleSound(sndCrowdGoal, chnCrowdCheers, "sndCrowdGoal");
-  } else if (entry == 8) {
-    if (lastteamtoscore == 1) SetUpSetPiece(2, 2, 0, 0);
-    else if (lastteamtoscore == 2) SetUpSetPiece(2, 1, 0, 0);
+  } else if (entry == kStateGoal) {
+    if (lastteamtoscore == 1) SetUpSetPiece(kStateCentre, 2, 0, 0);
+    else if (lastteamtoscore == 2) SetUpSetPiece(kStateCentre, 1, 0, 0);
   } else if (IsSetPieceState(entry)) {
     if (club1) club1->ForcePositionReset();
     if (club2) club2->ForcePositionReset();

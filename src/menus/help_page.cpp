@@ -44,26 +44,50 @@ bool IsPlainName(const std::string& name) {
 
 bool IsHeading(const std::string& line) { return Contains(line, "c/") || Contains(line, "u/"); }
 
+// A canvas taller than the tallest screen (8K) shows no more lines than that screen does.
+constexpr double kTallestWindow = 4320;
+
 // Slots per page, at least 1 however the layout sizes the canvas or the font its glyphs.
 int PageLengthFor(float canvasHeight, int fontHeight) {
   const int step = std::max(1, fontHeight + 2);
-  const double length = (static_cast<double>(canvasHeight) - kBottomReserve) / step;
-  if (length >= 1) return static_cast<int>(std::min(length, 100000.0));
+  const double height = std::min(static_cast<double>(canvasHeight), kTallestWindow);
+  const double length = (height - kBottomReserve) / step;
+  if (length >= 1) return static_cast<int>(length);
   AppLog("Help canvas too small for a line: one line a page");
   return 1;
 }
 
+// The slots a help text may fill: whole pages, at most kMaxHelpPages of them and no more than
+// kMaxHelpSlots in all (a page of a tall canvas and a tiny font holds thousands).
+size_t SlotLimit(int pagelength) {
+  const size_t length = static_cast<size_t>(std::max(1, pagelength));
+  const size_t pages = std::clamp<size_t>(kMaxHelpSlots / length, 1, kMaxHelpPages);
+  return pages * length;
+}
+
 // The page lines of one file line: words (split at every single space) join a line while it
-// stays within the wrap width; a word wider than the width stands alone, unbroken.
+// stays within the wrap width; a word wider than the width stands alone, unbroken. The line's
+// width grows word by word, so a long line of narrow words costs one pass.
 std::vector<std::string> WrapLine(const std::string& line, int wrapWidth) {
   std::vector<std::string> out;
   std::string current;
+  TBitmapFont::TTextWidth width;   // of current
   for (const std::string& word : SplitString(line, " ")) {
-    if (!current.empty() && fnt_Small->GetTxtWidth(current + " " + word) > wrapWidth) {
+    if (!current.empty()) {
+      TBitmapFont::TTextWidth joined = width;
+      fnt_Small->MeasureMore(joined, " ");
+      fnt_Small->MeasureMore(joined, word);
+      if (fnt_Small->WidthOf(joined) <= wrapWidth) {
+        current += ' ';
+        current += word;
+        width = joined;
+        continue;
+      }
       out.push_back(current);
-      current.clear();
     }
-    current = current.empty() ? word : current + " " + word;
+    current = word;
+    width = {};
+    fnt_Small->MeasureMore(width, word);
   }
   out.push_back(current);
   return out;
@@ -86,9 +110,15 @@ StreamPtr OpenHelpForScreen(const std::string& screen) {
 }
 
 void ReadLines(TStream& stream) {
+  const size_t limit = SlotLimit(THelpPage::pagelength);
+  const size_t pages = limit / static_cast<size_t>(std::max(1, THelpPage::pagelength));
   while (!stream.Eof()) {
     if (stream.LineBytesRead() >= kMaxHelpFileBytes) {
       AppLog("Help file cut after " + std::to_string(kMaxHelpFileBytes) + " bytes");
+      break;
+    }
+    if (THelpPage::l_page.size() >= limit) {
+      AppLog("Help text cut after " + std::to_string(pages) + " pages");
       break;
     }
     THelpPage::AddToPage(stream.ReadLine());
@@ -156,7 +186,10 @@ int THelpPage::AddToPage(const std::string& line) {
   if (!fnt_Small) return 0;
   const int wrapWidth = TScreen_Help::can_Help ? static_cast<int>(TScreen_Help::can_Help->gW - kWrapMargin) : 0;
   const size_t slots = static_cast<size_t>(std::max(1, pagelength));
+  // The limit is whole pages, so the fillers below never pass it; what does not fit is dropped.
+  const size_t limit = SlotLimit(pagelength);
   for (const std::string& pageLine : WrapLine(line, wrapWidth)) {
+    if (l_page.size() >= limit) break;
     if (!l_page.empty()) {
       // A heading never takes a page's last slot: a filler pushes it to the next page.
       if (IsHeading(pageLine) && l_page.size() % slots == slots - 1) l_page.emplace_back(" ");
@@ -165,6 +198,7 @@ int THelpPage::AddToPage(const std::string& line) {
         while (l_page.size() % slots < slots - 1) l_page.emplace_back("blank/");
       }
     }
+    if (l_page.size() >= limit) break;
     l_page.push_back(pageLine);
   }
   return 0;

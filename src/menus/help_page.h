@@ -34,6 +34,10 @@ struct THelpPage {
   static void ResetForTests();
 };
 
-// A hostile file cannot make the help large or slow: reading stops after the line that passes
-// this many bytes (and the stream keeps at most kMaxTextLine bytes of a line).
+// A hostile file or layout cannot make the help large or slow: reading stops after the line
+// that passes this many bytes (and the stream keeps at most kMaxTextLine bytes of a line), a
+// page holds no more lines than the tallest screen shows, and the text keeps at most this many
+// pages, and this many line slots in all, the rest dropped with a log line.
 constexpr size_t kMaxHelpFileBytes = 256 * 1024;
+constexpr size_t kMaxHelpPages = 100;
+constexpr size_t kMaxHelpSlots = 16384;

@@ -1,5 +1,6 @@
 // The options store: its globals, the options file's default writer, saver and loader, and
 // the setters the options screen's buttons call.
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "core/settings.h"
 #include "launcher/launcher.h"
 #include "match/engine_match.h"
+#include "match/match_settings.h"
 #include "menus/options_store.h"
 #include "platform/audio.h"
 #include "platform/files.h"
@@ -207,14 +209,7 @@ int TScreen_Options::ButtonRadar(int mode) {
 
 int TScreen_Options::ButtonGameSpeed(int speed) {
   gamespeed = speed;
-  // From the engine file every time, so the adjustments never add up; an unreadable engine
-  // file counts as its lowest rate.
-  gUpdatesPerSecond =
-      static_cast<int>(LoadVariable(gAppLoc + "Settings/Engine.ini", "updatespersecond", 10, 120));
-  if (gUpdatesPerSecond < 10) gUpdatesPerSecond = 10;
-  if (speed == 1) gUpdatesPerSecond -= 8;
-  if (speed == 3) gUpdatesPerSecond += 8;
-  gUpdateTime = 1000 / gUpdatesPerSecond;
+  SetGameSpeed(speed);
   SetUpPanel_Options();
   return 0;
 }
@@ -227,24 +222,24 @@ int TScreen_Options::ButtonMatchLength(int minutes) {
 }
 
 void TScreen_Options::ResetStoreForTests() {
-  vol_SoundFX = vol_Music = 100.0f;
-  j_Control[0] = j_Control[1] = 0;
-  const int up[4] = {38, -3, 87, -3}, down[4] = {40, -4, 83, -4}, left[4] = {37, -1, 65, -1},
-            right[4] = {39, -2, 68, -2}, fire[4] = {32, 0, 70, 0}, pause[4] = {27, 4, 0, 0},
-            replay[4] = {112, 5, 0, 0};
-  for (int i = 0; i < 4; ++i) {
-    j_Up[i] = up[i];
-    j_Down[i] = down[i];
-    j_Left[i] = left[i];
-    j_Right[i] = right[i];
-    j_Button[i] = fire[i];
-    j_Pause[i] = pause[i];
-    j_Replay[i] = replay[i];
-  }
-  difficulty = 2;
-  radar = 1;
+  // The default file's values, as the match would be handed them.
+  const TMatchSettings fresh = FreshOptionsSettings();
+  auto copy = [](const int* from, int* to, int count) { std::copy(from, from + count, to); };
+  vol_SoundFX = fresh.vol_SoundFX;
+  vol_Music = 100.0f;
+  copy(fresh.j_Control, j_Control, 2);
+  copy(fresh.j_Up, j_Up, 4);
+  copy(fresh.j_Down, j_Down, 4);
+  copy(fresh.j_Left, j_Left, 4);
+  copy(fresh.j_Right, j_Right, 4);
+  copy(fresh.j_Button, j_Button, 4);
+  copy(fresh.j_Pause, j_Pause, 4);
+  copy(fresh.j_Replay, j_Replay, 4);
+  difficulty = fresh.difficulty;
+  radar = fresh.radar;
   gamespeed = 2;
-  matchlength = 5;
-  matchscale = replayscale = 2.0f;
+  matchlength = fresh.matchlength;
+  matchscale = fresh.matchscale;
+  replayscale = fresh.replayscale;
   currentscreen.clear();
 }

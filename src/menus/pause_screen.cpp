@@ -145,7 +145,7 @@ int TScreen_Pause::Quit() {
   if (TMessageBox::DoMessage("CMESSAGE_QUIT", 1, "", "", "", "", 0) != 1) return 0;
   FlushMouse();
   TEngine_Match::EndMatch(1);
-  gEngineMode = 0;
+  FollowMatchEnd(TakeUpMatchOutcome());
   // The end of the match has shown the screen that follows it (the title menu, or the groups
   // or knock-out screen, which may have moved on to a new stage); the screen shown before the
   // pause only stands in when it showed none.

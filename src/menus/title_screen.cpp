@@ -10,7 +10,6 @@
 #include "core/folders.h"
 #include "core/screen.h"
 #include "core/screen_message.h"
-#include "match/engine_match.h"
 #include "match/replay_file.h"
 #include "menus/options_store.h"
 #include "platform/audio.h"
@@ -19,6 +18,7 @@
 #include "platform/language.h"
 #include "platform/log.h"
 #include "shell/message_box.h"
+#include "shell/shell.h"
 #include "tournament/choose_nation.h"
 #include "tournament/groups_screen.h"
 #include "nations/nation.h"
@@ -218,7 +218,7 @@ int TScreen_Start::ButtonLoad() {
   AppLog(replay->name);
   TScreenMessage::ClearAll();
   // The list stays open with its selection: the menu comes back to it when the replay ends.
-  TEngine_Match::SetUpReplay(replay.get());
+  StartReplayFile(replay.get());
   return 0;
 }
 

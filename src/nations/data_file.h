@@ -23,6 +23,15 @@ std::string ReadDataLine(TStream& stream);
 inline constexpr size_t MAX_NATIONS = 32;
 inline constexpr size_t MAX_FIXTURES = 63;
 
+// What the tournament's counters can reach, so a saved one is checked against them: eight
+// groups of four, each nation playing three group matches; a side's goals in one match (and in
+// one shoot-out) fit the match's 99 goal-minute slots.
+inline constexpr int MAX_GROUPS = 8;
+inline constexpr int GROUP_MATCHES = 3;
+inline constexpr int MAX_MATCH_GOALS = 99;
+inline constexpr int MAX_GROUP_POINTS = 3 * GROUP_MATCHES;
+inline constexpr int MAX_GROUP_GOALS = GROUP_MATCHES * MAX_MATCH_GOALS;
+
 // Reads a section's records after its header line, up to its "//" line or the end of the
 // stream, handing each to make. Empty lines are skipped (they hold no record); records past
 // the limit are read over, so the stream still ends up after the section, but not handed on.

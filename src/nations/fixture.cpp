@@ -1,5 +1,7 @@
 #include "nations/fixture.h"
 
+#include <algorithm>
+
 #include "platform/log.h"
 #include "core/folders.h"
 #include "nations/data_file.h"
@@ -76,3 +78,31 @@ int TFixture::SaveData(const StreamPtr& stream) {
 }
 
 void TFixture::ResetForTests() { list.clear(); }
+
+namespace {
+
+// Both scores within MAX_MATCH_GOALS: the winner keeps the most, the loser at least one fewer.
+void KeepWithinLimit(int& a, int& b) {
+  if (a <= MAX_MATCH_GOALS && b <= MAX_MATCH_GOALS) return;
+  if (a == b) {
+    a = b = MAX_MATCH_GOALS;
+  } else if (a > b) {
+    a = MAX_MATCH_GOALS;
+    b = std::min(b, MAX_MATCH_GOALS - 1);
+  } else {
+    b = MAX_MATCH_GOALS;
+    a = std::min(a, MAX_MATCH_GOALS - 1);
+  }
+}
+
+}  // namespace
+
+void TFixture::RecordResult(int home, int away, int homepens, int awaypens) {
+  KeepWithinLimit(home, away);
+  KeepWithinLimit(homepens, awaypens);
+  score1 = home;
+  score2 = away;
+  penscore1 = homepens;
+  penscore2 = awaypens;
+  result = 1;
+}

@@ -50,6 +50,11 @@ struct TFixture {
   // Writes the fixtures section to an open stream; nothing for a null stream.
   static int SaveData(const StreamPtr& stream);
 
+  // Writes a played match's scores and marks the fixture played. A fixture holds at most
+  // MAX_MATCH_GOALS a side, as a saved tournament does; a match past that (never seen, but the
+  // engine sets no limit) is kept within it with the same winner, so its save still loads.
+  void RecordResult(int home, int away, int homepens, int awaypens);
+
   // "Home v Away", or "Home 2 - 1 Away" once played, " p" after the shoot-out winner's name.
   std::string GetStringFixture() const;
   // Simulates the fixture between two computer sides and finalises it.

@@ -125,19 +125,30 @@ int TBitmapFont::Load(const std::string& path) {
 int TBitmapFont::GetFontHeight() { return Face[32] ? Face[32]->DrawHeight : 0; }
 
 int TBitmapFont::GetTxtWidth(const std::string& text) {
+  TTextWidth width;
+  MeasureMore(width, text);
+  return WidthOf(width);
+}
+
+void TBitmapFont::MeasureMore(TTextWidth& width, std::string_view text) const {
   // Summed in double, each step cut to a whole pixel; held to the int range at the end, since
   // a long text or a wild kerning could pass it.
   const double kerning = std::isfinite(KerningX) ? static_cast<double>(KerningX) : 0.0;
-  double w = 0;
-  int last = -1;
   for (char32_t c : Utf8Decode(text)) {
     if (c > 255 || !Face[c]) continue;
-    last = static_cast<int>(c);
-    w = std::trunc(w + Face[c]->Charwidth + kerning);
+    width.last = static_cast<int>(c);
+    width.pen = std::trunc(width.pen + Face[c]->Charwidth + kerning);
   }
+}
+
+int TBitmapFont::WidthOf(const TTextWidth& width) const {
+  double w = width.pen;
   // The last character counts with its drawn width instead of its advance. A text none of
   // whose characters the font has measures 0.
-  if (last >= 0) w = w - Face[last]->Charwidth + Face[last]->DrawWidth;
+  if (width.last >= 0 && Face[static_cast<size_t>(width.last)]) {
+    const TBitMapChar& last = *Face[static_cast<size_t>(width.last)];
+    w = w - last.Charwidth + last.DrawWidth;
+  }
   return static_cast<int>(std::clamp(w, double(INT32_MIN), double(INT32_MAX)));
 }
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "platform/image.h"
 
@@ -43,6 +44,16 @@ class TBitmapFont {
   int DrawText(const std::string& text, float x, float y, int useBlends = 1);
   int GetTxtWidth(const std::string& text);
   int GetFontHeight();
+
+  // A width measured piece by piece: MeasureMore of a text's pieces in order and then WidthOf
+  // give what GetTxtWidth gives the whole text, when no piece boundary cuts a character. A
+  // word wrap grows its line a word at a time so, without measuring the line again.
+  struct TTextWidth {
+    double pen = 0;   // the advance of the characters measured so far
+    int last = -1;    // the last of them the font has, -1 for none
+  };
+  void MeasureMore(TTextWidth& width, std::string_view text) const;
+  int WidthOf(const TTextWidth& width) const;
 };
 
 using BitmapFontPtr = std::shared_ptr<TBitmapFont>;

@@ -49,7 +49,7 @@ int TPlayer::UpdateJoyAI() {
   TBall* ball = activeball;
   int state = TEngine_Match::state;
   if (TEngine_Match::SetPiece()) {
-    if (state == 2 || state == 3) {
+    if (state == kStateCentre || state == kStateThrowIn) {
       joy.direction = GetDirection(x, y, 0, y);
     } else {
       joy.direction = static_cast<float>(directiontogoal_opp);
@@ -73,7 +73,7 @@ int TPlayer::UpdateJoyAI() {
 
   // At most one decision; a set-piece taker decides through DoKickingAI once he has the ball.
   if (!ball || PlayerDiving() || PlayerSliding() || selectionno >= 11) return 0;
-  if (state == 8 || state == 11) return DoCelebrations();
+  if (state == kStateGoal || state == kStateMatchOver) return DoCelebrations();
   TPlayer* holder = ball->controlledby;
   if (selectionno == 0) {
     if (holder == this) return DoKickingAI();

@@ -11,7 +11,7 @@
 
 int TPlayer::DoCelebrations() {
   int state = TEngine_Match::state;
-  if (state == 11) {
+  if (state == kStateMatchOver) {
     TClub* winner = TEngine_Match::GetWinningClub();
     if (!winner || !PlayerOnFeet()) return 0;
     if (GetDistance(x, y, desx, desy) >= TPitch::Yards(5)) return 0;
@@ -20,7 +20,7 @@ int TPlayer::DoCelebrations() {
     } else if (desx > -TPitch::sideline) {   // not while being walked off past the touch line
       DoAnimCommiserate(selectionno % 3 + 1);
     }
-  } else if (state == 8) {
+  } else if (state == kStateGoal) {
     if (!PlayerOnFeet()) return 0;
     if (TEngine_Match::lastteamtoscoreid == teamid) {
       if (GetDistance(x, y, desx, desy) >= TPitch::Yards(5)) return 0;

@@ -84,7 +84,7 @@ int TPlayer::GetMatchOverPosition() {
   int cst = TEngine_Match::celebratestarttime;
   int now = gGameTime;
   TClub* winner = TEngine_Match::GetWinningClub();
-  if ((TEngine_Match::state == 11 && now > cst + 40000) || !winner) {
+  if ((TEngine_Match::state == kStateMatchOver && now > cst + 40000) || !winner) {
     GetTunnelPosition(0);
   } else if (winner->id != teamid) {
     if (now > cst + 6000) GetTunnelPosition(0);

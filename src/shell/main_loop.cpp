@@ -32,7 +32,6 @@ void SetUpScreens() {
   TScreen_KnockOut::SetUp();
   LinkMatchToFrontEnd();
   TEngine_Match::SetUp();
-  TEngine_Match::matchended = ShowScreenAfterMatch;
   if (gDebugMode == 0) DoFade(0, imgSplashFront, 0, 0, "");
 }
 
@@ -92,6 +91,7 @@ void DrawMenuFrame() {
 int EngineFrame() {
   CheckMusicTrack();
   const TEngineSteps steps = RunEngineSteps();
+  FollowMatchEnd(steps.outcome);
   if (gEngineMode == 0) return 0;
 
   EngineRender(steps.tween);
@@ -100,41 +100,15 @@ int EngineFrame() {
 }
 
 TEngineSteps RunEngineSteps() {
-  // The engine modes read their keys through the polled state, so the window's events are read
-  // here once a frame; a close request ends the program in a match, a pause or a replay alike.
-  PollSystem();
-  if (AppTerminate()) QuitGame();
-
-  // One reading of the clock serves the whole frame, so no millisecond falls between two
-  // readings; differences are taken so that they survive the clock's wrap-around.
-  const int now = MilliSecs();
-  gGameTime = ClockDiff(now, gStartTime);
-  gFrameDelta = ClockDiff(now, gLastFrameTime);
-  gLastFrameTime = now;
-  gAccumulator += gFrameDelta;
-
-  int step = gUpdateTime;
-  if (gEngineMode == 3 && TEngine_Match::slowmo != 0) step *= 3;
-  // The rate is kept within bounds elsewhere; a step below 1 ms would never end the loop.
-  if (step < 1) step = 1;
-
+  TStepHooks hooks;
+  hooks.pauseStep = [] { MenuEvents(); };
   // The options may change in the menus between frames and in the pause menu's steps: the
   // match sees them as they stand at every step and at the drawing after the steps.
-  HandOverMatchSettings();
-  TEngineSteps steps;
-  while (gAccumulator >= step) {
-    switch (gEngineMode) {
-      case 1: MenuEvents(); break;
-      case 2: TEngine_Match::Update(); break;
-      case 3: TEngine_Match::UpdateReplay(); break;
-      default: break;
-    }
+  hooks.betweenSteps = [](const TMatchOutcome& outcome) {
+    KeepMatchZooms(outcome);
     HandOverMatchSettings();
-    gAccumulator -= step;
-    ++steps.updates;
-  }
-  steps.tween = static_cast<float>(static_cast<double>(gAccumulator) / step);
-  return steps;
+  };
+  return RunMatchSteps(hooks);
 }
 
 int EngineRender(float tween) {
@@ -147,19 +121,24 @@ int EngineRender(float tween) {
 }
 
 void DrawEngineFrame(float tween) {
-  Cls();
-  switch (gEngineMode) {
-    case 1: TScreen_Pause::RenderPause(); break;
-    case 2: TEngine_Match::Render(tween); break;
-    case 3: TEngine_Match::RenderReplay(tween); break;
-    default: break;
-  }
-  TScreenMessage::DrawAll();
+  DrawMatchFrame(tween, [] { TScreen_Pause::RenderPause(); });
 }
 
 void QuitGame() { EndProgram(0); }
 
 int ShowTitleMenu() { return TScreen_Start::SetUpScreen(); }
+
+void PlayMatch(TFixture* fixture, int kitchoice1, int kitchoice2, int controller1,
+               int controller2, int tactics1, int tactics2) {
+  TScreen_Options::LoadOptions();
+  HandOverMatchSettings();
+  StartMatch(fixture, kitchoice1, kitchoice2, controller1, controller2, tactics1, tactics2);
+}
+
+void FollowMatchEnd(const TMatchOutcome& outcome) {
+  if (outcome.saveOptions) TScreen_Options::SaveOptions();
+  if (outcome.ended) ShowScreenAfterMatch(outcome.fixture);
+}
 
 void ShowScreenAfterMatch(TFixture* fixture) {
   if (!fixture || fixture->matchtype == TFixture::MATCH_QUICK) {
@@ -171,14 +150,7 @@ void ShowScreenAfterMatch(TFixture* fixture) {
 }
 
 void ResetShellGlobals() {
-  gEngineMode = 0;
-  gStartTime = 0;
-  gGameTime = 0;
-  gUpdatesPerSecond = 0;
-  gUpdateTime = 0;
-  gLastFrameTime = 0;
-  gFrameDelta = 0;
-  gAccumulator = 0;
+  ResetGameClock();
   ResetNavigationState();
   ResetMusicState();
   ResetCreditsState();

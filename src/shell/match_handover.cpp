@@ -13,6 +13,13 @@ template <size_t N>
 void Copy(const int (&from)[N], int (&to)[N]) {
   std::copy(std::begin(from), std::end(from), std::begin(to));
 }
+
+// The name of the first human's binding on his device, as the options screen shows it.
+std::string FirstHumansLabel(const int* bindings) {
+  const int device = TScreen_Options::j_Control[0];
+  if (device != 0 && device != 1) return "";
+  return TScreen_Options::GetButtonLabel(bindings[device], 0);
+}
 }  // namespace
 
 TMatchSettings MatchSettingsFromOptions() {
@@ -32,6 +39,9 @@ TMatchSettings MatchSettingsFromOptions() {
   s.matchlength = O::matchlength;
   s.matchscale = O::matchscale;
   s.replayscale = O::replayscale;
+  s.pauseLabel = FirstHumansLabel(O::j_Pause);
+  s.replayLabel = FirstHumansLabel(O::j_Replay);
+  s.kickLabel = FirstHumansLabel(O::j_Button);
   s.lowDetail = gLowDetail;
   s.debugMode = gDebugMode;
   s.joyCount = gJoyCount;
@@ -40,19 +50,13 @@ TMatchSettings MatchSettingsFromOptions() {
 
 void HandOverMatchSettings() { SetMatchSettings(MatchSettingsFromOptions()); }
 
+void KeepMatchZooms(const TMatchOutcome& outcome) {
+  if (!outcome.zoomsChanged) return;
+  TScreen_Options::matchscale = MatchSettings().matchscale;
+  TScreen_Options::replayscale = MatchSettings().replayscale;
+}
+
 void LinkMatchToFrontEnd() {
   SetLoadingFrame(DrawLoadingScreen);
-  TMatchOptionsLink link;
-  link.reread = [] {
-    TScreen_Options::LoadOptions();
-    return MatchSettingsFromOptions();
-  };
-  link.keepScales = [](float matchscale, float replayscale) {
-    TScreen_Options::matchscale = matchscale;
-    TScreen_Options::replayscale = replayscale;
-  };
-  link.save = [] { TScreen_Options::SaveOptions(); };
-  link.buttonLabel = TScreen_Options::GetButtonLabel;
-  SetMatchOptionsLink(std::move(link));
   HandOverMatchSettings();
 }

@@ -5,7 +5,9 @@
 #include <string>
 
 #include "core/game_clock.h"
+#include "match/match_outcome.h"
 #include "platform/image.h"
+#include "run/engine_steps.h"
 
 class TGadget;
 class TButton;
@@ -17,28 +19,31 @@ void SetUpScreens();
 // One pass of the main loop (MainLoop runs it forever).
 void MainLoopPass();
 int MenuFrame();
-// One frame of engine modes 1 to 3: the music check, the steps, the drawing and its flip, the
+// One frame of engine modes 1 to 3: the music check, the steps, then after a match's end what
+// follows it (and nothing more of the match drawn), else the drawing and its flip and the
 // pause check.
 int EngineFrame();
-// The engine frame's fixed steps, the one copy of them that the game, the headless match and
-// the match viewer all run: the window's events read (a close request ends the program), the
-// game clock refreshed, then as many steps of the mode as the real time since the last frame
-// holds. Says how many ran and the tween fraction left for the drawing.
-struct TEngineSteps {
-  int updates = 0;
-  float tween = 0;
-};
+// The engine frame's fixed steps (the frame driver's RunMatchSteps, run/engine_steps.h) with
+// what the shell adds: the pause menu's events in engine mode 1, and around every step the
+// zooms the match changed kept with the options and the settings handed over as they stand.
 TEngineSteps RunEngineSteps();
 int EngineRender(float tween);
-// The engine frame's picture without its flip (a screenshot takes it before the flip).
+// The engine frame's picture without its flip (a screenshot takes it before the flip): the
+// frame driver's, with the pause menu in engine mode 1.
 void DrawEngineFrame(float tween);
 [[noreturn]] void QuitGame();
 // Shows the title menu: the hand-over for screens on lower floors than the title's.
 int ShowTitleMenu();
-// What follows a match (the match hands over its fixture with the result written, null after
-// a replay file): the title menu after a quick match or a replay; after a tournament match the
-// result goes into the tournament and the groups screen returns (from the round of 16 on, the
-// knock-out screen).
+// A match played from the menus: the options file read again (every match starts from the
+// options as saved) and handed over, then the match started (StartMatch, run/engine_steps.h).
+void PlayMatch(TFixture* fixture, int kitchoice1, int kitchoice2, int controller1,
+               int controller2, int tactics1, int tactics2);
+// What the shell does after the steps in which a match ended (or the pause menu's quit): the
+// options written, then the screen that follows the match.
+void FollowMatchEnd(const TMatchOutcome& outcome);
+// What follows a match (its fixture with the result written, null after a replay file): the
+// title menu after a quick match or a replay; after a tournament match the result goes into the
+// tournament and the groups screen returns (from the round of 16 on, the knock-out screen).
 void ShowScreenAfterMatch(TFixture* fixture);
 
 // ---- menu events and navigation ----

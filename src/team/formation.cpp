@@ -108,6 +108,27 @@ int TFormation::UpdateLabels() {
   return 0;
 }
 
+namespace {
+
+constexpr int kOutfieldPlayers = 10;
+
+// A tactic places at most the ten outfield players. A file that places more (eleven lines of
+// "1", and the cells it does not reach keep theirs) keeps the first ten in cell order: those
+// are the ones a match gives selection numbers to, so a side plays as it did, and the tactics
+// screen shows no more players than take the pitch. Fewer are left as read: a match and the
+// screen handle them, and filling up would put players where the user put none.
+void KeepAtMostTenPlayers(std::array<int, TFormation::kCells>& cells, const std::string& file) {
+  int placed = 0;
+  for (int& cell : cells) {
+    if (cell != 1) continue;
+    if (++placed > kOutfieldPlayers) cell = 0;
+  }
+  if (placed > kOutfieldPlayers)
+    AppLog("Tactics " + file + " places " + std::to_string(placed) + " players: the first ten kept");
+}
+
+}  // namespace
+
 int TFormation::LoadTactics(const std::string& tacticname) {
   AppLog("Loading Tactics:" + TacticsFileName(tacticname));
   std::string path = gAppLoc + "Media/Tactics/" + TacticsFileName(tacticname);
@@ -127,6 +148,7 @@ int TFormation::LoadTactics(const std::string& tacticname) {
     else value = 0;
   }
   CloseStream(stream);
+  KeepAtMostTenPlayers(m_TacPos, TacticsFileName(tacticname));
   UpdateLabels();
   return 0;
 }

@@ -49,6 +49,9 @@ struct TFormation {
   // it keeps the default grid but still carries the name asked for.
   static std::unique_ptr<TFormation> Create(int index);
   int UpdateLabels();
+  // Reads the tactics file of that name into the grid (cells the file does not reach keep
+  // their value); a grid that then places more than ten players keeps the first ten in cell
+  // order, with a log line.
   int LoadTactics(const std::string& tacticname);
   // Writes the grid to the user's "Tactics/" + name + ".tac" through a temporary file; refuses
   // an empty name. 0 when saved; -1 (and a log line) when not, the old file left whole.

@@ -153,9 +153,9 @@ int TScreen_Groups::UpdateTables() {
   for (TTable* t : tbl_Group) t->ClearItems();
   const int first = grouplist == 1 ? 5 : 1;
   for (const auto& n : TNation::list) {
-    const int k = n->group - first;
-    if (k < 0 || k > 3) continue;
-    AddNationToTable(tbl_Group[k], *n);
+    // Compared before subtracting: a group read from a data file may be any int.
+    if (n->group < first || n->group > first + 3) continue;
+    AddNationToTable(tbl_Group[n->group - first], *n);
   }
   const TNation* user = UserNation();
   for (TTable* t : tbl_Group) {
@@ -171,8 +171,11 @@ int TScreen_Groups::UpdateTables() {
 
 int TScreen_Groups::AddNationToTable(TTable* table, const TNation& n) {
   const int row = table->AddItem(n.name);
-  const int cells[] = {n.pld, n.won, n.drn, n.lst, n.glsf, n.glsa, n.glsf - n.glsa, n.pts};
-  for (int c = 0; c < 8; ++c) table->SetItemText(row, c + 1, Num(cells[c]));
+  // The goal difference in wide arithmetic: a saved tournament keeps the counters small, the
+  // nations file does not.
+  const long long difference = static_cast<long long>(n.glsf) - n.glsa;
+  const long long cells[] = {n.pld, n.won, n.drn, n.lst, n.glsf, n.glsa, difference, n.pts};
+  for (int c = 0; c < 8; ++c) table->SetItemText(row, c + 1, std::to_string(cells[c]));
   return 0;
 }
 

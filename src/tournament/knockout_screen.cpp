@@ -2,8 +2,6 @@
 // fixture list, the placeholders of sides not yet known, and the footer it borrows.
 #include "tournament/knockout_screen.h"
 
-#include <cstdlib>
-
 #include "assets/assets.h"
 #include "core/bitmap_fonts.h"
 #include "core/drawing.h"
@@ -36,11 +34,13 @@ constexpr int kLine = 22;   // between a fixture's two lines
 std::string Num(int n) { return std::to_string(n); }
 
 // The text of a side not yet known: where it will come from. k is the fixture's place in its
-// column, slot the placeholder.
+// column, slot the placeholder (negative; negated in wide arithmetic, as a fixtures file may
+// hold any int).
 std::string PlaceholderText(int stage, int slot, bool home, int k) {
   switch (stage) {
     case 4:
-      return GetLocaleText("Group") + " " + Num(std::abs(slot)) + " (" + GetLocaleText(home ? "1st" : "2nd") + ")";
+      return GetLocaleText("Group") + " " + std::to_string(-static_cast<long long>(slot)) + " (" +
+             GetLocaleText(home ? "1st" : "2nd") + ")";
     case 5: return GetLocaleText("Qtr Final") + " " + Num(k);
     case 6: return GetLocaleText("Semi Final") + " " + Num(k);
     default: return GetLocaleText("Final");

@@ -132,8 +132,8 @@ void ShowTitleBehindMatch() {
 void StartMatch() {
   if (Kits::fixture->matchtype != TFixture::MATCH_QUICK) TScreen_Groups::SetUpScreen(-1);
   else ShowTitleBehindMatch();
-  TEngine_Match::SetUpMatch(Kits::fixture, Kits::KitChoice(1), Kits::KitChoice(2), Kits::p1, Kits::p2,
-                            Kits::p1 == 1 ? Screen::tactics1 : 0, Kits::p2 == 1 ? Screen::tactics2 : 0);
+  PlayMatch(Kits::fixture, Kits::KitChoice(1), Kits::KitChoice(2), Kits::p1, Kits::p2,
+            Kits::p1 == 1 ? Screen::tactics1 : 0, Kits::p2 == 1 ? Screen::tactics2 : 0);
 }
 
 // The GUI's light caption would vanish on the white and green buttons: those get a dark one.

@@ -35,8 +35,36 @@ TEST(FormattingTest, SplitString) {
       {"whole", ",", V{"whole"}},
       {"1,2,3", ",", V{"1", "2", "3"}},
       {"é·ü·", "·", V{"é", "ü", ""}},
+      {"  ", " ", V{"", "", ""}},
+      {"a  b", " ", V{"a", "", "b"}},
+      {"abc", "", V{"abc"}},   // no separator: the whole text
+      {"", "", V{""}},
+      // A longer separator is found whole but cut past by one character only.
+      {"xabyabz", "ab", V{"x", "by", "bz"}},
+      {"abab", "ab", V{"", "b", "b"}},
+      // Malformed bytes count as Latin-1 characters: a text without the separator comes back
+      // as it was, every piece of a split one as UTF-8.
+      {"a\xff", " ", V{"a\xff"}},
+      {"\xff b\xfe", " ", V{"\xc3\xbf", "b\xc3\xbe"}},
+      {"a\xc3\xbf" "b\xff" "c", "\xff", V{"a", "b", "c"}},
+      {"\xe2\x82 x", " ", V{"\xc3\xa2\xc2\x82", "x"}},   // a sequence cut short
   };
-  for (const Case& c : cases) EXPECT_EQ(SplitString(c.text, c.sep), c.out) << c.text;
+  for (const Case& c : cases) EXPECT_EQ(SplitString(c.text, c.sep), c.out) << c.text << " / " << c.sep;
+}
+
+// A line of thousands of spaces splits into as many empty words, each piece in one pass.
+TEST(FormattingTest, SplitStringOfALongLine) {
+  std::string line(5000, ' ');
+  line += "end";
+  const std::vector<std::string> words = SplitString(line, " ");
+  ASSERT_EQ(words.size(), 5001u);
+  EXPECT_EQ(words.front(), "");
+  EXPECT_EQ(words.back(), "end");
+  std::string joined = "é";
+  for (int i = 0; i < 3000; ++i) joined += ",é";
+  const std::vector<std::string> pieces = SplitString(joined, ",");
+  ASSERT_EQ(pieces.size(), 3001u);
+  EXPECT_EQ(pieces[1500], "é");
 }
 
 TEST(FormattingTest, StringTime) {

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "ball/ball.h"
-#include "shell/demo_run.h"
+#include "run/demo_run.h"
 #include "match/engine_match.h"
 #include "match/match_stats.h"
 #include "players/player.h"

@@ -18,12 +18,13 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Bottom to top; the simulation's folders share one floor and include one another.
+// Bottom to top; the simulation's folders (with the frame driver and the runners in run/) share
+// one floor and include one another.
 const std::map<std::string, int> kFloor = {
     {"platform", 0},     {"core", 1},      {"nations", 2},  {"assets", 3},
     {"presentation", 4}, {"match", 4},     {"ball", 4},     {"players", 4},
-    {"team", 4},         {"startup", 5},   {"shell", 6},    {"tournament", 7},
-    {"keynames", 8},     {"launcher", 9},  {"menus", 10},
+    {"team", 4},         {"run", 4},       {"startup", 5},  {"shell", 6},
+    {"tournament", 7},   {"keynames", 8},  {"launcher", 9}, {"menus", 10},
 };
 
 // Upward includes that are allowed: from a driver to one entry header of a higher floor.
@@ -111,6 +112,9 @@ TEST(IncludeOrder, CheckerJudgesEachKindOfInclude) {
       {"match/radar.cpp", "menus/options_store.h", false},     // nor the options or launcher
       {"presentation/pitch.cpp", "launcher/launcher.h", false},
       {"team/club.cpp", "tournament/tactics_screen.h", false},
+      {"run/headless_match.cpp", "match/engine_match.h", true},   // the runners' floor
+      {"run/headless_match.cpp", "menus/options_store.h", false},  // knows no option store
+      {"run/engine_steps.cpp", "shell/shell.h", false},
       {"shell/main_loop.cpp", "match/joy.h", true},            // a driver drives it from above
       {"shell/main_loop.cpp", "menus/menu_screens.h", true},   // a driver's entry header
       {"shell/main_loop.cpp", "menus/title_screen.h", false},  // but no other header there

@@ -19,7 +19,7 @@
 #include "platform/files.h"
 #include "players/player.h"
 #include "presentation/pitch.h"
-#include "shell/headless_match.h"
+#include "run/headless_match.h"
 #include "shell/shell.h"
 #include "startup/globals.h"
 #include "startup/startup.h"

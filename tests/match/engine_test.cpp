@@ -98,7 +98,7 @@ TEST_F(EngineTest, SetUpRunsTheOtherSetUpsInOrder) {
 }
 
 TEST_F(SetUpMatchTest, SidesComeFromTheFixturesNationsWithTheirTactics) {
-  TScreen_Options::matchscale = 2.5f;
+  SetMatchSetting(&TMatchSettings::matchscale, 2.5f);
   TNation* keep = TNation::GetNationById(11);
   TEngine_Match::simclub1 = keep;
   TEngine_Match::SetUpMatch(&fixture, 1, 0, 0, 1, 0, 6);
@@ -130,7 +130,7 @@ TEST_F(SetUpMatchTest, RainIsRolledOnceAndTwiceMoreOnAHit) {
   // In low detail the crowd draws no seats. Before the rain only the sides draw from the
   // generator (the players' skin, boots, gloves and pace, the painters' hair colours), so the
   // rolls are replayed from the generator's state at side 2's last loading frame.
-  gLowDetail = 1;
+  SetMatchSetting(&TMatchSettings::lowDetail, 1);
   int afterSides = 0;
   TClub::loadingFrame = [&afterSides](int kind, int percent) {
     afterSides = RndSeed();
@@ -150,11 +150,11 @@ TEST_F(SetUpMatchTest, RainIsRolledOnceAndTwiceMoreOnAHit) {
     EXPECT_EQ(TWeather::rainStart, start);
     EXPECT_EQ(TWeather::rainFinish, finish);
   }
-  gLowDetail = 0;
+  SetMatchSetting(&TMatchSettings::lowDetail, 0);
   TClub::loadingFrame = ShowLoadingFrame;
 }
 
-TEST_F(EngineTest, SetUpMatchResetsTheMatchAndTheFrameTimeBase) {
+TEST_F(EngineTest, StartMatchResetsTheMatchAndTheFrameTimeBase) {
   TEngine_Match::scoreteam1 = 3;
   TEngine_Match::penscore2 = 4;
   TEngine_Match::penshootoutnumber = 12;
@@ -170,7 +170,7 @@ TEST_F(EngineTest, SetUpMatchResetsTheMatchAndTheFrameTimeBase) {
   gLastFrameTime = 5;
   gAccumulator = 15;
   AdvanceFakeClock(2500);
-  TEngine_Match::SetUpMatch(nullptr, 0, 1, 1, 0, 0, 0);
+  StartMatch(nullptr, 0, 1, 1, 0, 0, 0);
   EXPECT_EQ(gEngineMode, 2);
   EXPECT_EQ(TEngine_Match::scoreteam1 + TEngine_Match::scoreteam2, 0);
   EXPECT_EQ(TEngine_Match::penscore1 + TEngine_Match::penscore2, 0);

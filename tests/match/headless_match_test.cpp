@@ -1,13 +1,12 @@
-// The headless match's options: the run's own decide it, not a file left in the folder; the
-// away side's kit; bad options are refused before anything runs. (That the same options give
+// The headless match's options: the settings it is given decide it, and no options file is read
+// or written; the away side's kit; bad options are refused before anything runs. (That the same options give
 // the same match, bit for bit: match_determinism_test.cpp and the goldens.)
 #include "match_fixture.h"
 
 #include <filesystem>
 #include <fstream>
 
-#include "shell/headless_match.h"
-#include "menus/options_store.h"
+#include "run/headless_match.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -24,18 +23,28 @@ class HeadlessMatchTest : public MatchTest {
   TempDir save;
 };
 
-TEST_F(HeadlessMatchTest, AnOptionsFileLeftInTheFolderDoesNotDecideTheRun) {
-  // A finished match saves the options, and a match reads them at its start: a later run in
-  // the same folder must still play at its own difficulty and length.
+TEST_F(HeadlessMatchTest, TheRunPlaysWithTheSettingsItIsGivenAndWritesNoOptionsFile) {
+  // The game's options file in the folder, if any, is neither read nor written.
   std::filesystem::create_directories(save.path() + "/Settings");
-  std::ofstream(save.path() + "/Settings/Options.ini") << "difficulty=1\nmatchlength=3\n";
-  THeadlessMatchOptions o = Options(1);
-  o.difficulty = 3;
-  o.minutes = 7;
-  o.stopAfterMs = 2000;
-  ASSERT_EQ(RunHeadlessMatch(o).error, "");
-  EXPECT_EQ(TScreen_Options::difficulty, 3);
-  EXPECT_EQ(TScreen_Options::matchlength, 7);
+  const std::string path = save.path() + "/Settings/Options.ini";
+  const std::string left = "difficulty=1\nmatchlength=3\n";
+  for (bool fileLeft : {false, true}) {
+    SCOPED_TRACE(fileLeft ? "a file left in the folder" : "no file");
+    std::filesystem::remove(path);
+    if (fileLeft) std::ofstream(path) << left;
+    THeadlessMatchOptions o = Options(1);
+    o.settings.difficulty = 3;
+    o.settings.matchlength = 7;
+    o.stopAfterMs = 2000;
+    TMatchSettings seen;
+    o.onUpdate = [&] { seen = MatchSettings(); };
+    const THeadlessMatchResult r = RunHeadlessMatch(o);
+    ASSERT_EQ(r.error, "");
+    EXPECT_EQ(r.minutes, 7);
+    EXPECT_EQ(seen.difficulty, 3);
+    EXPECT_EQ(seen.matchlength, 7);
+    EXPECT_EQ(ReadText(path), fileLeft ? left : "");
+  }
 }
 
 TEST_F(HeadlessMatchTest, TheAwaySideWearsItsAwayKitOnlyWhenTheHomeKitsClash) {
@@ -66,8 +75,8 @@ TEST_F(HeadlessMatchTest, BadOptionsAreRefused) {
   struct Case { int minutes, difficulty; } cases[] = {{4, 2}, {0, 2}, {3, 0}, {7, 4}};
   for (const Case& c : cases) {
     THeadlessMatchOptions o = Options(1);
-    o.minutes = c.minutes;
-    o.difficulty = c.difficulty;
+    o.settings.matchlength = c.minutes;
+    o.settings.difficulty = c.difficulty;
     EXPECT_NE(RunHeadlessMatch(o).error, "") << c.minutes << " " << c.difficulty;
   }
 }

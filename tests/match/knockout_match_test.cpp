@@ -82,6 +82,7 @@ TEST_F(KnockOutMatchTest, FromTheTunnelThroughExtraTimeAndPenaltiesToTheFixture)
     gGameTime += gUpdateTime;
     TakeReadySetPiece();
     TEngine_Match::Update();
+    TakeUpMatchOutcome();
     TScreenMessage::DrawAll();
     note();
     if (gEngineMode != 2) break;
@@ -101,6 +102,7 @@ TEST_F(KnockOutMatchTest, FromTheTunnelThroughExtraTimeAndPenaltiesToTheFixture)
     } else if (s == 10 && TEngine_Match::penshootoutnumber != 8) {
       Score(TEngine_Match::penshootoutnumber % 2 == 1 ? 1 : 2);
     }
+    TakeUpMatchOutcome();
     note();
   }
 

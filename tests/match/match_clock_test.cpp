@@ -325,52 +325,40 @@ TEST_F(MatchClockTest, EndMatchWritesTheResultAndTheForfeit) {
     EXPECT_EQ(fixture.penscore2, c.outpen2);
     EXPECT_EQ(fixture.result, 1);
     EXPECT_EQ(TEngine_Match::fixture, nullptr);
-    EXPECT_EQ(gEngineMode, 0);
+    EXPECT_EQ(TEngine_Match::outcome.engineMode, 0);
   }
 }
 
-// The match leaves the next screen to whoever set matchended: it hands over the fixture with its
-// result written, or nothing after a replay file.
-TFixture* gHanded = nullptr;
-int gHandedScore = -1;
-int gHandOvers = 0;
-void RecordHandOver(TFixture* f) {
-  gHanded = f;
-  gHandedScore = f ? f->score1 : -1;
-  ++gHandOvers;
-}
-
-TEST_F(MatchClockTest, EndMatchClearsTheMatchAndHandsTheFixtureOn) {
-  struct Case {
-    int matchtype;   // -1: no fixture (a replay file was watched)
-    bool hook;       // false: no hand-over set, as in the headless runner
-  };
-  const Case cases[] = {{-1, true}, {0, true}, {1, true}, {2, true}, {1, false}, {-1, false}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(std::to_string(c.matchtype) + (c.hook ? " with" : " without") + " a hand-over");
+// The match leaves what follows it to whoever runs it: its outcome tells of the end, with the
+// fixture and its result written (none after a replay file), and asks for the options to be
+// written; the engine mode is left to the frame driver.
+TEST_F(MatchClockTest, EndMatchClearsTheMatchAndLeavesItsEndInTheOutcome) {
+  for (int matchtype : {-1, 0, 1, 2}) {   // -1: no fixture (a replay file was watched)
+    SCOPED_TRACE("match type " + std::to_string(matchtype));
     TearDown();
     SetUp();
-    gHanded = nullptr, gHandedScore = -1, gHandOvers = 0;
-    TEngine_Match::matchended = c.hook ? RecordHandOver : nullptr;
+    gEngineMode = 2;
     TEngine_Match::lastgoalscorer = Player(1, 9);
     TScreenMessage::Create(0, 0, "GOAL!", 5000, fnt_Large, nullptr, 1.0f);
-    if (c.matchtype < 0) TEngine_Match::fixture = nullptr;
-    else fixture.matchtype = c.matchtype;
+    if (matchtype < 0) TEngine_Match::fixture = nullptr;
+    else fixture.matchtype = matchtype;
     TEngine_Match::scoreteam1 = 4;
     TEngine_Match::EndMatch(0);
-    EXPECT_EQ(gEngineMode, 0);
+    EXPECT_EQ(gEngineMode, 2) << "the frame driver's to change";
     EXPECT_TRUE(TPlayer::list->empty());
     EXPECT_TRUE(TBall::list->empty());
     EXPECT_EQ(TScreenMessage::Count(), 0);
     EXPECT_EQ(TEngine_Match::lastgoalscorer, nullptr) << "no reference into the emptied list";
-    EXPECT_EQ(gHandOvers, c.hook ? 1 : 0);
-    if (c.hook) {
-      EXPECT_EQ(gHanded, c.matchtype < 0 ? nullptr : &fixture);
-      EXPECT_EQ(gHandedScore, c.matchtype < 0 ? -1 : 4) << "the result is written before the hand-over";
-    }
+    const TMatchOutcome outcome = TEngine_Match::TakeOutcome();
+    EXPECT_EQ(outcome.engineMode, 0);
+    EXPECT_TRUE(outcome.ended);
+    EXPECT_TRUE(outcome.saveOptions);
+    EXPECT_FALSE(outcome.zoomsChanged);
+    EXPECT_EQ(outcome.fixture, matchtype < 0 ? nullptr : &fixture);
+    EXPECT_FALSE(TEngine_Match::TakeOutcome().ended) << "taken once";
     EXPECT_EQ(TEngine_Match::fixture, nullptr);
-    EXPECT_EQ(fixture.result, c.matchtype < 0 ? 0 : 1);
-    EXPECT_EQ(fixture.score1, c.matchtype < 0 ? 0 : 4);
+    EXPECT_EQ(fixture.result, matchtype < 0 ? 0 : 1);
+    EXPECT_EQ(fixture.score1, matchtype < 0 ? 0 : 4);
     // The match shows no screen of its own.
     for (const std::string& call : EngineCalls()) EXPECT_EQ(call.find("TScreen_"), std::string::npos) << call;
   }

@@ -4,7 +4,7 @@
 // (tests/goldens/) hold each run's summary fixed.
 #include <cstdint>
 
-#include "shell/headless_match.h"
+#include "run/headless_match.h"
 #include "match_fixture.h"
 #include "platform/graphics.h"
 #include "support/temp_dir.h"
@@ -24,7 +24,7 @@ class MatchDeterminismTest : public MatchTest {
   TUpdateTrace Play(int seed, int rain, bool render, int stopAfterMs, THeadlessMatchResult& r) {
     THeadlessMatchOptions o;
     o.seed = seed;
-    o.difficulty = 3;
+    o.settings.difficulty = 3;
     o.rain = rain;
     o.render = render;
     o.stopAfterMs = stopAfterMs;

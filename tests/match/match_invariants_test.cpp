@@ -8,7 +8,7 @@
 #include <sstream>
 
 #include "core/game_clock.h"
-#include "shell/headless_match.h"
+#include "run/headless_match.h"
 #include "match/match_stats.h"
 #include "match_fixture.h"
 #include "support/temp_dir.h"
@@ -108,8 +108,8 @@ TEST_P(MatchInvariantsTest, AWholeMatchKeepsItsInvariants) {
   const TInvariantCase& c = GetParam();
   THeadlessMatchOptions o;
   o.seed = c.seed;
-  o.difficulty = c.difficulty;
-  o.minutes = 3;
+  o.settings.difficulty = c.difficulty;
+  o.settings.matchlength = 3;
   o.home = c.home;
   o.away = c.away;
   o.rain = c.rain;

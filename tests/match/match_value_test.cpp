@@ -7,7 +7,7 @@
 
 #include "match/match_state.h"
 #include "match_fixture.h"
-#include "shell/headless_match.h"
+#include "run/headless_match.h"
 #include "support/temp_dir.h"
 #include "team/club.h"
 
@@ -43,12 +43,12 @@ TEST_F(MatchValueTest, AMatchPlaysTheSameAfterAnotherOne) {
     THeadlessMatchOptions before;
   };
   THeadlessMatchOptions rainy = Options(8, "ITA", "NED", 1);
-  rainy.difficulty = 3;
-  rainy.minutes = 5;
+  rainy.settings.difficulty = 3;
+  rainy.settings.matchlength = 5;
   THeadlessMatchOptions knockout = Options(5, "ARG", "ENG", -1);
   knockout.matchtype = 1;
   knockout.controller1 = 1;
-  knockout.difficulty = 1;
+  knockout.settings.difficulty = 1;
   for (const Case& c : {Case{"rain, other sides, another length", rainy},
                         Case{"a knock-out with a human side", knockout}}) {
     SCOPED_TRACE(c.name);

@@ -86,7 +86,7 @@ TEST_F(ReplayHeadlessTest, SavedReplayPlaysBackTheSamePositions) {
 
   Timeline balls1, players1;
   TEngine_Match::StartReplay();
-  ASSERT_EQ(gEngineMode, 3);
+  ASSERT_EQ(TEngine_Match::TakeOutcome().engineMode, 3);
   const int span = TEngine_Match::replaylastframe - TEngine_Match::replayfirstframe;
   EXPECT_GE(span, updates - 1);
   PlayThrough(balls1, players1);
@@ -98,7 +98,7 @@ TEST_F(ReplayHeadlessTest, SavedReplayPlaysBackTheSamePositions) {
   for (size_t i = 0; i < TPlayer::ListSize(); ++i)
     recorded[TPlayer::ListAt(i)->id] = TPlayer::ListAt(i)->replayframes;
   TEngine_Match::EndReplay();
-  ASSERT_EQ(gEngineMode, 2);
+  ASSERT_EQ(TEngine_Match::TakeOutcome().engineMode, 2);
 
   // A fresh engine: nothing of the match is left but the nations and the file.
   NewTestMatch();
@@ -124,7 +124,7 @@ TEST_F(ReplayHeadlessTest, SavedReplayPlaysBackTheSamePositions) {
   EXPECT_EQ(k, replay->playerframes->size());
 
   TEngine_Match::SetUpReplay(replay.get());
-  ASSERT_EQ(gEngineMode, 3);
+  ASSERT_EQ(TEngine_Match::TakeOutcome().engineMode, 3);
   EXPECT_EQ(TEngine_Match::replaysaved, 1);
   Timeline balls2, players2;
   PlayThrough(balls2, players2);
@@ -147,7 +147,10 @@ TEST_F(ReplayHeadlessTest, SavedReplayPlaysBackTheSamePositions) {
   }
   // Leaving a replay file goes back to the title menu.
   TEngine_Match::EndReplay();
-  EXPECT_EQ(gEngineMode, 0);
+  const TMatchOutcome end = TEngine_Match::TakeOutcome();
+  EXPECT_EQ(end.engineMode, 0);
+  EXPECT_TRUE(end.ended);
+  EXPECT_EQ(end.fixture, nullptr);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // Action replay playback: the span from the ball frames, the controls' net movement with
-// clamping, slow motion, zoom, leaving with the remembered state and saving once.
+// clamping, slow motion, zoom, leaving with the remembered state and saving once. The engine
+// mode is the frame driver's: the match asks for it through its outcome.
 #include "match_fixture.h"
 
 #include "core/screen_message.h"
@@ -50,14 +51,13 @@ class ReplayPlaybackTest : public MatchTest {
 
 TEST_F(ReplayPlaybackTest, StartTakesTheSpanOfTheBallFramesOrDoesNothingWithoutBalls) {
   TBall::list.reset();
-  gEngineMode = 2;
   TEngine_Match::StartReplay();
-  EXPECT_EQ(gEngineMode, 2);
+  EXPECT_EQ(TEngine_Match::outcome.engineMode, -1) << "nothing to replay: nothing asked";
 
   Buffer(50, 80);
   SetMatchSetting(&TMatchSettings::replayscale, 1.5f);
   TEngine_Match::StartReplay();
-  EXPECT_EQ(gEngineMode, 3);
+  EXPECT_EQ(TEngine_Match::outcome.engineMode, 3);
   EXPECT_EQ(TEngine_Match::replayfirstframe, 50);
   EXPECT_EQ(TEngine_Match::replaylastframe, 80);
   EXPECT_EQ(TEngine_Match::replaycurrentframe, 50);
@@ -91,7 +91,7 @@ TEST_F(ReplayPlaybackTest, ControlsMoveByTheTableAndClampAtBothEnds) {
     TEngine_Match::UpdateReplay();
     EXPECT_EQ(TEngine_Match::replaycurrentframe, c.expected);
     EXPECT_EQ(TEngine_Match::slowmo, c.slowmo);
-    EXPECT_EQ(gEngineMode, 3);
+    EXPECT_EQ(TEngine_Match::outcome.engineMode, 3);
   }
 }
 
@@ -104,7 +104,8 @@ TEST_F(ReplayPlaybackTest, ZoomStepsAndIsKeptAsTheReplayZoom) {
     ScriptKeyPress(189);
     TEngine_Match::CheckReplayInput();
     EXPECT_FLOAT_EQ(TEngine_Match::scl, e);
-    EXPECT_FLOAT_EQ(TOpt::replayscale, e);
+    EXPECT_FLOAT_EQ(MatchSettings().replayscale, e);
+    EXPECT_TRUE(TEngine_Match::TakeOutcome().zoomsChanged);
   }
   for (int i = 0; i < 12; ++i) {
     ScriptKeyPress(187);
@@ -126,7 +127,7 @@ TEST_F(ReplayPlaybackTest, LeavingRestoresZoomNewestFrameAndTheRememberedState) 
   EXPECT_EQ(TEngine_Match::state, kStateInPlay);   // playback shows the recorded state
   ScriptKeyPress(TOpt::j_Button[0]);
   TEngine_Match::UpdateReplay();
-  EXPECT_EQ(gEngineMode, 2);
+  EXPECT_EQ(TEngine_Match::outcome.engineMode, 2);
   EXPECT_FLOAT_EQ(TEngine_Match::scl, 2.25f);
   EXPECT_EQ(TEngine_Match::replaycurrentframe, 30);
   EXPECT_EQ(TBall::list->front()->x, 30);
@@ -153,7 +154,7 @@ TEST_F(ReplayPlaybackTest, SavesOnceThenSaysSoAndAFailedSaveCanBeRetried) {
   TEngine_Match::CheckReplayInput();
   EXPECT_EQ(TEngine_Match::replaysaved, 0);
   EXPECT_EQ(LastMessage(), "Could not save replay!");
-  EXPECT_EQ(gEngineMode, 3);
+  EXPECT_EQ(TEngine_Match::outcome.engineMode, 3);
 
   DeleteFile(gSaveLoc + "Replays");
   CreateDir(gSaveLoc + "Replays");

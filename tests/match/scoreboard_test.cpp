@@ -27,6 +27,8 @@ class ScoreboardTest : public MatchTest {
     ResetLocales();
     LoadLocaleFile(CORVANE_SOURCE_DIR "/data/Languages/Languages.blf");
     SetCurrentLocale("en");
+    // The hints name the controls as the shell hands them over, in these key names.
+    HandOverMatchSettings();
 
     TEngine_Match::club1 = std::make_unique<TClub>();
     TEngine_Match::club1->name = "Home";

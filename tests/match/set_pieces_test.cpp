@@ -336,7 +336,8 @@ TEST_F(SetPieceTest, SkipTimeFromMatchOverEndsTheMatch) {
   TEngine_Match::state = 11;
   Player(2, 1)->controller = 1;
   TEngine_Match::SkipTime();
-  EXPECT_EQ(gEngineMode, 0);
+  EXPECT_TRUE(TEngine_Match::outcome.ended);
+  EXPECT_EQ(TEngine_Match::outcome.engineMode, 0);
   EXPECT_TRUE(!TPlayer::list || TPlayer::list->empty());
   EXPECT_TRUE(!TBall::list || TBall::list->empty());
 }

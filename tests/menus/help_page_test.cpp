@@ -120,6 +120,10 @@ TEST_F(HelpPageTest, LinesWrapAtTheCanvasWidthLessForty) {
       {"markers count toward the width", "c/" + a33 + " " + b34, {"c/" + a33 + " " + b34}},
       {"a heading that wraps keeps its markers on its first line", "c/u/" + a33 + " " + b34,
        {"c/u/" + a33, b34}},
+      // Measured as the whole line would be: the space is then the last glyph, at its width.
+      {"a word without glyphs still needs its space", a30 + " " + b39 + " \x01\x01",
+       {a30 + " " + b39, "\x01\x01"}},
+      {"glyphless words take no width", "\x01 " + a30 + " \x01 " + b39, {"\x01 " + a30 + " \x01", b39}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -150,6 +154,34 @@ TEST_F(HelpPageTest, HeadingsNeverEndAPageAndPageBreaksFillTheirPage) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(Paged(c.file), c.slots);
+  }
+}
+
+// A text keeps at most kMaxHelpPages whole pages: what comes after is dropped, fillers and
+// page breaks never run past the last page.
+TEST_F(HelpPageTest, TheTextKeepsWholePagesUpToItsLimit) {
+  const size_t limit = kMaxHelpPages * kSlots;
+  auto times = [](size_t n, const std::string& line) { return Lines(n, line); };
+  auto then = [](Lines lines, const Lines& more) {
+    lines.insert(lines.end(), more.begin(), more.end());
+    return lines;
+  };
+  struct Case {
+    const char* name;
+    Lines file;
+    std::string last;   // the last slot's entry
+  };
+  const Case cases[] = {
+      {"page breaks fill their pages up to the last one", times(1000, "pagebreak/"), "pagebreak/"},
+      {"lines past the last page are dropped", times(limit + 5, "x"), "x"},
+      {"a heading due in the last slot leaves its filler there", then(times(limit - 1, "x"), {"c/H", "y"}), " "},
+      {"a page break in the last page fills it", then(times(limit - 3, "x"), {"pagebreak/", "y"}), "pagebreak/"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Lines slots = Paged(c.file);
+    ASSERT_EQ(slots.size(), limit);
+    EXPECT_EQ(slots.back(), c.last);
   }
 }
 
@@ -330,6 +362,44 @@ TEST_F(HelpLoadTest, OnlyPlainNamesMakeAPath) {
   }
   EXPECT_EQ(THelpPage::HelpFilePath("en", "screen_paused"),
             "UTF8::" + gAppLoc + "Languages/en/Help/screen_paused.txt");
+}
+
+// A user's layout may make the canvas as tall as it likes: a page holds what the tallest
+// screen shows, and a file of nothing but page breaks fills a bounded number of slots.
+TEST_F(HelpLoadTest, ATallCanvasAndAFileOfPageBreaksStayWithinTheirBounds) {
+  std::string breaks;
+  while (breaks.size() < kMaxHelpFileBytes) breaks += "pagebreak/\n";
+  std::string lines;
+  while (lines.size() < kMaxHelpFileBytes) lines += "x\n";
+  struct Case {
+    const char* name;
+    float height;
+    std::string file;
+    int pagelength;
+    int pages;
+  };
+  const int tall = (4320 - 140) / 16;   // an 8K screen's lines
+  const Case cases[] = {
+      {"tall canvas, page breaks", 32768, breaks, tall, static_cast<int>(kMaxHelpSlots) / tall},
+      {"tall canvas, short lines", 32768, lines, tall, static_cast<int>(kMaxHelpSlots) / tall},
+      {"canvas of four lines, page breaks", 140 + 16 * kSlots, breaks, kSlots, static_cast<int>(kMaxHelpPages)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TScreen_Help::can_Help->SetDimensions(600, c.height);
+    WriteHelp(c.file);
+    LogRecorder log;
+    ASSERT_EQ(THelpPage::LoadHelp(), 1);
+    EXPECT_EQ(THelpPage::pagelength, c.pagelength);
+    EXPECT_EQ(THelpPage::l_page.size(), static_cast<size_t>(c.pagelength) * static_cast<size_t>(c.pages));
+    EXPECT_EQ(THelpPage::totalpages, c.pages - 1);
+    EXPECT_TRUE(Logged(log, "Help text cut after " + std::to_string(c.pages) + " pages"));
+    // The last page is reached and drawn like any other.
+    THelpPage::currentpage = THelpPage::totalpages - 1;
+    THelpPage::PageNext();
+    EXPECT_EQ(THelpPage::currentpage, c.pages - 1);
+    THelpPage::DrawHelp();
+  }
 }
 
 TEST_F(HelpLoadTest, ACanvasTooSmallForALineStillPagesOneLineAPage) {

@@ -80,7 +80,10 @@ class MenusTest : public testing::Test {
   }
 
   void TearDown() override {
-    if (gEngineMode != 0 && TEngine_Match::fixture) TEngine_Match::EndMatch(0);
+    if (gEngineMode != 0 && TEngine_Match::fixture) {
+      TEngine_Match::EndMatch(0);
+      TakeUpMatchOutcome();
+    }
     ResetWorld();
     TNation::list.clear();
     imgJoyDirecs.reset();
@@ -114,6 +117,9 @@ class MenusTest : public testing::Test {
     TScreen_Pause::SetUp();
     TScreen_Options::SetUp();
     TScreen_Tactics::SetUp();
+    // A tournament match that is quit returns to the tournament's screens.
+    TScreen_Groups::SetUp();
+    TScreen_KnockOut::SetUp();
     FlushGuiEvents();
   }
 
@@ -154,7 +160,7 @@ class MenusTest : public testing::Test {
     TScreen_ChooseKits::p2 = controller2;
     TEngine_Match::SetUp();
     SeedRnd(7);
-    TEngine_Match::SetUpMatch(&fixture, 0, 1, controller1, controller2, 0, 0);
+    PlayMatch(&fixture, 0, 1, controller1, controller2, 0, 0);
     // No rain: the frames are the same whatever the seed drew.
     TWeather::SetWeatherTimes(250, 250);
   }

@@ -160,8 +160,12 @@ TEST_F(OptionsScreenTest, ASaveThatFailsTellsThePlayerAndKeepsTheOldFile) {
     };
     {
       FileSizeLimit full(100);   // the options file is some 500 bytes
-      if (c.matchEnd) TEngine_Match::EndMatch(0);
-      else Press(O::btn_Options_OK);
+      if (c.matchEnd) {
+        TEngine_Match::EndMatch(0);
+        FollowMatchEnd(TakeUpMatchOutcome());   // as the shell does after the step
+      } else {
+        Press(O::btn_Options_OK);
+      }
     }
     TMessageBox::passHook = nullptr;
     EXPECT_EQ(boxes, 1);

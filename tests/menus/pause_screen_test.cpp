@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "shell/headless_match.h"
+#include "run/headless_match.h"
 #include "menus_fixture.h"
 
 namespace {
@@ -61,6 +61,7 @@ TEST_F(PauseTest, PauseFreezesTheMatchAndResumesItExactly) {
   StartAndPlay(0, 0);
   const uint64_t straight = PlayAndDigest(300);
   TEngine_Match::EndMatch(0);
+  TakeUpMatchOutcome();
 
   // The same 300 updates with ten seconds of pause after the 121st.
   StartAndPlay(0, 0);
@@ -115,6 +116,7 @@ TEST_F(PauseTest, WhatPausesAndWhatDoesNot) {
     SCOPED_TRACE(c.what);
     if (c.inReplay) {
       TEngine_Match::StartReplay();
+      TakeUpMatchOutcome();
       ASSERT_EQ(gEngineMode, 3);
     }
     if (!c.inReplay) {
@@ -136,6 +138,7 @@ TEST_F(PauseTest, WhatPausesAndWhatDoesNot) {
       EXPECT_EQ(ScreenName(), "screen_start");   // the screen the match returns to
     } else if (c.mode == 3) {
       TEngine_Match::EndReplay();
+      TakeUpMatchOutcome();
     }
     ASSERT_EQ(gEngineMode, 2);
   }
@@ -301,6 +304,7 @@ TEST_F(PauseTest, TacticsIsDimmedWhenNoSideIsHuman) {
     Press(P::btn_Tactics);
     EXPECT_EQ(ScreenName(), c.alpha == 1.0f ? "screen_tactics" : "screen_paused");
     TEngine_Match::EndMatch(0);
+    TakeUpMatchOutcome();
   }
 }
 

@@ -1,7 +1,7 @@
 // A replay saved during a headless match appears in the title menu's list and plays from there
 // to its end through the main loop's passes; when the user leaves it the title menu is back
 // with the list open and the same row selected.
-#include "shell/headless_match.h"
+#include "run/headless_match.h"
 #include "match/replay_file.h"
 #include "support/new_match.h"
 #include "title_fixture.h"

@@ -10,6 +10,7 @@
 #include "platform/graphics.h"
 #include "platform/pixmap.h"
 #include "platform/system.h"
+#include "platform/text.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -104,6 +105,16 @@ TEST_F(BitmapFont, WidthAndHeight) {
   };
   for (const Case& c : cases) EXPECT_EQ(font.GetTxtWidth(c.text), c.width) << c.text;
   EXPECT_EQ(font.GetFontHeight(), 16);
+  // Measured a character at a time, as the help's word wrap grows a line, the width is the
+  // same, with the cut steps of a fractional kerning too.
+  for (float kerning : {0.0f, 0.6f, -1.5f}) {
+    font.KerningX = kerning;
+    for (const Case& c : cases) {
+      TBitmapFont::TTextWidth width;
+      for (char32_t ch : Utf8Decode(c.text)) font.MeasureMore(width, Utf8FromCodePoint(ch));
+      EXPECT_EQ(font.WidthOf(width), font.GetTxtWidth(c.text)) << c.text << " kerning " << kerning;
+    }
+  }
 
   TBitmapFont empty;
   EXPECT_EQ(empty.GetTxtWidth("AB"), 0);

@@ -26,6 +26,8 @@ const std::map<std::string, std::string> kPackageOf = {
     {"cmake", "cmake"},         {"ctest", "cmake"},          {"pkg-config", "pkg-config"},
     {"make", "build-essential"}, {"gcc", "build-essential"}, {"g++", "build-essential"},
     {"clang", "clang"},         {"clang++", "clang"},
+    // binutils, which build-essential brings
+    {"nm", "build-essential"},  {"c++filt", "build-essential"},
 };
 
 // The shell's own commands and keywords that read like programs.

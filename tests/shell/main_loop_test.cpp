@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "shell_fixture.h"
+#include "platform/files.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -103,7 +104,7 @@ TEST_F(MainLoopTest, ModeChangesDuringTheStepsTakeEffectAtTheNextStep) {
     int updates = 0;
     SetEngineCallHook([&](const std::string& call) {
       if (call == "TEngine_Match.Update" && ++updates == c.changeAfter) {
-        gEngineMode = c.newMode;
+        TEngine_Match::outcome.engineMode = c.newMode;   // as the match asks for a mode
         TEngine_Match::slowmo = 1;   // changes the step length only from the next frame on
       }
     });
@@ -119,6 +120,38 @@ TEST_F(MainLoopTest, ModeChangesDuringTheStepsTakeEffectAtTheNextStep) {
     ClearRecordedDrawCalls();
     TEngine_Match::slowmo = 0;
   }
+}
+
+// A match that ends in a step is followed only after the steps, outside the match's calls: the
+// options written and the title menu shown (a quick match), nothing more of the match run or
+// drawn in that frame.
+TEST_F(MainLoopTest, AMatchThatEndsInAStepIsFollowedAfterTheSteps) {
+  TempDir save;
+  CreateDir(save / "Settings");
+  gSaveLoc = save.path() + "/";
+  MakeScreen("screen_start", {});
+  MakeScreen("screen_match", {});
+  SetScreen("screen_match", 0);
+  StartEngine(2, 16);
+  int updates = 0;
+  std::string screenInTheStep;
+  int optionsInTheStep = -1;
+  SetEngineCallHook([&](const std::string& call) {
+    if (call != "TEngine_Match.Update" || ++updates != 2) return;
+    TEngine_Match::EndMatch(0);
+    screenInTheStep = ScreenName();
+    optionsInTheStep = FileType(save / "Settings/Options.ini");
+  });
+  Frame(160);
+  SetEngineCallHook(nullptr);
+  EXPECT_EQ(screenInTheStep, "screen_match");
+  EXPECT_EQ(optionsInTheStep, 0);
+  EXPECT_EQ(CountCalls("TEngine_Match.Update"), 2);
+  EXPECT_EQ(gEngineMode, 0);
+  EXPECT_EQ(ScreenName(), "screen_start");
+  EXPECT_EQ(FileType(save / "Settings/Options.ini"), 1);
+  EXPECT_EQ(CountDraws("flip"), 0);
+  gSaveLoc.clear();
 }
 
 TEST_F(MainLoopTest, TheGameClockStandsStillForTheMatchAcrossAPause) {
@@ -307,8 +340,6 @@ TEST_F(MainLoopTest, SetUpScreensRunsEverySetUpInOrderAndFadesTheSplashOut) {
     // panel, the picture under the pause and the options file.
     EXPECT_TRUE(TScreen_Help::pan_HelpFore);
     EXPECT_TRUE(TScreen_Pause::img_Pause);
-    // The shell decides what follows a match.
-    EXPECT_EQ(TEngine_Match::matchended, &ShowScreenAfterMatch);
     EXPECT_EQ(FileType(save / "Settings/Options.ini"), 1);
     EXPECT_EQ(CountDraws("flip"), debug ? 0 : 51);
   }

@@ -1,12 +1,10 @@
-// A test's fresh match: the match value anew (match/match_state.h), and the two switches that are
-// not part of it set as the tests expect them: no screen follows the end of a match, and the
-// engine's entry calls are recorded in the shell's call record.
+// A test's fresh match: the match value anew (match/match_state.h), and the engine's entry calls
+// recorded in the call record, which is not part of it.
 #pragma once
 #include "match/engine_match.h"
 #include "match/match_state.h"
 
 inline void NewTestMatch() {
   NewMatch();
-  TEngine_Match::matchended = nullptr;
   SetMatchTraceLevel(1);
 }

@@ -158,14 +158,16 @@ TEST_F(Formation, ShortLongAndOddFiles) {
   EXPECT_EQ(Occupied(e), kDefaultCells);
   EXPECT_EQ(e.m_Defenders, 4);
 
-  // Reading stops after the 11th one; later cells keep what they held.
+  // Reading stops after the 11th one; later cells keep what they held, and of the players
+  // that makes the first ten stay (see ATacticPlacesAtMostTenPlayers).
   std::vector<std::string> eleven(35, "1");
   WriteUserTactic("Eleven", Lines(eleven));
   TFormation g;
   g.LoadTactics("Eleven");
-  std::vector<int> expect = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 14, 16, 18, 20, 30, 32};
+  std::vector<int> expect = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
   EXPECT_EQ(Occupied(g), expect);
-  // ... and writing stops after the line of the 11th one too.
+  // Writing stops after the line of the 11th one too.
+  g.m_TacPos.fill(1);
   g.name = "Written";
   g.SaveTactics();
   EXPECT_EQ(ReadText(gSaveLoc + "Tactics/Written.tac"), Lines(std::vector<std::string>(11, "1")));
@@ -182,6 +184,47 @@ TEST_F(Formation, ShortLongAndOddFiles) {
   TFormation l;
   l.LoadTactics("Long");
   EXPECT_EQ(Occupied(l), (std::vector<int>{3}));
+}
+
+// A tactic holds ten outfield players: a file that places more, with the cells it leaves to
+// the grid it is read into, keeps the first ten in cell order (those a match plays) with a log
+// line; ten or fewer are read as they are.
+TEST_F(Formation, ATacticPlacesAtMostTenPlayers) {
+  const std::vector<int> firstTen = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+  struct Case {
+    const char* what;
+    std::string file;
+    std::vector<int> cells;
+    int placed;   // as read, before the bound; 0 when no log line is due
+  };
+  const Case cases[] = {
+      {"eleven lines of 1 over the default grid", Lines(std::vector<std::string>(11, "1")), firstTen, 17},
+      {"ten lines of 1 over the default grid", Lines(std::vector<std::string>(10, "1")), firstTen, 16},
+      {"eleven players in 35 lines", GridFile({0, 2, 4, 6, 14, 16, 18, 20, 30, 32, 34}), kDefaultCells, 11},
+      {"ten players", GridFile(kDefaultCells), kDefaultCells, 0},
+      {"one player", GridFile({3}), {3}, 0},
+      {"no player", GridFile({}), {}, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WriteUserTactic("Many", c.file);
+    LogRecorder log;
+    TFormation f;
+    f.LoadTactics("Many");
+    EXPECT_EQ(Occupied(f), c.cells);
+    const int players = f.m_Defenders + f.m_DefensiveMidfielders + f.m_Midfielders + f.m_AttackingMidfielders +
+                        f.m_Attackers;
+    EXPECT_EQ(players, static_cast<int>(c.cells.size()));   // the counts follow the bound
+    const std::string line = "Tactics Many.tac places " + std::to_string(c.placed) + " players: the first ten kept";
+    EXPECT_EQ(Logged(log, line), c.placed > 0);
+  }
+  // A formation read over another keeps that one's cells where the file ends: the bound holds
+  // for the grid as it then stands.
+  WriteUserTactic("Short", Lines({"0", "0", "0", "0", "0", "0", "1", "1"}));
+  TFormation f;
+  f.m_TacPos.fill(1);
+  f.LoadTactics("Short");
+  EXPECT_EQ(Occupied(f), (std::vector<int>{6, 7, 8, 9, 10, 11, 12, 13, 14, 15}));
 }
 
 TEST_F(Formation, FoldersFailuresAndNames) {
@@ -229,7 +272,9 @@ TEST_F(Formation, SavingKeepsTheOldFileAndFollowsNoLink) {
   WriteText(path, GridFile(kDefaultCells));
   auto custom = TFormation::Create(12);
   ASSERT_EQ(custom->name, "Custom 1");
+  // A changed tactic of ten players: one moves from cell 32 to cell 1.
   custom->m_TacPos[1] = 1;
+  custom->m_TacPos[32] = 0;
   {
     LogRecorder log;
     FileSizeLimit full(20);
@@ -244,6 +289,7 @@ TEST_F(Formation, SavingKeepsTheOldFileAndFollowsNoLink) {
   EXPECT_EQ(custom->SaveTactics(), 0);
   EXPECT_EQ(ReadText(gAppLoc + "precious"), "keep me");
   std::vector<int> cells = kDefaultCells;
+  cells.pop_back();
   cells.insert(cells.begin() + 1, 1);
   TFormation saved;
   saved.LoadTactics("Custom 1");

@@ -44,6 +44,30 @@ TEST_F(FixtureResultsTest, TheLineOfTextShowsScoresOncePlayedAndMarksTheShootOut
   }
 }
 
+// A match's scores as recorded: within the 99 goals a side a fixture (and a save) holds, the
+// same winner kept when a match went past them.
+TEST_F(FixtureResultsTest, ARecordedResultStaysWithinWhatAFixtureHoldsWithTheSameWinner) {
+  struct Case {
+    int s1, s2, p1, p2;
+    const char* text;
+  };
+  const Case cases[] = {
+      {3, 1, 0, 0, "N1 3 - 1 N2"},       {99, 0, 0, 0, "N1 99 - 0 N2"},
+      {120, 3, 0, 0, "N1 99 - 3 N2"},    {3, 120, 0, 0, "N1 3 - 99 N2"},
+      {150, 120, 0, 0, "N1 99 - 98 N2"}, {100, 101, 0, 0, "N1 98 - 99 N2"},
+      {100, 100, 5, 4, "N1 p 99 - 99 N2"}, {2, 2, 130, 131, "N1 2 - 2 N2 p"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    TFixture::ResetForTests();
+    TFixture* f = Make(1, 4, 1, 2, 2);
+    f->RecordResult(c.s1, c.s2, c.p1, c.p2);
+    EXPECT_EQ(f->result, 1);
+    EXPECT_EQ(f->GetStringFixture(), c.text);
+    for (int score : {f->score1, f->score2, f->penscore1, f->penscore2}) EXPECT_LE(score, 99);
+  }
+}
+
 TEST_F(FixtureResultsTest, TableCountersFollowTheResultAndComeBackOut) {
   struct Case {
     int s1, s2;

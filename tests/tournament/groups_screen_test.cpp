@@ -157,6 +157,62 @@ TEST_F(GroupsScreenTest, EachGroupCanvasDrawsItsTitleAndTheMatchdaysFlags) {
   }
 }
 
+// A saved tournament with its counters at the ends of their bounds loads and shows: the widest
+// goal differences in the tables, the largest scores and placeholders in the knock-out tree.
+TEST_F(GroupsScreenTest, ASaveAtTheBoundsLoadsAndShowsOnBothScreens) {
+  NewTournament(1);
+  auto set = [](int id, std::vector<int> v) {
+    TNation* n = TNation::GetNationById(id);
+    n->pld = v[0], n->won = v[1], n->drn = v[2], n->lst = v[3], n->glsf = v[4], n->glsa = v[5], n->pts = v[6];
+  };
+  set(1, {3, 3, 0, 0, 297, 0, 9});
+  set(2, {3, 0, 0, 3, 0, 297, 0});
+  TFixture* group = FixtureById(1);
+  group->result = 1, group->score1 = 99, group->score2 = 0;
+  TFixture* r16 = FixtureById(49);
+  r16->hometeam = 3, r16->awayteam = 4;
+  r16->result = 1, r16->score1 = r16->score2 = 99, r16->penscore1 = 99, r16->penscore2 = 98;
+  FixtureById(50)->hometeam = -8;
+  FixtureById(63)->awayteam = -63;
+  ASSERT_EQ(gMyProfile->Save(), 0);
+  gMyProfile = TProfile::LoadProfile();
+  ASSERT_TRUE(gMyProfile);
+
+  TScreen_Groups::SetUpScreen(0);
+  const TTable* t1 = TScreen_Groups::tbl_Group[0];
+  ASSERT_EQ(t1->CountItems(), 4);
+  EXPECT_EQ(Row(t1, 0), (std::vector<std::string>{"Brazil", "3", "3", "0", "0", "297", "0", "297", "9"}));
+  EXPECT_EQ(Row(t1, 3), (std::vector<std::string>{"Croatia", "3", "0", "0", "3", "0", "297", "-297", "0"}));
+  DrawFrame();
+  TScreen_KnockOut::SetUpScreen();
+  DrawFrame();
+  std::vector<std::string> texts;
+  for (const TDrawnText& t : DrawnTexts()) texts.push_back(t.text);
+  for (const char* want : {"99 United States p", "99 Cameroon", "Group 8 (1st)"}) {
+    SCOPED_TRACE(want);
+    EXPECT_NE(std::find(texts.begin(), texts.end(), want), texts.end());
+  }
+}
+
+// The nations and fixtures files are read unbounded: counters and placeholders at the ends of
+// the int range show in full, never overflowing.
+TEST_F(GroupsScreenTest, CountersAtTheEndsOfTheIntRangeShowWithoutOverflow) {
+  NewTournament(1);
+  TNation* brazil = TNation::GetNationById(1);
+  brazil->glsf = 2147483647, brazil->glsa = -1;
+  TNation::GetNationById(2)->group = -2147483647 - 1;
+  FixtureById(49)->hometeam = -2147483647 - 1;
+  TScreen_Groups::SetUpScreen(0);
+  const TTable* t1 = TScreen_Groups::tbl_Group[0];
+  ASSERT_EQ(t1->CountItems(), 3);   // the nation of no group is in no table
+  EXPECT_EQ(Row(t1, 0), (std::vector<std::string>{"Brazil", "0", "0", "0", "0", "2147483647", "-1", "2147483648", "0"}));
+  TScreen_KnockOut::SetUpScreen();
+  DrawFrame();
+  bool shown = false;
+  for (const TDrawnText& t : DrawnTexts()) shown = shown || t.text == "Group 2147483648 (1st)";
+  EXPECT_TRUE(shown);
+}
+
 TEST_F(GroupsScreenTest, TheFooterFollowsThePageAndTheEndOfTheTournament) {
   NewTournament(20);
   using G = TScreen_Groups;

@@ -145,6 +145,133 @@ TEST_F(ProfileTest, BrokenSavesAreReadWithoutACrashAndRefusedWhenUnplayable) {
   }
 }
 
+// A fixtures record from its eleven values.
+std::string FixtureRecord(const std::vector<long long>& v) {
+  std::string line;
+  for (long long x : v) line += std::to_string(x) + ",";
+  return line;
+}
+
+// A nations record: id, group, stage, rank, the two skins, then played, won, drawn, lost, goals
+// for and against, points.
+std::string NationRecord(const std::vector<long long>& v) {
+  std::string line = std::to_string(v[0]) + ",Nation,N" + std::to_string(v[0]);
+  for (size_t i = 1; i < 4; ++i) line += "," + std::to_string(v[i]);
+  line += ",8,FF0000,FFFFFF,FFFFFF,FF0000,0000FF,FFFFFF,0000FF,0000FF,00FF00,000000,00FF00,00FF00";
+  for (size_t i = 4; i < v.size(); ++i) line += "," + std::to_string(v[i]);
+  return line;
+}
+
+// Every counter and index a save carries stays within what a tournament reaches; a save with
+// one beyond is refused whole, with a log line naming it. The save: the user's nation 3 at
+// stage 2, fixture 1 (group 1, matchday 1) and fixture 49 (round of 16), nations 1 to 8 in
+// groups 1 and 2; each case replaces fixture 1, fixture 49 or nation 1.
+TEST_F(ProfileTest, EveryCounterAndIndexOfASaveIsBoundedToWhatATournamentReaches) {
+  const long long kMin = -2147483648LL;
+  const std::vector<long long> fixture1 = {1, 1, 1, 1, 2, 1, 2, 1, 0, 0, 1};
+  const std::vector<long long> fixture49 = {49, 0, 4, -1, -2, 0, 0, 0, 0, 0, 2};
+  const std::vector<long long> nation1 = {1, 1, 1, 8, 0, 4, 1, 1, 0, 0, 2, 1, 3};
+  auto with = [](std::vector<long long> v, size_t i, long long x) {
+    v[i] = x;
+    return v;
+  };
+  struct Case {
+    std::string what;
+    std::vector<long long> f1, f49, n1;
+    std::string fault;   // what the log names, empty when the save loads
+  };
+  const Case cases[] = {
+      {"sound", fixture1, fixture49, nation1, ""},
+      // Fixtures: id, group, stage, home, away, result, scores, shoot-out scores, type.
+      {"fixture id 63", with(fixture1, 0, 63), fixture49, nation1, ""},
+      {"fixture id 64", with(fixture1, 0, 64), fixture49, nation1, "fixture id 64"},
+      {"fixture id 0", with(fixture1, 0, 0), fixture49, nation1, "fixture id 0"},
+      {"two fixtures of one id", with(fixture1, 0, 49), fixture49, nation1, "fixture id 49"},
+      {"group 8", with(fixture1, 1, 8), fixture49, nation1, ""},
+      {"group 9", with(fixture1, 1, 9), fixture49, nation1, "fixture 1 group 9"},
+      {"group 0 in the group stage", with(fixture1, 1, 0), fixture49, nation1, "fixture 1 group 0"},
+      {"a group in the knock-out stage", fixture1, with(fixture49, 1, 1), nation1, "fixture 49 group 1"},
+      {"matchday 3", with(fixture1, 2, 3), fixture49, nation1, ""},
+      {"stage 0", with(fixture1, 2, 0), fixture49, nation1, "fixture 1 stage 0"},
+      {"the final", fixture1, {63, 0, 7, -61, -62, 0, 0, 0, 0, 0, 2}, nation1, ""},
+      {"stage 8", fixture1, with(fixture49, 2, 8), nation1, "fixture 49 stage 8"},
+      {"a group match with a placeholder", with(fixture1, 4, -1), fixture49, nation1, "fixture 1 away side -1"},
+      {"round of 16 placeholder -8", fixture1, with(fixture49, 3, -8), nation1, ""},
+      {"round of 16 placeholder -9", fixture1, with(fixture49, 3, -9), nation1, "fixture 49 home side -9"},
+      {"round of 16 placeholder of the lowest int", fixture1, with(fixture49, 4, kMin), nation1,
+        "fixture 49 away side -2147483648"},
+      {"quarter-final placeholder -63", fixture1, {57, 0, 5, -63, -50, 0, 0, 0, 0, 0, 2}, nation1, ""},
+      {"quarter-final placeholder -64", fixture1, {57, 0, 5, -64, -50, 0, 0, 0, 0, 0, 2}, nation1,
+        "fixture 57 home side -64"},
+      {"a knock-out side decided", fixture1, with(fixture49, 3, 5), nation1, ""},
+      {"result 2", with(fixture1, 5, 2), fixture49, nation1, "fixture 1 result 2"},
+      {"result -1", with(fixture1, 5, -1), fixture49, nation1, "fixture 1 result -1"},
+      {"99 goals each", with(with(fixture1, 6, 99), 7, 99), fixture49, nation1, ""},
+      {"100 home goals", with(fixture1, 6, 100), fixture49, nation1, "fixture 1 home score 100"},
+      {"away goals -1", with(fixture1, 7, -1), fixture49, nation1, "fixture 1 away score -1"},
+      {"99 shoot-out goals each", fixture1, with(with(fixture49, 8, 99), 9, 99), nation1, ""},
+      {"100 shoot-out goals", fixture1, with(fixture49, 9, 100), nation1,
+        "fixture 49 away shoot-out score 100"},
+      {"shoot-out goals -1", fixture1, with(fixture49, 8, -1), nation1, "fixture 49 home shoot-out score -1"},
+      {"a group match of the knock-out type", with(fixture1, 10, 2), fixture49, nation1,
+        "fixture 1 match type 2"},
+      {"a knock-out match of the group type", fixture1, with(fixture49, 10, 1), nation1,
+        "fixture 49 match type 1"},
+      {"a quick match", with(fixture1, 10, 0), fixture49, nation1, "fixture 1 match type 0"},
+      // Nations: id, group, stage, rank, skins, then the table's counters.
+      {"nation id 33", fixture1, fixture49, with(nation1, 0, 33), "nation id 33"},
+      {"two nations of one id", fixture1, fixture49, with(nation1, 0, 2), "nation id 2"},
+      {"nation group 8", fixture1, fixture49, with(nation1, 1, 8), ""},
+      {"nation group 9", fixture1, fixture49, with(nation1, 1, 9), "nation 1 group 9"},
+      {"nation group of the lowest int", fixture1, fixture49, with(nation1, 1, kMin),
+        "nation 1 group -2147483648"},
+      {"nation group 0", fixture1, fixture49, with(nation1, 1, 0), "nation 1 group 0"},
+      {"nation stage 8", fixture1, fixture49, with(nation1, 2, 8), ""},
+      {"nation stage 9", fixture1, fixture49, with(nation1, 2, 9), "nation 1 stage 9"},
+      {"rank 32", fixture1, fixture49, with(nation1, 3, 32), ""},
+      {"rank 33", fixture1, fixture49, with(nation1, 3, 33), "nation 1 rank 33"},
+      {"rank 0", fixture1, fixture49, with(nation1, 3, 0), "nation 1 rank 0"},
+      {"skin 5", fixture1, fixture49, with(nation1, 4, 5), "nation 1 skin 5"},
+      {"second skin -1", fixture1, fixture49, with(nation1, 5, -1), "nation 1 second skin -1"},
+      {"every counter at its top", fixture1, fixture49, {1, 1, 1, 8, 0, 4, 3, 3, 0, 0, 297, 297, 9}, ""},
+      {"three draws", fixture1, fixture49, {1, 1, 1, 8, 0, 4, 3, 0, 3, 0, 0, 0, 3}, ""},
+      {"four played", fixture1, fixture49, {1, 1, 1, 8, 0, 4, 4, 4, 0, 0, 4, 0, 9}, "nation 1 played 4"},
+      {"results short of the played", fixture1, fixture49, {1, 1, 1, 8, 0, 4, 3, 1, 1, 0, 2, 1, 4},
+        "nation 1 results do not add up to its matches"},
+      {"results beyond the played", fixture1, fixture49, {1, 1, 1, 8, 0, 4, 1, 1, 1, 0, 2, 1, 4},
+        "nation 1 results do not add up to its matches"},
+      {"a loss of -1", fixture1, fixture49, with(nation1, 9, -1), "nation 1 lost -1"},
+      {"298 goals for", fixture1, fixture49, with(nation1, 10, 298), "nation 1 goals for 298"},
+      {"goals against -1", fixture1, fixture49, with(nation1, 11, -1), "nation 1 goals against -1"},
+      {"the widest goal difference", fixture1, fixture49, with(with(nation1, 10, 0), 11, 297), ""},
+      {"goals that overflow the difference", fixture1, fixture49, with(with(nation1, 10, 2147483647), 11, -1),
+        "nation 1 goals for 2147483647"},
+      {"10 points", fixture1, fixture49, with(nation1, 12, 10), "nation 1 points 10"},
+      {"points -1", fixture1, fixture49, with(nation1, 12, -1), "nation 1 points -1"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<std::string> nations = {"h", NationRecord(c.n1)};
+    for (int id = 2; id <= 8; ++id)
+      nations.push_back(NationLine(id, Numbered("N", id), (id - 1) / 4 + 1, 9 - id));
+    const std::string fixtures = Lines({"h", FixtureRecord(c.f1), FixtureRecord(c.f49), "//"});
+    WriteText(TProfile::SavePath(), "3\r\n2\r\n" + fixtures + Lines(nations) + "//\r\n");
+    TProfile::Create(3);
+    const TNation* first = TNation::list.front().get();
+    LogRecorder log;
+    const auto loaded = TProfile::LoadProfile();
+    ASSERT_EQ(loaded != nullptr, c.fault.empty());
+    if (loaded) {
+      EXPECT_EQ(TFixture::list.size(), 2u);
+      continue;
+    }
+    // Refused whole: the tables as they were, and the log says what broke the bounds.
+    EXPECT_EQ(TFixture::list.size(), 3u);
+    EXPECT_EQ(TNation::list.front().get(), first);
+    EXPECT_TRUE(Logged(log, "Saved tournament refused: " + c.fault));
+  }
+}
+
 // A save holding more than a tournament is refused whole: no profile, a log line, and the
 // tables as they were before, never half replaced.
 TEST_F(ProfileTest, ASaveBeyondATournamentsBoundsIsRefusedWhole) {

@@ -73,6 +73,7 @@ TEST_F(RoadToMatchTest, AQuickMatchIsSetUpWithEverythingChosenOnTheWay) {
 
   ClearEngineCalls();
   TEngine_Match::EndMatch(0);
+  FollowMatchEnd(TakeUpMatchOutcome());   // as the shell does after the step
   EXPECT_EQ(gEngineMode, 0);
   EXPECT_EQ(ScreenName(), "screen_start");
 }

@@ -117,6 +117,25 @@ TEST_F(TacticsTest, ACustomTacticIsDraggedIntoShapeAndSavedToItsFile) {
   EXPECT_EQ(saved.m_TacPos, edited);
 }
 
+// A custom tactics file of eleven lines of "1" (its other cells then keep those of the grid it
+// is read into) shows the ten players a side has, and can be edited and saved as ten.
+TEST_F(TacticsTest, ACustomTacticOfTooManyPlayersShowsTen) {
+  std::string eleven;
+  for (int i = 0; i < 11; ++i) eleven += "1\r\n";
+  WriteText(CustomTacticPath(1), eleven);
+  Open();
+  Press(T::btn_Tactics[11]);
+  EXPECT_EQ(T::formation->name, "Custom 1");
+  EXPECT_EQ(Players(*T::formation), 10);
+  SetDrawRecording(true);
+  ClearRecordedDrawCalls();
+  Frame();
+  int tags = 0;
+  for (const TDrawCall& c : RecordedDrawCalls()) tags += c.image == T::imgTag.get() && c.r == 255;
+  SetDrawRecording(false);
+  EXPECT_EQ(tags, 10);
+}
+
 TEST_F(TacticsTest, PickingAnotherTacticKeepsTheEditedOneFirst) {
   Open();
   Press(T::btn_Tactics[11]);

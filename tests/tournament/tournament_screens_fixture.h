@@ -16,9 +16,9 @@
 // and the home side takes the sudden death. Nations of equal points then stand by id.
 inline int GoallessDraw(int lo, int hi) { return lo == 1 && hi == 30 ? 30 : lo; }
 
-// The user's match ends as a match ends: the score written, the shell shown the result.
+// The user's match ends as a match ends: the score written, then the shell acting on the end
+// after the step, as its engine frame does.
 inline void EndUserMatch(TFixture* f, int score1, int score2, int pen1 = 0, int pen2 = 0) {
-  TEngine_Match::matchended = ShowScreenAfterMatch;
   TEngine_Match::fixture = f;
   TEngine_Match::scoreteam1 = score1;
   TEngine_Match::scoreteam2 = score2;
@@ -26,6 +26,7 @@ inline void EndUserMatch(TFixture* f, int score1, int score2, int pen1 = 0, int 
   TEngine_Match::penscore2 = pen2;
   gEngineMode = 2;
   TEngine_Match::EndMatch(0);
+  FollowMatchEnd(TakeUpMatchOutcome());
 }
 
 class TournamentScreensTest : public ScreensTest {

@@ -33,16 +33,17 @@ class WholeTournamentTest : public ScreensTest {
     return rows;
   }
 
-  // The match from kick-off to its end: the shell's engine steps on the fake clock, the
-  // players' frames fixed as drawing fixes them, the messages drained as a drawn frame drains
-  // them. The user taps the kick key every two seconds and whenever the match waits for him.
+  // The match from kick-off to its end: the shell's engine steps on the fake clock, what
+  // follows the end after them as the engine frame does, the players' frames fixed as drawing
+  // fixes them, the messages drained as a drawn frame drains them. The user taps the kick key
+  // every two seconds and whenever the match waits for him.
   static void PlayTheMatch() {
     const int kick = TScreen_Options::j_Button[0];
     for (int step = 0; step < 40000 && gEngineMode == 2; ++step) {
       if (TEngine_Match::canskip == 1 || step % 120 == 0) ScriptKeyPress(kick);
       AdvanceFakeClock(gUpdateTime);
       AdvanceSilentAudio(gUpdateTime);
-      RunEngineSteps();
+      FollowMatchEnd(RunEngineSteps().outcome);
       if (gEngineMode != 2) break;
       TPlayer::RenderAll(1.0f);
       if (TDrawOb::list) TDrawOb::list->clear();

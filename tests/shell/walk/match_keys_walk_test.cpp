@@ -72,7 +72,7 @@ TEST(MatchKeysWalk, KeysPushedThroughSdlSteerTheHumanAndClosingTheWindowEndsTheP
   fixture.awayteam = TNation::GetNationByTLA("GER")->id;
   fixture.matchtype = TFixture::MATCH_QUICK;
   TEngine_Match::SetUp();
-  TEngine_Match::SetUpMatch(&fixture, 0, 0, 1, 0, 0, 0);
+  PlayMatch(&fixture, 0, 0, 1, 0, 0, 0);
   ASSERT_EQ(gEngineMode, 2);
 
   // The walk-out and the kick-off go by the kick key, as a player sends them on.

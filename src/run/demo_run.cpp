@@ -1,5 +1,5 @@
 // Demo recording and playback on the headless runner, through the humans' command hooks.
-#include "shell/demo_run.h"
+#include "run/demo_run.h"
 
 namespace {
 
@@ -28,8 +28,8 @@ THeadlessMatchResult RecordDemo(const THeadlessMatchOptions& options, TDemo& dem
   demo.seed = o.seed;
   demo.controller1 = o.controller1 == 1 ? 1 : 0;
   demo.controller2 = o.controller2 == 1 ? 1 : 0;
-  demo.minutes = o.minutes;
-  demo.difficulty = o.difficulty;
+  demo.minutes = o.settings.matchlength;
+  demo.difficulty = o.settings.difficulty;
   demo.rain = o.rain < 0 ? -1 : o.rain > 0 ? 1 : 0;
   demo.matchtype = o.matchtype;
   demo.stopAfterMs = o.stopAfterMs;
@@ -49,10 +49,10 @@ THeadlessMatchResult PlayDemo(const TDemo& demo, const std::string& appLoc,
                               const std::string& saveLoc, std::function<void()> onUpdate) {
   THeadlessMatchOptions o;
   o.seed = demo.seed;
-  o.minutes = demo.minutes;
+  o.settings.matchlength = demo.minutes;
+  o.settings.difficulty = demo.difficulty;
   o.home = demo.home;
   o.away = demo.away;
-  o.difficulty = demo.difficulty;
   o.appLoc = appLoc;
   o.saveLoc = saveLoc;
   o.render = false;

@@ -1,23 +1,29 @@
-// A whole match run without a window: computer against computer (or humans' commands from a
-// script or a demo) on the headless drawing backend, silent audio and the fake clock, the kick
-// key pressed for the user where the match waits for him (the walk-out and the final whistle;
-// restarts are left to walk up by themselves). Same options, same match, bit for bit.
-// bench/match_sim prints its
-// summary; the tests call it directly.
+// A whole match run without a window or the front end: computer against computer (or humans'
+// commands from a script or a demo) on the headless drawing backend, silent audio and the fake
+// clock, through the frame driver's steps (run/engine_steps.h), with the settings it is given.
+// The kick key is pressed for the user where the match waits for him (the walk-out and the
+// final whistle; restarts are left to walk up by themselves). Same options, same match, bit for
+// bit. bench/match_sim prints its summary; the tests call it directly.
 #pragma once
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "match/match_settings.h"
 #include "match/match_stats.h"
+
+// A fresh options file's settings for a 3-minute match: the runner's own starting point.
+TMatchSettings RunnerSettings();
 
 struct THeadlessMatchOptions {
   int seed = 1;
-  int minutes = 3;          // real minutes that 90 match minutes last: 3, 5 or 7
+  // What the match reads of the options: its length (3, 5 or 7 real minutes for 90 match
+  // minutes), difficulty (1..3), bindings (the kick binding is the one pressed for the user),
+  // zooms, radar and volume. The game speed is the normal one.
+  TMatchSettings settings = RunnerSettings();
   std::string home;         // nation codes; empty: the first two nations of the table
   std::string away;
-  int difficulty = 2;       // 1..3
   std::string appLoc;       // the application data folder, ending in a slash
   std::string saveLoc;      // a user data folder the run may write into, ending in a slash
   bool render = true;       // draw every frame (screen messages leave the queue when drawn)

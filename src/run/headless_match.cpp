@@ -1,17 +1,18 @@
 // The headless match runner: one computer-against-computer match on the fake clock.
-#include "shell/headless_match.h"
+#include "run/headless_match.h"
 
 #include <cstdio>
 #include <cstring>
 
 #include "ball/ball.h"
 #include "core/folders.h"
+#include "core/game_clock.h"
+#include "core/screen.h"
 #include "core/screen_message.h"
 #include "match/call_record.h"
 #include "match/engine_match.h"
 #include "match/match_state.h"
 #include "match/match_stats.h"
-#include "menus/options_store.h"
 #include "nations/fixture.h"
 #include "nations/nation.h"
 #include "platform/audio.h"
@@ -24,22 +25,19 @@
 #include "presentation/pitch.h"
 #include "presentation/pitch_mark.h"
 #include "presentation/weather.h"
-#include "shell/match_handover.h"
-#include "shell/shell.h"
+#include "run/engine_steps.h"
 #include "team/club.h"
 
 namespace {
 
 constexpr int kClockStart = 1000000;
 
-// Everything a previous run in this process left behind. The runner has no screens to go to
-// after the match.
+// Everything a previous run in this process left behind.
 void ResetMatchWorld() {
   NewMatch();
-  TEngine_Match::matchended = nullptr;
   SetMatchTraceLevel(0);
   TScreenMessage::ResetForTests();
-  ResetShellGlobals();
+  ResetGameClock();
   ResetInput();
   ClearEngineCalls();
 }
@@ -95,6 +93,12 @@ std::string RainText(int rain) {
 
 }  // namespace
 
+TMatchSettings RunnerSettings() {
+  TMatchSettings settings = FreshOptionsSettings();
+  settings.matchlength = 3;
+  return settings;
+}
+
 uint64_t MixPositionDigest(uint64_t digest) {
   if (TPlayer::list) {
     for (const auto& p : *TPlayer::list) {
@@ -121,17 +125,17 @@ uint64_t MixPositionDigest(uint64_t digest) {
 THeadlessMatchResult RunHeadlessMatch(const THeadlessMatchOptions& o) {
   THeadlessMatchResult r;
   r.seed = o.seed;
-  r.difficulty = o.difficulty;
-  r.minutes = o.minutes;
+  r.difficulty = o.settings.difficulty;
+  r.minutes = o.settings.matchlength;
   r.rain = o.rain < 0 ? -1 : o.rain > 0 ? 1 : 0;
   r.controller1 = o.controller1 == 1 ? 1 : 0;
   r.controller2 = o.controller2 == 1 ? 1 : 0;
   r.matchtype = o.matchtype;
-  if (o.minutes != 3 && o.minutes != 5 && o.minutes != 7) {
+  if (r.minutes != 3 && r.minutes != 5 && r.minutes != 7) {
     r.error = "the match length must be 3, 5 or 7 minutes";
     return r;
   }
-  if (o.difficulty < 1 || o.difficulty > 3) {
+  if (r.difficulty < 1 || r.difficulty > 3) {
     r.error = "the difficulty must be 1, 2 or 3";
     return r;
   }
@@ -159,26 +163,19 @@ THeadlessMatchResult RunHeadlessMatch(const THeadlessMatchOptions& o) {
   fixture.awayteam = away->id;
   fixture.matchtype = o.matchtype;
 
-  TScreen_Options::ResetStoreForTests();
-  TScreen_Options::difficulty = o.difficulty;
-  TScreen_Options::matchlength = o.minutes;
-  TScreen_Options::ButtonMatchLength(o.minutes);
-  TScreen_Options::ButtonGameSpeed(TScreen_Options::gamespeed);
-  // The match reads its options from the options file, as it does after the options screen:
-  // write this run's there, or a file left by an earlier run in this folder would decide them.
-  TScreen_Options::SaveOptions();
-  LinkMatchToFrontEnd();
+  SetGameSpeed(2);
+  SetMatchSettings(o.settings);
   TEngine_Match::SetUp();
   gStartTime = MilliSecs();
   // Both sides in their home kits unless those clash, as the kit screen opens.
   const int kit2 = TNation::HomeKitsClash(*home, *away) ? 1 : 0;
-  TEngine_Match::SetUpMatch(&fixture, 0, kit2, r.controller1, r.controller2, 0, 0);
+  StartMatch(&fixture, 0, kit2, r.controller1, r.controller2, 0, 0);
   // After the match's own draw, so the generator runs on as in any match of this seed.
   if (r.rain == 1) TWeather::SetWeatherTimes(-1, 1000);
   if (r.rain == 0) TWeather::SetWeatherTimes(250, 250);
 
   // Long enough for normal and extra time, the breaks and a shoot-out.
-  int limitMs = o.minutes * 60000 * 3 / 2 + 5 * 60000;
+  int limitMs = r.minutes * 60000 * 3 / 2 + 5 * 60000;
   if (o.stopAfterMs > 0 && o.stopAfterMs < limitMs) limitMs = o.stopAfterMs;
   int lastState = -1;
   uint64_t digest = 0;
@@ -191,7 +188,7 @@ THeadlessMatchResult RunHeadlessMatch(const THeadlessMatchOptions& o) {
     // does, and a side that plays without chance would then play the same move every time.
     const int state = TEngine_Match::state;
     if (TEngine_Match::canskip == 1 && (state == kStateTunnel || state == kStateMatchOver)) {
-      ScriptKeyPress(TScreen_Options::j_Button[0]);
+      ScriptKeyPress(o.settings.j_Button[0]);
     }
     if (o.beforeUpdate) o.beforeUpdate();
     AdvanceFakeClock(step);
@@ -200,10 +197,16 @@ THeadlessMatchResult RunHeadlessMatch(const THeadlessMatchOptions& o) {
     AdvanceSilentAudio(step);
     const int before = TEngine_Match::replayframetime;
     if (o.render) {
-      EngineFrame();
+      // The game's engine frame, without what only a window needs: the steps, and the picture
+      // unless the match ended in them.
+      const TEngineSteps steps = RunMatchSteps();
+      if (gEngineMode != 0) {
+        DrawMatchFrame(steps.tween);
+        Flip(gFlip);
+      }
       Mix(digest, LastFrameDigest().hash);
     } else {
-      RunEngineSteps();
+      RunMatchSteps();
       // Drawing fixes each player's sheet frame and sprite rotation, which the next update's
       // contact tests read: that part of a frame runs, and its draw entries are thrown away.
       TPlayer::RenderAll(1.0f);
