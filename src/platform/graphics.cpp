@@ -775,6 +775,17 @@ void BeginBackdrop() {
 
 THeldFrameCounts HeldFrameCounts() { return G().heldCounts; }
 
+void ImagePixelsChanging(const TImage& image) {
+  TGraphicsState& g = G();
+  if (!g.holding) return;
+  for (const THeldDraw& d : g.held.draws) {
+    if (d.image.get() == &image) {
+      DrawHeld();
+      return;
+    }
+  }
+}
+
 void EndBackdrop() {
   TGraphicsState& g = G();
   if (!g.inBackdrop) return;

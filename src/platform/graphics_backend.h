@@ -79,6 +79,9 @@ struct THeldFrameCounts {
   int drawn = 0;      // all of it drawn to the window
 };
 THeldFrameCounts HeldFrameCounts();
+// Called (image.cpp) before an image's pixels change: a held frame that draws the image is drawn
+// at once, with the pixels it was drawn with, as a frame drawn straight would be.
+void ImagePixelsChanging(const TImage& image);
 
 // The real backend (graphics_gl.cpp); null when it cannot be made.
 std::unique_ptr<TGraphicsBackend> MakeGLBackend();

@@ -219,4 +219,50 @@ TEST_F(GfxBackdrop, AFrameRepeatsOnlyWhenNothingOfItChanged) {
   }
 }
 
+// An image drawn in a held frame and then changed before the frame's flip: the window shows it
+// as drawn straight, the old pixels where it was drawn before the change, the new ones after.
+TEST_F(GfxBackdrop, AnImageChangedMidFrameShowsTheOldPixelsWhereDrawnBefore) {
+  struct TCase {
+    const char* name;
+    std::function<void(const ImagePtr&)> change;
+  };
+  const TCase cases[] = {
+      {"locked for writing",
+       [](const ImagePtr& image) {
+         PixmapPtr p = LockImage(image);
+         for (uint32_t& px : p->pixels) px ^= 0x00ffffffu;
+         UnlockImage(image);
+       }},
+      {"locked for reading, written all the same",
+       [](const ImagePtr& image) {
+         PixmapPtr p = LockImage(image, 0, 1, 0);
+         for (uint32_t& px : p->pixels) px ^= 0x00ff00ffu;
+         UnlockImage(image);
+       }},
+      {"grabbed from the frame shown",
+       [](const ImagePtr& image) { GrabShownImage(image, 100, 100, 0); }},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<PixmapPtr> shots;
+    for (const bool hold : {true, false}) {
+      TScene fresh;
+      // A frame kept first, so the grab reads the same pixels both times.
+      StraightFrame(fresh, {});
+      Shown();
+      if (hold) BeginBackdrop();
+      Backdrop(fresh, {});
+      if (hold) EndBackdrop();
+      c.change(fresh.glass);
+      SetBlend(ALPHABLEND);
+      SetColor(255, 255, 255);
+      SetAlpha(1);
+      DrawImage(fresh.glass, 400, 300);
+      shots.push_back(Shown());
+    }
+    ASSERT_TRUE(shots[0] && shots[1]);
+    EXPECT_TRUE(shots[0]->pixels == shots[1]->pixels);
+  }
+}
+
 }  // namespace
