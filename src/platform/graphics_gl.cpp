@@ -193,6 +193,7 @@ class TGLBackend : public TGraphicsBackend {
     title_ = AppTitle;
     SetUpGL();
     shownLost_ = true;
+    repeated_ = false;
     SDL_AddEventWatch(WindowEvents, this);
     watching_ = true;
     InputSuspend(false);
@@ -287,7 +288,16 @@ class TGLBackend : public TGraphicsBackend {
     }
     SDL_GL_SwapWindow(gWindow);
     shownLost_ = false;
-    if (sync == 1) HoldIfSwapDidNotWait();
+    if (sync == 1) {
+      // After repeated frames the clock, not the display, set lastFlip_: a swap that waited for
+      // the blank may come back well within a period of it, and is not held.
+      if (repeated_) {
+        lastFlip_ = SDL_GetPerformanceCounter();
+      } else {
+        HoldIfSwapDidNotWait();
+      }
+    }
+    repeated_ = false;
   }
 
   bool RepeatFrame(int sync) override {
@@ -301,6 +311,7 @@ class TGLBackend : public TGraphicsBackend {
     lastFlip_ += period;
     const Uint64 now = SDL_GetPerformanceCounter();
     if (now - lastFlip_ > period) lastFlip_ = now;
+    repeated_ = true;
     return true;
   }
 
@@ -674,6 +685,8 @@ class TGLBackend : public TGraphicsBackend {
   // The window may no longer show the last frame flipped (see WindowEvents).
   bool shownLost_ = true;
   bool watching_ = false;
+  // The last flip was a repeated frame's (RepeatFrame): paced by the clock.
+  bool repeated_ = false;
 
   // Sleeps, then spins the last fraction of a millisecond, until the performance counter
   // reaches the target.
