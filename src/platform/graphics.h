@@ -98,8 +98,8 @@ PixmapPtr GrabShownPixmap(int x, int y, int w, int h);
 // when all of it repeats, nothing is drawn and the Flip leaves the shown picture up, waiting as
 // a flip would; when only the backdrop repeats, a picture kept of it is copied to the window
 // instead of drawing it again. The picture on screen is the same either way. Reading the back
-// buffer (GrabPixmap, GrabImage) draws a held frame at once. Headless, nothing changes: the
-// draws are recorded as ever.
+// buffer (GrabPixmap, GrabImage), or changing the pixels of an image the frame has drawn, draws
+// a held frame at once. Headless, nothing changes: the draws are recorded as ever.
 void BeginBackdrop();
 void EndBackdrop();
 
