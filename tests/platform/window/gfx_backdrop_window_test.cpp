@@ -142,6 +142,7 @@ class GfxBackdrop : public TWindowTest<kW, kH> {
  protected:
   void SetUp() override {
     TWindowTest::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
     // The new window's own events (shown, exposed, focus) are read before the frames.
     PollSystem();
   }

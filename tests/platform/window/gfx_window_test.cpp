@@ -35,7 +35,8 @@ class GfxWindow : public TWindowTest<400, 120> {
  protected:
   void SetUp() override {
     TWindowTest::SetUp();
-    if (!IsSkipped()) ASSERT_FALSE(HeadlessGraphics());
+    if (IsSkipped() || HasFatalFailure()) return;
+    ASSERT_FALSE(HeadlessGraphics());
   }
 
   // 8 x 4 pixels: left half A, right half B, both opaque; drawn mid-handled.
