@@ -156,9 +156,11 @@ std::string FixtureRecord(const std::vector<long long>& v) {
 // for and against, points.
 std::string NationRecord(const std::vector<long long>& v) {
   std::string line = std::to_string(v[0]) + ",Nation,N" + std::to_string(v[0]);
-  for (size_t i = 1; i < 4; ++i) line += "," + std::to_string(v[i]);
+  // Appended piece by piece: in a release build g++ 12 warns falsely (-Wrestrict) of
+  // "," + a number.
+  for (size_t i = 1; i < 4; ++i) line.append(",").append(std::to_string(v[i]));
   line += ",8,FF0000,FFFFFF,FFFFFF,FF0000,0000FF,FFFFFF,0000FF,0000FF,00FF00,000000,00FF00,00FF00";
-  for (size_t i = 4; i < v.size(); ++i) line += "," + std::to_string(v[i]);
+  for (size_t i = 4; i < v.size(); ++i) line.append(",").append(std::to_string(v[i]));
   return line;
 }
 
