@@ -176,8 +176,11 @@ void RunLauncherLoop() {
   for (int pass = 0;; ++pass) {
     if (gPassHook) gPassHook(pass);
     pan_Settings->SetAlpha(1.0f);
+    // Sitting idle, the launcher shows the same picture frame after frame.
+    BeginBackdrop();
     Cls();
     RefreshGui();
+    EndBackdrop();
     PollSystem();
     CheckSettingsInput();
 

@@ -59,12 +59,39 @@ class THeadlessBackend : public TGraphicsBackend {
   PixmapPtr GrabShown(int, int, int w, int h) override {
     return kept ? Filled(w, h, keptArgb) : nullptr;
   }
+  // Nothing is drawn headless, so nothing is held back for a backdrop.
+  bool BeginBackdrop() override { return false; }
+  void EndBackdrop() override {}
+  bool ShowBackdrop() override { return false; }
+  void DropBackdrop() override {}
+  bool RepeatFrame(int) override { return false; }
 
  private:
   static PixmapPtr Filled(int w, int h, uint32_t argb) {
     PixmapPtr p = CreatePixmap(std::max(w, 0), std::max(h, 0));
     std::fill(p->pixels.begin(), p->pixels.end(), argb);
     return p;
+  }
+};
+
+// A draw on its way to the backend, held back in a frame begun with BeginBackdrop.
+struct THeldDraw {
+  enum Kind : uint8_t { kClear, kQuads, kTriangles };
+  Kind kind = kClear;
+  ImagePtr image;   // held, so no other image takes its address while frames are compared
+  int revision = 0, flags = 0, frame = 0;
+  TDrawState state;
+  size_t first = 0, count = 0;   // its corners in the frame's list
+};
+
+struct THeldFrame {
+  std::vector<THeldDraw> draws;
+  std::vector<TVertex> corners;
+  size_t backdrop = 0;   // the first draws, up to EndBackdrop
+  void Clear() {
+    draws.clear();
+    corners.clear();
+    backdrop = 0;
   }
 };
 
@@ -80,6 +107,13 @@ struct TGraphicsState {
   std::vector<TDrawCall> recorded;
   bool recording = false;
   TFrameDigest current, last;
+  // The backdrop (see BeginBackdrop): the frame being held and the one last shown from a held
+  // frame (valid while the window shows it), and whether the backend keeps a picture of the
+  // shown one's backdrop.
+  bool holding = false, inBackdrop = false, drawnThisFrame = false;
+  THeldFrame held, shown;
+  bool shownValid = false, backdropKept = false;
+  THeldFrameCounts heldCounts;
 };
 
 TGraphicsState& G() {
@@ -259,6 +293,148 @@ bool ClipToBox(const TImage& image, int frame, double& srcX, double& srcY, doubl
   return true;
 }
 
+void Send(THeldDraw::Kind kind, const TImage* image, int frame, const TVertex* v, size_t count,
+          const TDrawState& s) {
+  TGraphicsBackend& b = Backend();
+  switch (kind) {
+    case THeldDraw::kClear: b.Clear(s); break;
+    case THeldDraw::kQuads: b.DrawQuads(image, frame, v, int(count / 4), s); break;
+    case THeldDraw::kTriangles: b.DrawTriangles(image, frame, v, int(count), s); break;
+  }
+}
+
+void SendAll(const THeldFrame& f, size_t from, size_t to) {
+  for (size_t i = from; i < to; ++i) {
+    const THeldDraw& d = f.draws[i];
+    Send(d.kind, d.image.get(), d.frame, f.corners.data() + d.first, d.count, d.state);
+  }
+}
+
+// What of the state a backend reads for the draw: the colour, alpha and blend of a draw or the
+// colour of a clear, and the viewport. Held draws keep only that, so two frames that differ
+// in the rest alone (a scale or a handle, already in the corners) compare the same.
+TDrawState Effective(THeldDraw::Kind kind, const TDrawState& s) {
+  TDrawState e;
+  e.vpX = s.vpX;
+  e.vpY = s.vpY;
+  e.vpW = s.vpW;
+  e.vpH = s.vpH;
+  if (kind == THeldDraw::kClear) {
+    e.clsR = s.clsR;
+    e.clsG = s.clsG;
+    e.clsB = s.clsB;
+  } else {
+    e.r = s.r;
+    e.g = s.g;
+    e.b = s.b;
+    e.alpha = s.alpha;
+    e.blend = s.blend;
+  }
+  return e;
+}
+
+// A draw in the current state: to the backend, or held while a frame is.
+void Submit(THeldDraw::Kind kind, const ImagePtr& image, int frame, const TVertex* v,
+            size_t count) {
+  TGraphicsState& g = G();
+  if (!g.holding) {
+    g.drawnThisFrame = true;
+    Send(kind, image.get(), frame, v, count, g.state);
+    return;
+  }
+  THeldDraw d{.kind = kind, .image = image, .frame = frame, .state = Effective(kind, g.state),
+              .first = g.held.corners.size(), .count = count};
+  if (image) {
+    d.revision = image->revision;
+    d.flags = image->flags;
+  }
+  g.held.draws.push_back(std::move(d));
+  if (count > 0) g.held.corners.insert(g.held.corners.end(), v, v + count);
+}
+
+bool SameDraw(const THeldFrame& a, const THeldDraw& x, const THeldFrame& b, const THeldDraw& y) {
+  return x.kind == y.kind && x.image == y.image && x.revision == y.revision &&
+         x.flags == y.flags && x.frame == y.frame && x.count == y.count && x.state == y.state &&
+         (x.count == 0 || std::memcmp(a.corners.data() + x.first, b.corners.data() + y.first,
+                                      x.count * sizeof(TVertex)) == 0);
+}
+
+// Whether draws aFrom..aTo of a are those of b from bFrom to bTo.
+bool SameDraws(const THeldFrame& a, size_t aFrom, size_t aTo, const THeldFrame& b, size_t bFrom,
+               size_t bTo) {
+  if (aTo - aFrom != bTo - bFrom) return false;
+  for (size_t i = 0; i < aTo - aFrom; ++i) {
+    if (!SameDraw(a, a.draws[aFrom + i], b, b.draws[bFrom + i])) return false;
+  }
+  return true;
+}
+
+// The held frame goes to the backend as it is, and the rest of the frame after it.
+void DrawHeld() {
+  TGraphicsState& g = G();
+  if (!g.holding) return;
+  g.holding = g.inBackdrop = false;
+  g.drawnThisFrame = true;
+  SendAll(g.held, 0, g.held.draws.size());
+  g.held.Clear();
+}
+
+// The window shows something else than the last held frame from now on.
+void ForgetShownFrame() {
+  TGraphicsState& g = G();
+  g.shown.Clear();
+  g.shownValid = false;
+  if (g.backdropKept && g.backend) g.backend->DropBackdrop();
+  g.backdropKept = false;
+}
+
+// A new window, none, or another backend: nothing held and nothing shown.
+void ForgetFrames() {
+  TGraphicsState& g = G();
+  g.holding = g.inBackdrop = g.drawnThisFrame = false;
+  g.held.Clear();
+  ForgetShownFrame();
+}
+
+// The end of a held frame: not drawn when it repeats the shown one whole, its backdrop copied
+// from the kept picture when that repeats, drawn as usual otherwise.
+void FlipHeld(int sync) {
+  TGraphicsState& g = G();
+  TGraphicsBackend& b = Backend();
+  THeldFrame& f = g.held;
+  if (g.inBackdrop) f.backdrop = f.draws.size();
+  g.holding = g.inBackdrop = false;
+  const size_t n = f.draws.size(), shownN = g.shown.draws.size();
+  const bool backdropSame = g.shownValid && f.backdrop > 0 &&
+                            SameDraws(f, 0, f.backdrop, g.shown, 0, g.shown.backdrop);
+  const bool allSame =
+      backdropSame && SameDraws(f, f.backdrop, n, g.shown, g.shown.backdrop, shownN);
+  if (allSame && b.RepeatFrame(sync)) {
+    ++g.heldCounts.repeated;
+    f.Clear();
+    return;
+  }
+  if (!backdropSame) {
+    // A backdrop that just changed may go on changing: drawn straight to the window, and
+    // pictured only once it repeats under a changing foreground.
+    g.backdropKept = false;
+    SendAll(f, 0, f.backdrop);
+    ++g.heldCounts.drawn;
+  } else if (g.backdropKept && b.ShowBackdrop()) {
+    ++g.heldCounts.copied;
+  } else {
+    g.backdropKept = !allSame && b.BeginBackdrop();
+    SendAll(f, 0, f.backdrop);
+    if (g.backdropKept) b.EndBackdrop();
+    ++(g.backdropKept ? g.heldCounts.pictured : g.heldCounts.drawn);
+  }
+  SendAll(f, f.backdrop, n);
+  b.Flip(sync);
+  std::swap(g.shown, f);
+  f.Clear();
+  g.shownValid = true;
+}
+
 // The headless backend keeps no pixels: the recording is all a draw leaves there, so the
 // corners are not worked out.
 bool Rasterising() { return !G().headless; }
@@ -278,7 +454,7 @@ void DrawImagePart(const ImagePtr& image, int frame, double x, double y, double 
   TVertex v[4];
   QuadVertices(StateMatrix(), lx0, ly0, lx1, ly1, x + s.originX, y + s.originY, srcX / fw,
                srcY / fh, (srcX + srcW) / fw, (srcY + srcH) / fh, v);
-  Backend().DrawQuads(image.get(), frame, v, 1, s);
+  Submit(THeldDraw::kQuads, image, frame, v, 4);
 }
 
 }  // namespace
@@ -286,6 +462,7 @@ void DrawImagePart(const ImagePtr& image, int frame, double x, double y, double 
 void UseHeadlessGraphics(bool on) {
   TGraphicsState& g = G();
   if (g.chosen && g.headless == on && g.backend) return;
+  ForgetFrames();
   if (g.backend) g.backend->Close();
   g.backend.reset();
   g.headlessBackend = nullptr;
@@ -319,6 +496,7 @@ bool Graphics(int width, int height, int depth, int hz, int flags) {
   if (width <= 0 || height <= 0) return false;
   TGraphicsBackend& b = Backend();
   TGraphicsState& g = G();
+  ForgetFrames();
   if (!b.Open(width, height, depth, hz, flags)) {
     g.width = g.height = 0;
     return false;
@@ -336,6 +514,7 @@ bool Graphics(int width, int height, int depth, int hz, int flags) {
 
 void EndGraphics() {
   TGraphicsState& g = G();
+  ForgetFrames();
   if (g.backend) g.backend->Close();
   g.width = g.height = 0;
 }
@@ -356,7 +535,7 @@ void SetHeadlessGraphicsModes(const std::vector<TGraphicsMode>& modes) {
 
 void Cls() {
   Record({.op = DrawOp::Cls});
-  Backend().Clear(G().state);
+  Submit(THeldDraw::kClear, nullptr, 0, nullptr, 0);
 }
 
 void SetClsColor(int r, int g, int b) {
@@ -368,7 +547,14 @@ void SetClsColor(int r, int g, int b) {
 
 void Flip(int sync) {
   Record({.op = DrawOp::Flip, .frame = sync});
-  Backend().Flip(sync);
+  TGraphicsState& g = G();
+  if (g.holding) {
+    FlipHeld(sync);
+  } else {
+    if (g.shownValid || g.backdropKept) ForgetShownFrame();
+    Backend().Flip(sync);
+  }
+  g.drawnThisFrame = false;
 }
 
 void SetColor(int r, int g, int b) {
@@ -441,6 +627,7 @@ void ResetDrawingStateForTests() {
   g.state.vpH = h;
   g.recorded.clear();
   g.current = g.last = TFrameDigest{};
+  ForgetFrames();
 }
 
 void DrawImage(const ImagePtr& image, float x, float y, int frame) {
@@ -477,7 +664,7 @@ void DrawRect(float x, float y, float w, float h) {
   QuadVertices(StateMatrix(), -s.handleX, -s.handleY, w - double(s.handleX),
                h - double(s.handleY), x + double(s.originX), y + double(s.originY), 0, 0, 0, 0,
                v);
-  Backend().DrawQuads(nullptr, 0, v, 1, s);
+  Submit(THeldDraw::kQuads, nullptr, 0, v, 4);
 }
 
 void DrawLine(float x1, float y1, float x2, float y2, int drawLastPixel) {
@@ -509,7 +696,7 @@ void DrawLine(float x1, float y1, float x2, float y2, int drawLastPixel) {
   TVertex a{float(sx0 + nx), float(sy0 + ny), 0, 0}, b{float(ex + nx), float(ey + ny), 0, 0},
       c{float(ex - nx), float(ey - ny), 0, 0}, d{float(sx0 - nx), float(sy0 - ny), 0, 0};
   TVertex v[4] = {a, b, c, d};
-  Backend().DrawQuads(nullptr, 0, v, 1, s);
+  Submit(THeldDraw::kQuads, nullptr, 0, v, 4);
 }
 
 void DrawOval(float x, float y, float w, float h) {
@@ -533,7 +720,7 @@ void DrawOval(float x, float y, float w, float h) {
     v.push_back(at(cx + std::cos(a0) * rx, cy + std::sin(a0) * ry));
     v.push_back(at(cx + std::cos(a1) * rx, cy + std::sin(a1) * ry));
   }
-  Backend().DrawTriangles(nullptr, 0, v.data(), int(v.size()), s);
+  Submit(THeldDraw::kTriangles, nullptr, 0, v.data(), v.size());
 }
 
 void TileImage(const ImagePtr& image, float x, float y, int frame) {
@@ -562,15 +749,49 @@ void TileImage(const ImagePtr& image, float x, float y, int frame) {
       v.insert(v.end(), q, q + 4);
     }
   }
-  Backend().DrawQuads(image.get(), frame, v.data(), int(v.size() / 4), s);
+  Submit(THeldDraw::kQuads, image, frame, v.data(), v.size());
 }
 
 PixmapPtr GrabPixmap(int x, int y, int w, int h) {
   if (w <= 0 || h <= 0) return CreatePixmap(0, 0);
+  DrawHeld();
   return Backend().Grab(x, y, w, h);
 }
 
 void KeepShownFrame() { Backend().KeepNextFrame(); }
+
+void BeginBackdrop() {
+  TGraphicsState& g = G();
+  if (g.headless || !GraphicsOpen()) return;
+  // Twice in a frame: the first is drawn as it stands, and the rest of the frame with it.
+  if (g.holding) {
+    DrawHeld();
+    return;
+  }
+  // Something already drawn this frame would be covered by a kept picture.
+  if (g.drawnThisFrame) return;
+  g.holding = g.inBackdrop = true;
+}
+
+THeldFrameCounts HeldFrameCounts() { return G().heldCounts; }
+
+void ImagePixelsChanging(const TImage& image) {
+  TGraphicsState& g = G();
+  if (!g.holding) return;
+  for (const THeldDraw& d : g.held.draws) {
+    if (d.image.get() == &image) {
+      DrawHeld();
+      return;
+    }
+  }
+}
+
+void EndBackdrop() {
+  TGraphicsState& g = G();
+  if (!g.inBackdrop) return;
+  g.inBackdrop = false;
+  g.held.backdrop = g.held.draws.size();
+}
 
 PixmapPtr GrabShownPixmap(int x, int y, int w, int h) {
   if (w <= 0 || h <= 0) return CreatePixmap(0, 0);

@@ -90,6 +90,19 @@ PixmapPtr GrabPixmap(int x, int y, int w, int h);
 void KeepShownFrame();
 PixmapPtr GrabShownPixmap(int x, int y, int w, int h);
 
+// Menus draw much the same picture frame after frame, and without a graphics card every pixel
+// of it costs. BeginBackdrop, called first thing in a frame (before its Cls), holds the frame's
+// drawing back until its Flip; the draws up to EndBackdrop are its backdrop (the background
+// pictures and the screen's gadgets), the rest its foreground. At the Flip the frame is compared
+// with the one shown before it, draw by draw (corners, state, images and their pixels' revision):
+// when all of it repeats, nothing is drawn and the Flip leaves the shown picture up, waiting as
+// a flip would; when only the backdrop repeats, a picture kept of it is copied to the window
+// instead of drawing it again. The picture on screen is the same either way. Reading the back
+// buffer (GrabPixmap, GrabImage), or changing the pixels of an image the frame has drawn, draws
+// a held frame at once. Headless, nothing changes: the draws are recorded as ever.
+void BeginBackdrop();
+void EndBackdrop();
+
 
 // Window state. AppTerminate stays true from a close request until another window opens.
 bool AppTerminate();    // the window was asked to close

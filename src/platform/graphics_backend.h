@@ -18,6 +18,7 @@ struct TDrawState {
   int vpX = 0, vpY = 0, vpW = 0, vpH = 0;
   float handleX = 0, handleY = 0;
   int clsR = 0, clsG = 0, clsB = 0;
+  bool operator==(const TDrawState&) const = default;
 };
 
 // One corner of a triangle: window pixels and texture coordinates (0..1 over the frame).
@@ -46,6 +47,19 @@ class TGraphicsBackend {
   // (null when none was kept since the window opened).
   virtual void KeepNextFrame() = 0;
   virtual PixmapPtr GrabShown(int x, int y, int w, int h) = 0;
+  // The backdrop: a picture of the whole window kept from frame to frame. BeginBackdrop sends
+  // the draws that follow into it instead of the window (false: the backend keeps none, so they
+  // go to the window); EndBackdrop ends that and copies the picture to the window. ShowBackdrop
+  // copies the kept picture to the window again (false when none is kept, as after the window
+  // was replaced); DropBackdrop lets it go.
+  virtual bool BeginBackdrop() = 0;
+  virtual void EndBackdrop() = 0;
+  virtual bool ShowBackdrop() = 0;
+  virtual void DropBackdrop() = 0;
+  // In place of Flip, for a frame the same as the one on screen: leaves that one shown and
+  // waits as the flip would have. False when it cannot stand for the frame (nothing shown yet,
+  // the window exposed, moved or resized since, or the frame is to be kept): draw and Flip.
+  virtual bool RepeatFrame(int sync) = 0;
 };
 
 // What the real backend has uploaded so far (textures made and the bytes sent), for the window
@@ -55,6 +69,19 @@ struct TUploadCounts {
   int64_t bytes = 0;
 };
 TUploadCounts GLUploadCounts();
+
+// What became of the frames held for a backdrop (BeginBackdrop in graphics.h) since the program
+// started, for the tests and benches of a real window.
+struct THeldFrameCounts {
+  int repeated = 0;   // the same as the frame shown: not drawn, that one left up
+  int copied = 0;     // the backdrop copied from its kept picture, the rest drawn
+  int pictured = 0;   // the backdrop drawn into a new kept picture and copied, the rest drawn
+  int drawn = 0;      // all of it drawn to the window
+};
+THeldFrameCounts HeldFrameCounts();
+// Called (image.cpp) before an image's pixels change: a held frame that draws the image is drawn
+// at once, with the pixels it was drawn with, as a frame drawn straight would be.
+void ImagePixelsChanging(const TImage& image);
 
 // The real backend (graphics_gl.cpp); null when it cannot be made.
 std::unique_ptr<TGraphicsBackend> MakeGLBackend();

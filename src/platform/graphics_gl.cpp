@@ -192,6 +192,10 @@ class TGLBackend : public TGraphicsBackend {
     hz_ = hz > 0 ? hz : 60;
     title_ = AppTitle;
     SetUpGL();
+    shownLost_ = true;
+    repeated_ = false;
+    SDL_AddEventWatch(WindowEvents, this);
+    watching_ = true;
     InputSuspend(false);
     // Notices become message boxes while a window is up, unless someone (a test's recorder)
     // already takes them.
@@ -210,7 +214,13 @@ class TGLBackend : public TGraphicsBackend {
       SetNotifyHandler(nullptr);
       notifyInstalled_ = false;
     }
+    if (watching_) {
+      SDL_DelEventWatch(WindowEvents, this);
+      watching_ = false;
+    }
     if (context_) {
+      DropBackdrop();
+      toBackdrop_ = false;
       glDeleteBuffers(1, &vbo_);
       glDeleteBuffers(1, &ibo_);
       glDeleteVertexArrays(1, &vao_);
@@ -259,10 +269,7 @@ class TGLBackend : public TGraphicsBackend {
     if (!context_) return;
     Flush();
     if (keepNext_) KeepBackBuffer();
-    if (title_ != AppTitle) {
-      title_ = AppTitle;
-      SDL_SetWindowTitle(gWindow, title_.c_str());
-    }
+    UpdateTitle();
     int interval = sync == 1 ? 1 : 0;
     if (interval != swapInterval_) {
       SDL_GL_SetSwapInterval(interval);
@@ -280,7 +287,67 @@ class TGLBackend : public TGraphicsBackend {
       lastFlip_ = SDL_GetPerformanceCounter();
     }
     SDL_GL_SwapWindow(gWindow);
-    if (sync == 1) HoldIfSwapDidNotWait();
+    shownLost_ = false;
+    if (sync == 1) {
+      // After repeated frames the clock, not the display, set lastFlip_: a swap that waited for
+      // the blank may come back well within a period of it, and is not held.
+      if (repeated_) {
+        lastFlip_ = SDL_GetPerformanceCounter();
+      } else {
+        HoldIfSwapDidNotWait();
+      }
+    }
+    repeated_ = false;
+  }
+
+  bool RepeatFrame(int sync) override {
+    if (!context_ || keepNext_ || shownLost_) return false;
+    Flush();
+    UpdateTitle();
+    // Paced as a flip that waits: a frame nobody sees is never hurried.
+    const int hz = sync == -1 ? hz_ : RefreshRate();
+    const Uint64 period = SDL_GetPerformanceFrequency() / Uint64(hz);
+    WaitUntil(lastFlip_ + period);
+    lastFlip_ += period;
+    const Uint64 now = SDL_GetPerformanceCounter();
+    if (now - lastFlip_ > period) lastFlip_ = now;
+    repeated_ = true;
+    return true;
+  }
+
+  bool BeginBackdrop() override {
+    if (!context_ || !clipControl_) return false;
+    Flush();
+    if (!backdropFbo_ && !MakeBackdrop()) return false;
+    glBindFramebuffer(GL_FRAMEBUFFER, backdropFbo_);
+    // Drawn with the window's own orientation (rows from the top), so every pixel comes out as
+    // it would in the window: the same corners, the same rasterisation.
+    clipControl_(GL_UPPER_LEFT, GL_NEGATIVE_ONE_TO_ONE);
+    toBackdrop_ = true;
+    return true;
+  }
+
+  void EndBackdrop() override {
+    if (!toBackdrop_) return;
+    Flush();
+    clipControl_(GL_LOWER_LEFT, GL_NEGATIVE_ONE_TO_ONE);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    toBackdrop_ = false;
+    CopyBackdrop();
+  }
+
+  bool ShowBackdrop() override {
+    if (!context_ || !backdropFbo_) return false;
+    Flush();
+    CopyBackdrop();
+    return true;
+  }
+
+  void DropBackdrop() override {
+    if (!context_) return;
+    if (backdropFbo_) glDeleteFramebuffers(1, &backdropFbo_);
+    if (backdropTex_) glDeleteTextures(1, &backdropTex_);
+    backdropFbo_ = backdropTex_ = 0;
   }
 
   void DrawTriangles(const TImage* image, int frame, const TVertex* v, int count,
@@ -352,6 +419,45 @@ class TGLBackend : public TGraphicsBackend {
       }
     }
     return p;
+  }
+
+  void UpdateTitle() {
+    if (title_ == AppTitle) return;
+    title_ = AppTitle;
+    SDL_SetWindowTitle(gWindow, title_.c_str());
+  }
+
+  // Any change to the window (exposed, moved, resized, shown, focused) may have cost it the
+  // picture it showed: the next frame is drawn and flipped whatever it repeats.
+  static int WindowEvents(void* self, SDL_Event* event) {
+    if (event->type == SDL_WINDOWEVENT) static_cast<TGLBackend*>(self)->shownLost_ = true;
+    return 0;
+  }
+
+  // The backdrop's picture: a texture of the window's size and a framebuffer drawing into it.
+  bool MakeBackdrop() {
+    backdropTex_ = NewTexture();
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width_, height_, 0, GL_BGRA, GL_UNSIGNED_BYTE,
+                 nullptr);
+    glBindTexture(GL_TEXTURE_2D, batchTex_);
+    glGenFramebuffers(1, &backdropFbo_);
+    glBindFramebuffer(GL_FRAMEBUFFER, backdropFbo_);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, backdropTex_, 0);
+    const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (!complete) DropBackdrop();
+    return complete;
+  }
+
+  // The backdrop's picture over the whole window; its rows run from the top, the window's
+  // from the bottom.
+  void CopyBackdrop() {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, backdropFbo_);
+    glDisable(GL_SCISSOR_TEST);
+    glBlitFramebuffer(0, 0, width_, height_, 0, height_, width_, 0, GL_COLOR_BUFFER_BIT,
+                      GL_NEAREST);
+    glEnable(GL_SCISSOR_TEST);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
   }
 
   // The frame about to be shown, copied into a texture of the window's size inside the GPU.
@@ -571,6 +677,16 @@ class TGLBackend : public TGraphicsBackend {
   GLuint kept_ = 0;
   int keptW_ = 0, keptH_ = 0;
   bool keepNext_ = false;
+  // The backdrop's picture (BeginBackdrop), whether draws go into it, and glClipControl, without
+  // which no picture is kept (OpenGL before 4.5 without the extension).
+  GLuint backdropTex_ = 0, backdropFbo_ = 0;
+  bool toBackdrop_ = false;
+  PFNGLCLIPCONTROLPROC clipControl_ = nullptr;
+  // The window may no longer show the last frame flipped (see WindowEvents).
+  bool shownLost_ = true;
+  bool watching_ = false;
+  // The last flip was a repeated frame's (RepeatFrame): paced by the clock.
+  bool repeated_ = false;
 
   // Sleeps, then spins the last fraction of a millisecond, until the performance counter
   // reaches the target.
@@ -667,12 +783,31 @@ class TGLBackend : public TGraphicsBackend {
     batchBlend_ = -1;
     vp_[0] = vp_[1] = vp_[2] = vp_[3] = -1;
     swapInterval_ = -2;
+    clipControl_ = nullptr;
+    if (HasClipControl()) {
+      clipControl_ =
+          reinterpret_cast<PFNGLCLIPCONTROLPROC>(SDL_GL_GetProcAddress("glClipControl"));
+    }
+  }
+
+  static bool HasClipControl() {
+    GLint major = 0, minor = 0, count = 0;
+    glGetIntegerv(GL_MAJOR_VERSION, &major);
+    glGetIntegerv(GL_MINOR_VERSION, &minor);
+    if (major > 4 || (major == 4 && minor >= 5)) return true;
+    glGetIntegerv(GL_NUM_EXTENSIONS, &count);
+    for (GLint i = 0; i < count; ++i) {
+      const auto* name = reinterpret_cast<const char*>(glGetStringi(GL_EXTENSIONS, GLuint(i)));
+      if (name && std::strcmp(name, "GL_ARB_clip_control") == 0) return true;
+    }
+    return false;
   }
 
   void ApplyViewport(const TDrawState& s) {
     int x = std::max(s.vpX, 0), y = std::max(s.vpY, 0);
     int r = std::min(s.vpX + s.vpW, width_), b = std::min(s.vpY + s.vpH, height_);
-    glScissor(x, height_ - b, std::max(r - x, 0), std::max(b - y, 0));
+    // The backdrop's rows run from the top, the window's from the bottom.
+    glScissor(x, toBackdrop_ ? y : height_ - b, std::max(r - x, 0), std::max(b - y, 0));
   }
 
   void Flush() {

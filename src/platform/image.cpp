@@ -8,6 +8,7 @@
 
 #include "platform/files.h"
 #include "platform/graphics.h"
+#include "platform/graphics_backend.h"
 
 namespace {
 
@@ -359,6 +360,7 @@ void GrabInto(const ImagePtr& image, int x, int y, int frame,
   UnpackImage(image);
   PixmapPtr pixels = grab(x, y, image->width, image->height);
   if (!pixels || pixels->width != image->width || pixels->height != image->height) return;
+  ImagePixelsChanging(*image);
   image->frames[size_t(frame)] = pixels;
   TouchImageFrame(image, frame);
 }
@@ -376,6 +378,8 @@ PixmapPtr LockImage(const ImagePtr& image, int frame, int, int write) {
   if (!image || frame < 0 || frame >= ImageFrameCount(image)) return nullptr;
   RealizeImage(*image);
   UnpackImage(image);
+  // Whatever the flag says, the caller holds the pixels and may change them.
+  ImagePixelsChanging(*image);
   if (write) TouchImageFrame(image, frame);
   return image->frames[size_t(frame)];
 }
@@ -384,6 +388,7 @@ void UnlockImage(const ImagePtr& image, int frame) { TouchImageFrame(image, fram
 
 void TouchImageFrame(const ImagePtr& image, int frame) {
   if (!image || frame < 0 || frame >= int(image->version.size())) return;
+  ImagePixelsChanging(*image);
   ++image->version[size_t(frame)];
   ++image->revision;
 }

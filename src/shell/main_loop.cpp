@@ -64,6 +64,9 @@ int MenuFrame() {
 
 void DrawMenuFrame() {
   gGameTime = ClockDiff(MilliSecs(), gStartTime);
+  // The pictures and the gadgets stay the same from frame to frame while nobody touches the
+  // menu; the screen messages (the credits) come and go over them.
+  BeginBackdrop();
   Cls();
   ResetDrawing("FFFFFF", 1, 1, 0, 3);
   SetScale(1, 1);
@@ -81,6 +84,7 @@ void DrawMenuFrame() {
     DrawMenuBackground();
   }
   RefreshGui();
+  EndBackdrop();
   TScreenMessage::DrawAll();
 }
 

@@ -12,6 +12,7 @@
 #include <functional>
 
 #include "platform/graphics.h"
+#include "window_fixture.h"
 
 namespace {
 
@@ -43,18 +44,8 @@ int Drawn(const PixmapPtr& p, uint32_t background) {
   return n;
 }
 
-class GfxTextureForms : public testing::Test {
+class GfxTextureForms : public TWindowTest<kW, kH> {
  protected:
-  void SetUp() override {
-    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display (the test command runs Xvfb)";
-    UseHeadlessGraphics(false);
-    ASSERT_TRUE(Graphics(kW, kH)) << "no window";
-    ResetDrawingStateForTests();
-  }
-  void TearDown() override {
-    EndGraphics();
-    UseHeadlessGraphics(true);
-  }
   // The scene drawn with `image`, grabbed.
   static PixmapPtr Shoot(const std::function<void()>& scene) {
     ResetDrawingStateForTests();

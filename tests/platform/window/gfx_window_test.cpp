@@ -10,6 +10,7 @@
 #include "platform/graphics.h"
 #include "platform/input.h"
 #include "support/temp_dir.h"
+#include "window_fixture.h"
 
 namespace {
 
@@ -30,18 +31,12 @@ void ExpectNear(Rgb got, Rgb want, const std::string& what) {
   EXPECT_NEAR(got.b, want.b, 3) << what;
 }
 
-class GfxWindow : public testing::Test {
+class GfxWindow : public TWindowTest<400, 120> {
  protected:
   void SetUp() override {
-    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display (the test command runs Xvfb)";
-    UseHeadlessGraphics(false);
+    TWindowTest::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
     ASSERT_FALSE(HeadlessGraphics());
-    ASSERT_TRUE(Graphics(400, 120)) << "no window";
-    ResetDrawingStateForTests();
-  }
-  void TearDown() override {
-    EndGraphics();
-    UseHeadlessGraphics(true);
   }
 
   // 8 x 4 pixels: left half A, right half B, both opaque; drawn mid-handled.

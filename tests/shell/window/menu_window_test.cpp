@@ -12,6 +12,7 @@
 #include "menus/menu_screens.h"
 #include "platform/audio.h"
 #include "platform/graphics.h"
+#include "platform/graphics_backend.h"
 #include "platform/gui/gui.h"
 #include "platform/image.h"
 #include "platform/input.h"
@@ -102,6 +103,39 @@ TEST(MenuWindow, SplashThenTitleMenuWithCreditsThenCloseQuits) {
   const uint32_t band = shot->pixels[static_cast<size_t>((gScreenH - 28) * gScreenW + 8)];
   EXPECT_NE(corner, title);
   EXPECT_NE(corner, band);
+
+  // As the credits line fades out over the same title frame, the menu frame is first drawn,
+  // then its backdrop pictured, then copied from that picture: each the same pixels as the
+  // frame drawn straight at the same moment.
+  ASSERT_TRUE(TScreenMessage::List() && !TScreenMessage::List()->empty());
+  const int fading = TScreenMessage::List()->back().finishtime;
+  const THeldFrameCounts before = HeldFrameCounts();
+  std::vector<PixmapPtr> held, straight;
+  for (const bool hold : {true, false}) {
+    for (const int ahead : {600, 400, 200}) {
+      UseFakeClock(true, gStartTime + fading - ahead);
+      DrawMenuFrame();
+      if (hold) {
+        KeepShownFrame();
+        Flip(0);
+        held.push_back(GrabShownPixmap(0, 0, gScreenW, gScreenH));
+      } else {
+        straight.push_back(GrabPixmap(0, 0, gScreenW, gScreenH));
+        Flip(0);
+      }
+    }
+  }
+  UseFakeClock(false);
+  const THeldFrameCounts roads = HeldFrameCounts();
+  EXPECT_EQ(roads.drawn - before.drawn, 1);
+  EXPECT_EQ(roads.pictured - before.pictured, 1);
+  EXPECT_EQ(roads.copied - before.copied, 1);
+  for (size_t i = 0; i < held.size(); ++i) {
+    SCOPED_TRACE(i);
+    ASSERT_TRUE(held[i] && straight[i]);
+    EXPECT_TRUE(held[i]->pixels == straight[i]->pixels);
+  }
+  EXPECT_FALSE(held[0]->pixels == held[2]->pixels) << "the line fades";
 
   ScriptCloseWindow();
   EXPECT_THROW(MainLoopPass(), ProgramEnded);
