@@ -15,6 +15,7 @@
 
 #include "platform/embedded.h"
 #include "platform/log.h"
+#include "platform/system.h"
 #include "platform/text.h"
 
 std::string NormalisePath(const std::string& path) {
@@ -380,11 +381,6 @@ std::string FolderPart(const std::string& p) {
   return slash == std::string::npos ? std::string() : p.substr(0, slash + 1);
 }
 
-std::string NamePart(const std::string& p) {
-  const size_t slash = p.rfind('/');
-  return slash == std::string::npos ? p : p.substr(slash + 1);
-}
-
 bool IsLetterOrDigit(char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; }
 
 constexpr size_t kTempSuffixLength = 6;
@@ -443,7 +439,7 @@ CreateResult ClaimName(const std::string& temp, const std::string& path) {
 std::string WriteTemporaryFile(const std::string& path, const std::vector<uint8_t>& bytes) {
   if (IsEmbeddedPath(path)) return "";
   const std::string p = NormalisePath(path);
-  const std::string name = NamePart(p);
+  const std::string name = StripDir(p);
   if (name.empty()) return "";
   for (int attempt = 0; attempt < 100; ++attempt) {
     const std::string temp = FolderPart(p) + "." + name + "." + TempSuffix() + ".tmp";

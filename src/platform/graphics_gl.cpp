@@ -276,13 +276,7 @@ class TGLBackend : public TGraphicsBackend {
       swapInterval_ = interval;
     }
     if (sync == -1) {
-      // Paced: no sooner than one refresh period after the previous flip.
-      const Uint64 period = SDL_GetPerformanceFrequency() / Uint64(hz_);
-      WaitUntil(lastFlip_ + period);
-      lastFlip_ += period;
-      const Uint64 now = SDL_GetPerformanceCounter();
-      // Fell behind (a slow frame): start pacing afresh rather than rushing to catch up.
-      if (now - lastFlip_ > period) lastFlip_ = now;
+      PaceFlip(hz_);
     } else if (sync == 0) {
       lastFlip_ = SDL_GetPerformanceCounter();
     }
@@ -305,12 +299,7 @@ class TGLBackend : public TGraphicsBackend {
     Flush();
     UpdateTitle();
     // Paced as a flip that waits: a frame nobody sees is never hurried.
-    const int hz = sync == -1 ? hz_ : RefreshRate();
-    const Uint64 period = SDL_GetPerformanceFrequency() / Uint64(hz);
-    WaitUntil(lastFlip_ + period);
-    lastFlip_ += period;
-    const Uint64 now = SDL_GetPerformanceCounter();
-    if (now - lastFlip_ > period) lastFlip_ = now;
+    PaceFlip(sync == -1 ? hz_ : RefreshRate());
     repeated_ = true;
     return true;
   }
@@ -697,6 +686,16 @@ class TGLBackend : public TGraphicsBackend {
     if (waitMs > 0) SDL_Delay(Uint32(waitMs));
     while (SDL_GetPerformanceCounter() < target) {
     }
+  }
+
+  // No sooner than one period at `hz` after the previous flip. Fell behind (a slow frame):
+  // pacing starts afresh rather than rushing to catch up.
+  void PaceFlip(int hz) {
+    const Uint64 period = SDL_GetPerformanceFrequency() / Uint64(hz);
+    WaitUntil(lastFlip_ + period);
+    lastFlip_ += period;
+    const Uint64 now = SDL_GetPerformanceCounter();
+    if (now - lastFlip_ > period) lastFlip_ = now;
   }
 
   // A swap that waits for the vertical blank comes back about one refresh period after the
