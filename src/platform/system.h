@@ -38,7 +38,8 @@ void SetAppFileOverride(const std::string& path);   // tests: pretend to be anot
 std::string StripDir(const std::string& path);      // the text after the last slash
 std::string StripExt(const std::string& path);      // without its extension
 // The user's documents folder without a final slash: XDG_DOCUMENTS_DIR from the XDG user-dirs
-// file, else $HOME/Documents; made when missing; empty when there is no home folder.
+// file (its bytes as they stand), else $HOME/Documents; made when missing, and named even when
+// it could not be made; empty when there is no home folder.
 std::string GetUserDocumentsDir();
 
 // Debugger output only.
