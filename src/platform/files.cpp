@@ -111,7 +111,7 @@ bool CreateDir(const std::string& path, int recurse) {
 bool CopyFile(const std::string& source, const std::string& destination) {
   std::vector<uint8_t> bytes;
   if (!LoadBytes(source, bytes)) return false;
-  return SaveBytes(destination, bytes);
+  return ReplaceFileSafely(destination, bytes);
 }
 
 bool DeleteFile(const std::string& path) {

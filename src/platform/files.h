@@ -22,6 +22,7 @@ long long FileSize(const std::string& path);
 // One folder level; a final slash is ignored; the parent must exist. True on success
 // (also when the folder is already there).
 bool CreateDir(const std::string& path, int recurse = 0);
+// Through ReplaceFileSafely: a copy that fails leaves the destination as it was.
 bool CopyFile(const std::string& source, const std::string& destination);
 bool DeleteFile(const std::string& path);
 // A name of one folder entry: not empty, not "." or "..", no slash or backslash (which the other

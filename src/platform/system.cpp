@@ -3,11 +3,12 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
-#include <vector>
 #include <thread>
+#include <vector>
 
 #include "platform/files.h"
 #include "platform/text.h"
@@ -237,3 +238,5 @@ void EnterBundleFolder() {
   const char* dir = holder.empty() ? "/" : holder.c_str();   // a bundle at the root
   if (::chdir(dir) != 0) std::fprintf(stderr, "Cannot enter %s\n", dir);
 }
+
+void IgnoreFileSizeSignal() { std::signal(SIGXFSZ, SIG_IGN); }

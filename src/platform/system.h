@@ -63,6 +63,10 @@ struct ProgramEnded : std::runtime_error {
 [[noreturn]] void RuntimeError(const std::string& text);
 void SetEndProgramThrows(bool on);
 
+// Lets a write past the file-size limit (ulimit -f) fail as a write to a full disk does instead
+// of ending the process, ours and the libraries' alike. Called first thing in main.
+void IgnoreFileSizeSignal();
+
 // Makes the folder holding "<name>.app" current when the executable lies in
 // "<name>.app/Contents/MacOS/", so the game finds its data wherever it is started from.
 void EnterBundleFolder();
