@@ -470,13 +470,46 @@ std::string TemporaryFileTarget(const std::string& name) {
   return IsPlainFileName(target) ? target : "";
 }
 
+namespace {
+
+// As many links as the system itself follows in one path before it gives up.
+constexpr int kMaxLinks = 40;
+
+std::string LinkText(const std::string& link) {
+  std::string text(4096, '\0');
+  const ssize_t n = ::readlink(link.c_str(), text.data(), text.size());
+  if (n <= 0 || size_t(n) >= text.size()) return "";
+  text.resize(size_t(n));
+  return text;
+}
+
+// The file a replacement of path writes: path itself, or, when path is a link (a player keeping
+// the file in a folder of his own), the file at the end of its chain of links, so the links stay
+// and that file is replaced. "" when the chain ends at nothing or at no file, or is too long (a
+// loop).
+std::string ReplacementTarget(const std::string& path) {
+  std::string p = path;
+  for (int hop = 0; hop <= kMaxLinks; ++hop) {
+    struct stat st;
+    if (::lstat(p.c_str(), &st) != 0) return hop == 0 ? p : "";
+    if (!S_ISLNK(st.st_mode)) return hop == 0 || S_ISREG(st.st_mode) ? p : "";
+    const std::string target = LinkText(p);
+    if (target.empty()) return "";
+    p = target[0] == '/' ? target : FolderPart(p) + target;
+  }
+  return "";
+}
+
+}  // namespace
+
 bool ReplaceFileSafely(const std::string& path, const std::vector<uint8_t>& bytes) {
-  const std::string temp = WriteTemporaryFile(path, bytes);
+  const std::string target = ReplacementTarget(NormalisePath(path));
+  const std::string temp = target.empty() ? "" : WriteTemporaryFile(target, bytes);
   if (temp.empty()) {
     AppLog("Could not write file: " + path);
     return false;
   }
-  if (::rename(temp.c_str(), NormalisePath(path).c_str()) != 0) {
+  if (::rename(temp.c_str(), target.c_str()) != 0) {
     ::unlink(temp.c_str());
     AppLog("Could not replace file: " + path);
     return false;

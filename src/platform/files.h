@@ -53,7 +53,9 @@ std::string WriteTemporaryFile(const std::string& path, const std::vector<uint8_
 std::string TemporaryFileTarget(const std::string& name);
 // Writes the bytes to a temporary file and moves that over path only once the whole file is on
 // the disk, so a crash or a full disk never leaves a half-written file in place. False (and a
-// log line) on failure: the old file stays and no temporary file is left.
+// log line) on failure: the old file stays and no temporary file is left. When path is a link,
+// the file at the end of its links is the one replaced (its temporary file beside it) and the
+// links stay; a link that leads to nothing, to a folder or round in a loop fails the write.
 bool ReplaceFileSafely(const std::string& path, const std::vector<uint8_t>& bytes);
 // Like ReplaceFileSafely, but the finished file takes the name only while nothing holds it (no
 // existing file or link is ever replaced): a process killed at any moment leaves either the

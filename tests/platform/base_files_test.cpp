@@ -150,7 +150,7 @@ TEST(Files, ReplacingAFileSafelyKeepsTheOldOneOnFailure) {
   EXPECT_EQ(FileType(dir / "missing/f.ini"), 0);
 }
 
-// Links planted where a writer might put its temporary file, or at the file itself, are never
+// Links planted where a writer might put its temporary file, or at a new file's name, are never
 // followed: what they point to stays as it was, and the file gets exactly the new bytes.
 TEST(Files, SafeWritersNeverFollowALink) {
   TempDir dir, elsewhere;
@@ -193,6 +193,61 @@ TEST(Files, SafeWritersNeverFollowALink) {
   DeleteFile(target);
   EXPECT_EQ(CreateFileSafely(dir / "XXXvYYY_01.rep", {'x'}), CreateResult::NameTaken);
   EXPECT_EQ(FileType(target), 0);
+}
+
+// A player who keeps a file elsewhere and links it in: the replacement goes to the file at the
+// end of the links, written beside it, and every link stays. Where the links lead to no file,
+// the write fails as a write does and nothing changes.
+TEST(Files, ReplacingAFileThroughItsLinks) {
+  TempDir dir;
+  const std::string settings = dir / "Settings", sync = dir / "sync", options = settings + "/Options.ini";
+  struct Link {
+    const char* at;     // under the test folder
+    const char* text;   // what the link holds; "@" stands for the test folder
+  };
+  const struct {
+    const char* what;
+    std::vector<Link> links;   // Settings/Options.ini first
+    const char* file;          // the file replaced, "" when the write fails
+  } cases[] = {
+      {"a plain file", {}, "Settings/Options.ini"},
+      {"a link", {{"Settings/Options.ini", "@/sync/Options.ini"}}, "sync/Options.ini"},
+      {"a relative link", {{"Settings/Options.ini", "../sync/Options.ini"}}, "sync/Options.ini"},
+      {"a chain", {{"Settings/Options.ini", "Mine.ini"}, {"Settings/Mine.ini", "@/sync/link.ini"},
+                   {"sync/link.ini", "Options.ini"}}, "sync/Options.ini"},
+      {"a dangling link", {{"Settings/Options.ini", "../sync/gone.ini"}}, ""},
+      {"a link to a folder", {{"Settings/Options.ini", "../sync"}}, ""},
+      {"a loop", {{"Settings/Options.ini", "Mine.ini"}, {"Settings/Mine.ini", "Options.ini"}}, ""},
+      {"a link to itself", {{"Settings/Options.ini", "Options.ini"}}, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    DeleteDir(settings, 1);
+    DeleteDir(sync, 1);
+    CreateDir(settings);
+    CreateDir(sync);
+    WriteText(dir / "sync/Options.ini", "old");
+    if (c.links.empty()) WriteText(options, "old");
+    for (const Link& link : c.links) {
+      std::string text = link.text;
+      if (text[0] == '@') text = dir.path() + text.substr(1);
+      ASSERT_EQ(symlink(text.c_str(), (dir / link.at).c_str()), 0);
+    }
+    const std::vector<std::string> before[] = {ReadDir(settings), ReadDir(sync)};
+    EXPECT_EQ(ReplaceFileSafely(options, {'n', 'e', 'w'}), *c.file != 0);
+    if (*c.file) {
+      EXPECT_EQ(ReadText(dir / c.file), "new");
+      EXPECT_EQ(ReadText(options), "new");
+    }
+    EXPECT_EQ(ReadText(dir / "sync/Options.ini"), c.links.empty() || !*c.file ? "old" : "new");
+    EXPECT_EQ(ReadDir(settings), before[0]);
+    EXPECT_EQ(ReadDir(sync), before[1]);
+    for (const Link& link : c.links) {
+      struct stat st;
+      EXPECT_EQ(lstat((dir / link.at).c_str(), &st), 0) << link.at;
+      EXPECT_TRUE(S_ISLNK(st.st_mode)) << link.at;
+    }
+  }
 }
 
 // Creating never replaces: the name goes to the first writer, and a write that fails leaves
