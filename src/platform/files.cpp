@@ -135,12 +135,6 @@ bool DeleteFileIn(const std::string& folder, const std::string& name) {
   return ::unlink(p.c_str()) == 0;
 }
 
-bool RenameFile(const std::string& from, const std::string& to) {
-  std::string a = NormalisePath(from), b = NormalisePath(to);
-  if (FileType(a) != 1 || FileType(b) == 2) return false;
-  return std::rename(a.c_str(), b.c_str()) == 0;
-}
-
 namespace {
 
 // Empties the open folder and closes it. Each entry is looked at and removed through the

@@ -32,8 +32,6 @@ bool IsPlainFileName(const std::string& name);
 // Deletes exactly the entry `name` of `folder` (a link as the link, never what it points to);
 // false for a name that is not plain, a folder or nothing there.
 bool DeleteFileIn(const std::string& folder, const std::string& name);
-// Moves a file over another in one step (the old one is replaced); false on failure.
-bool RenameFile(const std::string& from, const std::string& to);
 // With recurse, the folder's contents too. A link is deleted as a link: what it points to is
 // never entered, and a path that is itself a link is no folder (false, nothing deleted).
 bool DeleteDir(const std::string& path, int recurse = 0);
