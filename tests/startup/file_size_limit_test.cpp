@@ -47,7 +47,7 @@ int RunUnderLimit(const std::function<int()>& write) {
 
 }  // namespace
 
-TEST(FileSizeLimit, EveryWriterFailsAsAWriteDoesAndKeepsTheOldFile) {
+TEST(WritesPastTheFileSizeLimit, EveryWriterFailsAsAWriteDoesAndKeepsTheOldFile) {
   TempDir dir;
   ResetStartupGlobals();
   gSaveLoc = dir.path() + "/";
