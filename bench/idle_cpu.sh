@@ -41,8 +41,11 @@ click() {   # <window id> <x> <y>
   sleep 1
   kill -0 "$pid" 2>/dev/null || fail "the game ended: $(cat "$work/out.txt")"
 }
-# Finds the game's window by its title; prints its id, or nothing.
-window() { xdotool search --name '^Corvane$' | grep -vx "${1:-none}" | head -n 1 || true; }
+# Finds the game's window by its title; prints its id, or nothing (a window closing while
+# it looks, as the launcher's does, is no error).
+window() {
+  xdotool search --name '^Corvane$' 2>/dev/null | grep -vx "${1:-none}" | head -n 1 || true
+}
 await_window() {   # <window id not to take>
   local id=""
   for ((w = 0; w < 1200; w++)); do
