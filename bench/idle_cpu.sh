@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # CPU time the game spends sitting idle: first in the launcher, then (after its OK) in the
-# title menu, each over the same span of seconds, on the current X display (run it under
-# xvfb-run with LIBGL_ALWAYS_SOFTWARE=1 to see a display whose buffer flip does not wait).
-# The CPU time is the whole process's (every thread: the software rasteriser's too), read
-# from /proc's ticks; printed in seconds and as cores kept busy.
+# title menu, then in the pause menu of a quick match (Quick Game, >> on the nation choice, the
+# kits and the tactics, the match loaded, Escape), each over the same span of seconds, on the
+# current X display (run it under xvfb-run with LIBGL_ALWAYS_SOFTWARE=1 to see a display whose
+# buffer flip does not wait). The CPU time is the whole process's (every thread: the software
+# rasteriser's too), read from /proc's ticks; printed in seconds and as cores kept busy.
 #   bench/idle_cpu.sh <path to Corvane.app/Contents/MacOS/Corvane> [seconds] [settle seconds]
-# The settle time lets the splash fade and the loading end before the title menu is measured.
+# The settle time lets the splash fade and the loading end before the title menu is measured,
+# and the match load before the pause.
 # The game window takes a size the display offers (under Xvfb, its screen's), so each line
 # names the window's size: the cost of a frame grows with it.
 set -euo pipefail
@@ -28,8 +30,22 @@ fail() { echo "idle_cpu: $*" >&2; exit 1; }
 
 ticks() { awk '{print $14 + $15}' "/proc/$pid/stat"; }
 size() { xdotool getwindowgeometry "$1" | awk '/Geometry:/ { print $2 }'; }
-# Finds the game's window by its title; prints its id, or nothing.
-window() { xdotool search --name '^Corvane$' | grep -vx "${1:-none}" | head -n 1 || true; }
+# Clicks a point of the menus' 800x600 layout, which larger windows centre.
+click() {   # <window id> <x> <y>
+  local w h
+  IFS=x read -r w h <<<"$(size "$1")"
+  xdotool mousemove --window "$1" $(($2 + (w > 800 ? (w - 800) / 2 : 0))) \
+    $(($3 + (h > 600 ? (h - 600) / 2 : 0)))
+  sleep 0.3
+  xdotool click 1
+  sleep 1
+  kill -0 "$pid" 2>/dev/null || fail "the game ended: $(cat "$work/out.txt")"
+}
+# Finds the game's window by its title; prints its id, or nothing (a window closing while
+# it looks, as the launcher's does, is no error).
+window() {
+  xdotool search --name '^Corvane$' 2>/dev/null | grep -vx "${1:-none}" | head -n 1 || true
+}
 await_window() {   # <window id not to take>
   local id=""
   for ((w = 0; w < 1200; w++)); do
@@ -68,3 +84,11 @@ xdotool key Return
 game=$(await_window "$launcher")
 sleep "$settle"
 measure "title menu, $(size "$game")"
+click "$game" 400 354   # Quick Game
+click "$game" 728 558   # >>: two nations drawn at random
+click "$game" 733 558   # >>: the kits as they stand, side 1 human
+click "$game" 728 558   # >>: the tactics as they stand; the match loads
+sleep "$settle"
+xdotool key Escape
+sleep 2
+measure "pause menu, $(size "$game")"

@@ -18,6 +18,7 @@
 #include "platform/text.h"
 #include "core/screen.h"
 #include "core/bitmap_fonts.h"
+#include "core/game_clock.h"
 #include "team/club.h"
 
 namespace scoreboard {
@@ -92,9 +93,14 @@ bool Quiet(int state) {
 }
 
 // Once at the top the value falls a step and climbs back, so it stays within a step of 1.
+// Under the pause menu it stays at the top instead: the fall and climb, a flicker of a step that
+// nobody sees, would make every paused frame differ from the one shown, and the paused frame is
+// drawn again only when something in it changes.
 void StepHintAlpha() {
   float& alpha = scoreboard::hintalpha;
-  if (Quiet(TEngine::state) && alpha < 1)
+  const bool quiet = Quiet(TEngine::state);
+  if (quiet && alpha >= 1 && gEngineMode == 1) return;
+  if (quiet && alpha < 1)
     alpha = static_cast<float>(alpha + 0.025);
   else if (alpha > 0)
     alpha = static_cast<float>(alpha - 0.025);

@@ -138,6 +138,8 @@ int TScreen_Pause::RenderPause() {
   }
   TEngine_Match::Render(0);
   RefreshGui();
+  // The screen messages come and go over the rest, as over a menu.
+  EndBackdrop();
   return 0;
 }
 

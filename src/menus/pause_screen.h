@@ -30,6 +30,8 @@ struct TScreen_Pause {
   static bool PauseMayFollow();
   // 1 pauses, 0 resumes (refused while another screen or a modal pop-up is over the menu).
   static int PauseEngine(int on);
+  // The paused frame: the frozen picture, the match over it, the gadgets; they end the frame's
+  // backdrop.
   static int RenderPause();
   static int Quit();
   static int Options();

@@ -61,7 +61,7 @@ class THeadlessBackend : public TGraphicsBackend {
   }
   // Nothing is drawn headless, so nothing is held back for a backdrop.
   bool BeginBackdrop() override { return false; }
-  void EndBackdrop() override {}
+  bool EndBackdrop() override { return false; }
   bool ShowBackdrop() override { return false; }
   void DropBackdrop() override {}
   bool RepeatFrame(int) override { return false; }
@@ -425,7 +425,11 @@ void FlipHeld(int sync) {
   } else {
     g.backdropKept = !allSame && b.BeginBackdrop();
     SendAll(f, 0, f.backdrop);
-    if (g.backdropKept) b.EndBackdrop();
+    // A picture that could not be copied to the window: the backdrop is drawn there after all.
+    if (g.backdropKept && !b.EndBackdrop()) {
+      g.backdropKept = false;
+      SendAll(f, 0, f.backdrop);
+    }
     ++(g.backdropKept ? g.heldCounts.pictured : g.heldCounts.drawn);
   }
   SendAll(f, f.backdrop, n);

@@ -49,11 +49,12 @@ class TGraphicsBackend {
   virtual PixmapPtr GrabShown(int x, int y, int w, int h) = 0;
   // The backdrop: a picture of the whole window kept from frame to frame. BeginBackdrop sends
   // the draws that follow into it instead of the window (false: the backend keeps none, so they
-  // go to the window); EndBackdrop ends that and copies the picture to the window. ShowBackdrop
+  // go to the window); EndBackdrop ends that and copies the picture to the window (false when
+  // the copy failed: the window does not show the draws, and no picture is kept). ShowBackdrop
   // copies the kept picture to the window again (false when none is kept, as after the window
-  // was replaced); DropBackdrop lets it go.
+  // was replaced, or the copy failed); DropBackdrop lets it go.
   virtual bool BeginBackdrop() = 0;
-  virtual void EndBackdrop() = 0;
+  virtual bool EndBackdrop() = 0;
   virtual bool ShowBackdrop() = 0;
   virtual void DropBackdrop() = 0;
   // In place of Flip, for a frame the same as the one on screen: leaves that one shown and
@@ -69,6 +70,9 @@ struct TUploadCounts {
   int64_t bytes = 0;
 };
 TUploadCounts GLUploadCounts();
+// Tests: the samples per pixel the real backend asks for the windows it opens from now on (0,
+// as the game asks: none); the driver may give others.
+void SetWindowSamplesForTests(int samples);
 
 // What became of the frames held for a backdrop (BeginBackdrop in graphics.h) since the program
 // started, for the tests and benches of a real window.

@@ -28,6 +28,7 @@ int gContextGeneration = 0;
 TUploadCounts gUploads;
 bool gContextAlive = false;
 SDL_Window* gWindow = nullptr;
+int gAskedSamples = 0;   // SetWindowSamplesForTests
 
 // One-channel texture of a paletted atlas's index bytes, shared by the images that hold them.
 struct TGLIndex {
@@ -169,6 +170,8 @@ class TGLBackend : public TGraphicsBackend {
     SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 0);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, gAskedSamples > 0 ? 1 : 0);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, gAskedSamples > 0 ? gAskedSamples : 0);
     gWindow = SDL_CreateWindow(AppTitle.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                width, height, flags);
     if (!gWindow) return false;
@@ -305,7 +308,7 @@ class TGLBackend : public TGraphicsBackend {
   }
 
   bool BeginBackdrop() override {
-    if (!context_ || !clipControl_) return false;
+    if (!context_ || !clipControl_ || !backdropCopies_) return false;
     Flush();
     if (!backdropFbo_ && !MakeBackdrop()) return false;
     glBindFramebuffer(GL_FRAMEBUFFER, backdropFbo_);
@@ -316,20 +319,19 @@ class TGLBackend : public TGraphicsBackend {
     return true;
   }
 
-  void EndBackdrop() override {
-    if (!toBackdrop_) return;
+  bool EndBackdrop() override {
+    if (!toBackdrop_) return false;
     Flush();
     clipControl_(GL_LOWER_LEFT, GL_NEGATIVE_ONE_TO_ONE);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     toBackdrop_ = false;
-    CopyBackdrop();
+    return CopyBackdrop();
   }
 
   bool ShowBackdrop() override {
     if (!context_ || !backdropFbo_) return false;
     Flush();
-    CopyBackdrop();
-    return true;
+    return CopyBackdrop();
   }
 
   void DropBackdrop() override {
@@ -439,14 +441,25 @@ class TGLBackend : public TGraphicsBackend {
   }
 
   // The backdrop's picture over the whole window; its rows run from the top, the window's
-  // from the bottom.
-  void CopyBackdrop() {
+  // from the bottom. A blit the driver refuses leaves the window as it was: false, and no
+  // picture is kept for this window from then on.
+  bool CopyBackdrop() {
+    // Errors of earlier calls are not the blit's.
+    for (int i = 0; i < 16 && glGetError() != GL_NO_ERROR; ++i) {
+    }
     glBindFramebuffer(GL_READ_FRAMEBUFFER, backdropFbo_);
     glDisable(GL_SCISSOR_TEST);
     glBlitFramebuffer(0, 0, width_, height_, 0, height_, width_, 0, GL_COLOR_BUFFER_BIT,
                       GL_NEAREST);
+    const bool copied = glGetError() == GL_NO_ERROR;
     glEnable(GL_SCISSOR_TEST);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    if (!copied) {
+      DebugLog("the backdrop's picture cannot be copied to the window: frames are drawn whole");
+      backdropCopies_ = false;
+      DropBackdrop();
+    }
+    return copied;
   }
 
   // The frame about to be shown, copied into a texture of the window's size inside the GPU.
@@ -671,6 +684,9 @@ class TGLBackend : public TGraphicsBackend {
   GLuint backdropTex_ = 0, backdropFbo_ = 0;
   bool toBackdrop_ = false;
   PFNGLCLIPCONTROLPROC clipControl_ = nullptr;
+  // Whether the backdrop's picture can stand in for its draws in this window (see SetUpGL and
+  // CopyBackdrop).
+  bool backdropCopies_ = false;
   // The window may no longer show the last frame flipped (see WindowEvents).
   bool shownLost_ = true;
   bool watching_ = false;
@@ -787,6 +803,12 @@ class TGLBackend : public TGraphicsBackend {
       clipControl_ =
           reinterpret_cast<PFNGLCLIPCONTROLPROC>(SDL_GL_GetProcAddress("glClipControl"));
     }
+    // A window with samples per pixel (a driver setting can force them) smooths the edges it
+    // draws, which the single-sampled picture of a backdrop would not: its frames are drawn
+    // whole, and a blit into it may be refused besides.
+    GLint sampleBuffers = 0;
+    glGetIntegerv(GL_SAMPLE_BUFFERS, &sampleBuffers);
+    backdropCopies_ = sampleBuffers == 0;
   }
 
   static bool HasClipControl() {
@@ -1171,6 +1193,8 @@ class TGLBackend : public TGraphicsBackend {
 }  // namespace
 
 TUploadCounts GLUploadCounts() { return gUploads; }
+
+void SetWindowSamplesForTests(int samples) { gAskedSamples = samples; }
 
 std::unique_ptr<TGraphicsBackend> MakeGLBackend() { return std::make_unique<TGLBackend>(); }
 

@@ -121,6 +121,9 @@ int EngineRender(float tween) {
 }
 
 void DrawEngineFrame(float tween) {
+  // A paused match is a menu sitting idle: its picture (the frozen match and the menu's gadgets,
+  // up to the pause's EndBackdrop) stays the same from frame to frame while nobody touches it.
+  if (gEngineMode == 1) BeginBackdrop();
   DrawMatchFrame(tween, [] { TScreen_Pause::RenderPause(); });
 }
 

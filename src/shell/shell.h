@@ -29,7 +29,8 @@ int EngineFrame();
 TEngineSteps RunEngineSteps();
 int EngineRender(float tween);
 // The engine frame's picture without its flip (a screenshot takes it before the flip): the
-// frame driver's, with the pause menu in engine mode 1.
+// frame driver's, with the pause menu in engine mode 1, held to its flip as a menu frame is
+// (BeginBackdrop, platform/graphics.h).
 void DrawEngineFrame(float tween);
 [[noreturn]] void QuitGame();
 // Shows the title menu: the hand-over for screens on lower floors than the title's.

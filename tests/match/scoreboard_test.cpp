@@ -1,6 +1,9 @@
 // The scoreboard read back from the recorded draw calls through a font whose every glyph is its
 // own image: clock, flags, scores and names; the hints' fade per drawn frame; the prompt to skip
 // on; the labels of the first human's device; and the shoot-out record's columns and colours.
+#include <algorithm>
+
+#include "core/game_clock.h"
 #include "keynames/keynames.h"
 #include "match/scoreboard.h"
 #include "match_fixture.h"
@@ -192,6 +195,44 @@ TEST_F(ScoreboardTest, HintsFadeInOverFortyDrawnFramesAndOutOverForty) {
     Frame();
     EXPECT_FLOAT_EQ(scoreboard::hintalpha, c.up ? 0.525f : 0.475f) << c.state;
   }
+}
+
+// Under the pause menu the hints still fade in and out, but at the top they stay where they are,
+// so the paused frame repeats; a running match keeps falling a step and climbing back.
+TEST_F(ScoreboardTest, UnderThePauseMenuTheHintsStayAtTheTop) {
+  const int savedMode = gEngineMode;
+  TScreenMessage::Create(0, 0, "X", 100000, nullptr, nullptr, 1);   // keeps the prompt away
+  struct Case {
+    const char* name;
+    int mode, state;
+    float start;
+    float after[3];   // the value after each of three drawn frames
+  } cases[] = {
+      {"paused at the top of a kick-off", 1, kStateCentre, 1.0f, {1.0f, 1.0f, 1.0f}},
+      {"paused a step over the top", 1, kStateTunnel, 1.025f, {1.025f, 1.025f, 1.025f}},
+      {"paused a step under the top", 1, kStateGoal, 0.975f, {1.0f, 1.0f, 1.0f}},
+      {"paused while fading in", 1, kStateMatchOver, 0.5f, {0.525f, 0.55f, 0.575f}},
+      {"paused while fading out", 1, kStateInPlay, 0.5f, {0.475f, 0.45f, 0.425f}},
+      {"paused with the hints gone", 1, kStateInPlay, 0.0f, {0.0f, 0.0f, 0.0f}},
+      {"playing at the top", 2, kStateCentre, 1.0f, {0.975f, 1.0f, 0.975f}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    gEngineMode = c.mode;
+    TEngine_Match::state = c.state;
+    scoreboard::hintalpha = c.start;
+    for (float want : c.after) {
+      const auto texts = Frame();
+      EXPECT_NEAR(scoreboard::hintalpha, want, 1e-5);
+      // The hints are drawn at the value stepped to.
+      const TDrawnText* pause = Find(texts, "Pause: Esc");
+      EXPECT_EQ(pause != nullptr, want > 0);
+      if (pause) {
+        EXPECT_NEAR(pause->alpha, std::min(want, 1.0f), 1e-5);
+      }
+    }
+  }
+  gEngineMode = savedMode;
 }
 
 // The zoom keys are named by their place on the language's keyboard, whatever the device (the

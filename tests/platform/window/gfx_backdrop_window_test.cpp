@@ -3,10 +3,12 @@
 // takes, the window shows what drawing it straight shows, pixel for pixel. The scene is the
 // menus' kind and more: a large filtered picture stretched over the window (kept as blocks),
 // a rotated half-transparent image, light and shade, a masked frame of a packed sheet, a
-// viewport, a tile, a line, and a foreground band that moves by fractions of a pixel.
+// viewport, a tile, a line, and a foreground band that moves by fractions of a pixel. The same
+// holds in a window with samples per pixel, where no picture is kept.
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 
 #include "platform/graphics_backend.h"
@@ -263,6 +265,50 @@ TEST_F(GfxBackdrop, AnImageChangedMidFrameShowsTheOldPixelsWhereDrawnBefore) {
     }
     ASSERT_TRUE(shots[0] && shots[1]);
     EXPECT_TRUE(shots[0]->pixels == shots[1]->pixels);
+  }
+}
+
+// A window with samples per pixel (as a driver setting that forces smoothing gives) smooths
+// the edges drawn into it, which a single-sampled picture of the backdrop would not, and a blit
+// into it may be refused: its held frames are drawn whole, and show what drawing straight shows.
+class GfxBackdropMultisampled : public testing::Test {
+ protected:
+  void SetUp() override {
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display (the test command runs Xvfb)";
+    SetWindowSamplesForTests(4);
+    UseHeadlessGraphics(false);
+    if (!Graphics(kW, kH)) GTEST_SKIP() << "the display offers no window of 4 samples per pixel";
+    int sampleBuffers = 0;
+    SDL_GL_GetAttribute(SDL_GL_MULTISAMPLEBUFFERS, &sampleBuffers);
+    if (sampleBuffers == 0) GTEST_SKIP() << "the OpenGL driver gave a window without samples";
+    ResetDrawingStateForTests();
+    PollSystem();
+  }
+  void TearDown() override {
+    EndGraphics();
+    UseHeadlessGraphics(true);
+    SetWindowSamplesForTests(0);
+  }
+  TScene scene;
+};
+
+TEST_F(GfxBackdropMultisampled, HeldFramesAreDrawnWholeAndShowWhatDrawingStraightShows) {
+  const THeldFrameCounts before = HeldFrameCounts();
+  std::vector<PixmapPtr> held;
+  for (int step = 0; step < 3; ++step) {
+    HeldFrame(scene, {.step = step});
+    held.push_back(Shown());
+  }
+  // And a frame that repeats the one shown is still not drawn again.
+  HeldFrame(scene, {.step = 2});
+  Flip(0);
+  ExpectCounts(Since(before), {.repeated = 1, .drawn = 3});
+  for (int step = 0; step < 3; ++step) {
+    SCOPED_TRACE(step);
+    StraightFrame(scene, {.step = step});
+    const PixmapPtr straight = Shown();
+    ASSERT_TRUE(held[size_t(step)] && straight);
+    EXPECT_TRUE(held[size_t(step)]->pixels == straight->pixels);
   }
 }
 
