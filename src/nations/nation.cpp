@@ -42,6 +42,14 @@ int Formation(int given) {
   return given;
 }
 
+int Rank(int given) {
+  if (given >= TNation::MIN_RANK && given <= TNation::MAX_RANK) return given;
+  const int kept = given < TNation::MIN_RANK ? TNation::MIN_RANK : TNation::MAX_RANK;
+  AppLog("Nation rank " + std::to_string(given) + " outside " + std::to_string(TNation::MIN_RANK) + ".." +
+         std::to_string(TNation::MAX_RANK) + ", " + std::to_string(kept) + " used");
+  return kept;
+}
+
 // A code reaches a file path only when it is plain letters and digits.
 bool SafeCode(const std::string& code) {
   if (code.empty()) return false;
@@ -108,7 +116,7 @@ int TNation::Create(int id, const std::string& name, const std::string& tla, int
   n.tla = tla;
   n.group = group;
   n.stage = stage;
-  n.rank = rank;
+  n.rank = Rank(rank);
   n.formation = Formation(formation);
   n.hShirt1 = KitColour(hShirt1), n.hShirt2 = KitColour(hShirt2);
   n.hShorts = KitColour(hShorts), n.hSocks = KitColour(hSocks);

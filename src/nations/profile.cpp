@@ -30,7 +30,6 @@ static_assert(MAX_MATCH_GOALS == TFixture::GOALSLOTS, "a match's goals fit its g
 constexpr int kLastStage = 8;           // the tournament is over
 constexpr int kFirstKnockOutStage = 4;  // the round of 16
 constexpr int kFinalStage = 7;
-constexpr int kSkinTones = 5;
 
 // A value and the bounds a tournament keeps it in; its name goes into the log line.
 struct TBound {
@@ -74,13 +73,12 @@ std::string FixtureFault(const TFixture& f) {
   return fault;
 }
 
+// A nation's own values (stage, rank, skins, as well as its texts) are taken as the nations
+// file's reader takes them: a tournament started from any nations file must load again. Its
+// group places it in the tournament, and the counters are the tournament's.
 std::string NationFault(const TNation& n) {
   const TBound bounds[] = {
       {"group", n.group, 1, MAX_GROUPS},
-      {"stage", n.stage, 0, kLastStage},   // only carried: a stage, or none
-      {"rank", n.rank, 1, static_cast<int>(MAX_NATIONS)},
-      {"skin", n.primaryskin, 0, kSkinTones - 1},
-      {"second skin", n.secondaryskin, 0, kSkinTones - 1},
       {"played", n.pld, 0, GROUP_MATCHES},
       {"won", n.won, 0, GROUP_MATCHES},
       {"drawn", n.drn, 0, GROUP_MATCHES},

@@ -220,7 +220,7 @@ TEST_F(ProfileTest, EveryCounterAndIndexOfASaveIsBoundedToWhatATournamentReaches
       {"a knock-out match of the group type", fixture1, with(fixture49, 10, 1), nation1,
         "fixture 49 match type 1"},
       {"a quick match", with(fixture1, 10, 0), fixture49, nation1, "fixture 1 match type 0"},
-      // Nations: id, group, stage, rank, skins, then the table's counters.
+      // Nations: id, group, then the table's counters.
       {"nation id 33", fixture1, fixture49, with(nation1, 0, 33), "nation id 33"},
       {"two nations of one id", fixture1, fixture49, with(nation1, 0, 2), "nation id 2"},
       {"nation group 8", fixture1, fixture49, with(nation1, 1, 8), ""},
@@ -229,12 +229,13 @@ TEST_F(ProfileTest, EveryCounterAndIndexOfASaveIsBoundedToWhatATournamentReaches
         "nation 1 group -2147483648"},
       {"nation group 0", fixture1, fixture49, with(nation1, 1, 0), "nation 1 group 0"},
       {"nation stage 8", fixture1, fixture49, with(nation1, 2, 8), ""},
-      {"nation stage 9", fixture1, fixture49, with(nation1, 2, 9), "nation 1 stage 9"},
+      // A nation's own values are the nations file's to give.
+      {"nation stage 9", fixture1, fixture49, with(nation1, 2, 9), ""},
       {"rank 32", fixture1, fixture49, with(nation1, 3, 32), ""},
-      {"rank 33", fixture1, fixture49, with(nation1, 3, 33), "nation 1 rank 33"},
-      {"rank 0", fixture1, fixture49, with(nation1, 3, 0), "nation 1 rank 0"},
-      {"skin 5", fixture1, fixture49, with(nation1, 4, 5), "nation 1 skin 5"},
-      {"second skin -1", fixture1, fixture49, with(nation1, 5, -1), "nation 1 second skin -1"},
+      {"rank 33", fixture1, fixture49, with(nation1, 3, 33), ""},
+      {"rank 0", fixture1, fixture49, with(nation1, 3, 0), ""},
+      {"skin 5", fixture1, fixture49, with(nation1, 4, 5), ""},
+      {"second skin -1", fixture1, fixture49, with(nation1, 5, -1), ""},
       {"every counter at its top", fixture1, fixture49, {1, 1, 1, 8, 0, 4, 3, 3, 0, 0, 297, 297, 9}, ""},
       {"three draws", fixture1, fixture49, {1, 1, 1, 8, 0, 4, 3, 0, 3, 0, 0, 0, 3}, ""},
       {"four played", fixture1, fixture49, {1, 1, 1, 8, 0, 4, 4, 4, 0, 0, 4, 0, 9}, "nation 1 played 4"},
@@ -272,6 +273,67 @@ TEST_F(ProfileTest, EveryCounterAndIndexOfASaveIsBoundedToWhatATournamentReaches
     EXPECT_EQ(TNation::list.front().get(), first);
     EXPECT_TRUE(Logged(log, "Saved tournament refused: " + c.fault));
   }
+}
+
+// A nation's own values as a nations file gives them: a tournament started from the file saves
+// and loads again with the same values. A rank is kept where a simulated goal's draw
+// 1..rank+15 is a range within int, the same by both readers.
+TEST_F(ProfileTest, ATournamentFromANationsFileLoadsAgainWithTheNationsOwnValues) {
+  WriteText(app / "Media/Data/Fixtures.csv",
+            ReadText(std::string(CORVANE_BUNDLE_DIR) + "/Contents/Resources/Data/Media/Data/Fixtures.csv"));
+  const long long kMinInt = -2147483648LL, kMaxInt = 2147483647LL;
+  constexpr int kMin = TNation::MIN_RANK, kMax = TNation::MAX_RANK;
+  struct Case {
+    const char* what;
+    long long rank;
+    int kept;
+    long long stage, skin1, skin2;
+  };
+  const Case cases[] = {
+      {"rank 45", 45, 45, 1, 1, 2},
+      {"rank 0, stage 9, skins beyond the tones", 0, 0, 9, 5, -1},
+      {"the lowest rank, stage -1", kMin, kMin, -1, 0, 4},
+      {"one below it", kMin - 1, kMin, kMaxInt, kMinInt, kMaxInt},
+      {"the lowest int", kMinInt, kMin, kMinInt, 2, 2},
+      {"the highest rank", kMax, kMax, 0, 3, 0},
+      {"one above it", kMax + 1LL, kMax, 8, 4, 4},
+      {"the highest int", kMaxInt, kMax, 1, 1, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<std::string> lines = {"h", NationRecord({1, 1, c.stage, c.rank, c.skin1, c.skin2, 0, 0, 0, 0, 0, 0, 0})};
+    for (int id = 2; id <= 32; ++id) lines.push_back(NationLine(id, Numbered("N", id), (id - 1) / 4 + 1, id));
+    WriteText(app / "Media/Data/Nations.csv", Lines(lines) + "//\r\n");
+    LogRecorder log;
+    gMyProfile = TProfile::Create(1);
+    const TNation* n = TNation::GetNationById(1);
+    ASSERT_TRUE(n);
+    EXPECT_EQ(n->rank, c.kept);
+    EXPECT_EQ(Logged(log, "Nation rank " + std::to_string(c.rank) + " outside -14..2147483632, " +
+                              std::to_string(c.kept) + " used"),
+              c.rank != c.kept);
+    ASSERT_EQ(gMyProfile->Save(), 0);
+    gMyProfile = TProfile::LoadProfile();
+    ASSERT_TRUE(gMyProfile);
+    n = TNation::GetNationById(1);
+    EXPECT_EQ(n->rank, c.kept);
+    EXPECT_EQ(n->stage, static_cast<int>(c.stage));
+    EXPECT_EQ(n->primaryskin, static_cast<int>(c.skin1));
+    EXPECT_EQ(n->secondaryskin, static_cast<int>(c.skin2));
+  }
+  // At the two ends the draws stay sound: the strongest side's is always 1, the weakest's all
+  // but never so, so every goal goes to the strongest.
+  TNation::GetNationById(1)->rank = kMin;
+  TNation::GetNationById(2)->rank = kMax;
+  int goals = 0;
+  for (int i = 0; i < 20; ++i) {
+    TFixture f;
+    f.hometeam = 2, f.awayteam = 1;
+    f.PlayMatch();
+    EXPECT_EQ(f.score1, 0);
+    goals += f.score2;
+  }
+  EXPECT_GT(goals, 20);
 }
 
 // A save holding more than a tournament is refused whole: no profile, a log line, and the
