@@ -153,9 +153,19 @@ int TFixture::PopulateRoundOf16Fixture(int group, int position, int nationid) {
   return 0;
 }
 
-int TFixture::PopulateNextKnockOutFixture() {
+int TFixture::Winner() const {
   const bool awayWins = score1 < score2 || (score1 == score2 && penscore1 < penscore2);
-  const int winner = awayWins ? awayteam : hometeam;
+  return awayWins ? awayteam : hometeam;
+}
+
+bool TFixture::GroupFinished(int group) {
+  for (const auto& f : list)
+    if (f->stage == 3 && f->group == group && f->result == 0) return false;
+  return true;
+}
+
+int TFixture::PopulateNextKnockOutFixture() {
+  const int winner = Winner();
   const long long slot = -static_cast<long long>(id);
   for (const auto& f : list) {
     if (f->result != 0 || static_cast<long long>(f->stage) != static_cast<long long>(stage) + 1) continue;

@@ -132,9 +132,11 @@ int TNation::Create(int id, const std::string& name, const std::string& tla, int
   return 0;
 }
 
-int TNation::Compare(const TNation& other) const {
+int TNation::Compare(const TNation& other) const { return CompareBy(sortby, other); }
+
+int TNation::CompareBy(int key, const TNation& other) const {
   if (&other == this) return 0;
-  if (sortby == SORT_TABLE) {
+  if (key == SORT_TABLE) {
     // Wide arithmetic: counters read from a damaged file may be anywhere in the int range.
     const long long gd = static_cast<long long>(glsf) - glsa;
     const long long otherGd = static_cast<long long>(other.glsf) - other.glsa;

@@ -62,6 +62,8 @@ struct TNation {
   // Positive when this nation is greater than other by the key sortby selects, negative when
   // smaller, 0 only for the nation itself.
   int Compare(const TNation& other) const;
+  // The same by the given key, leaving sortby alone.
+  int CompareBy(int key, const TNation& other) const;
   // Empties the list and reads a nations section from the stream (closing it), or from
   // Media/Data/Nations.csv when the stream is null; then rank order and gamerank. Empty lines
   // make no nation. 0, or -1 when the section held more than MAX_NATIONS records (the first
