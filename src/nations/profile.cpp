@@ -24,7 +24,11 @@ std::unique_ptr<TProfile> TProfile::Create(int nationid) {
 
 std::unique_ptr<TProfile> TProfile::LoadProfile() {
   StreamPtr stream = ReadFile(SavePath());
-  if (!stream) return nullptr;
+  if (!stream) {
+    // No save is no fault; one that is there but cannot be opened is.
+    if (FileType(SavePath()) == 1) AppLog("Saved tournament could not be opened: " + SavePath(), kLogAlways);
+    return nullptr;
+  }
   auto profile = std::make_unique<TProfile>();
   profile->mynationid = TextToInt(ReadDataLine(*stream));
   profile->stage = TextToInt(ReadDataLine(*stream));
@@ -42,7 +46,7 @@ std::unique_ptr<TProfile> TProfile::LoadProfile() {
   TFixture::list = std::move(fixtures);
   TNation::list = std::move(nations);
   TNation::sortby = sortby;
-  AppLog("Saved tournament refused: " + fault);
+  AppLog("Saved tournament refused: " + fault, kLogAlways);
   return nullptr;
 }
 

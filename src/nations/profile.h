@@ -19,7 +19,8 @@ struct TProfile {
   // beyond what a tournament reaches, or fixtures, tables and knock-out tree other than the
   // tournament's rules leave them at its stage (nations/tournament_check.h); a nation's own
   // values are read as the nations file's are. Fills the fixture and nation lists from it; a
-  // refused save leaves both lists as they were, with a log line.
+  // refused save leaves both lists as they were, and a save that is there but gives no
+  // tournament is logged with its reason even while logging is off.
   static std::unique_ptr<TProfile> LoadProfile();
   // Writes the saved tournament (through a temporary file, so an old save survives a failed
   // write), then deletes it when no fixture is left unplayed. 0 on success, -1 on failure.
