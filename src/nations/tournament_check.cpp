@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <set>
+#include <utility>
 #include <vector>
 
 #include "nations/data_file.h"
@@ -156,6 +157,19 @@ std::string FixtureFault(const TFixture& f) {
   return "";
 }
 
+// A nation plays once at most on each matchday: no more group matches than its table counts,
+// and one match of the user's on the third matchday, which plays the rest of his group first.
+std::string MatchdayFault() {
+  std::set<std::pair<int, int>> playing;   // matchday, nation
+  for (const auto& f : TFixture::list) {
+    if (f->stage >= kFirstKnockOutStage) continue;
+    for (int side : {f->hometeam, f->awayteam})
+      if (!playing.insert({f->stage, side}).second)
+        return Fixture(*f) + " side " + Num(side) + " plays twice on matchday " + Num(f->stage);
+  }
+  return "";
+}
+
 // Each nation's table counters are what its played group fixtures add up to (at most 63
 // fixtures of at most 99 goals a side: no sum overflows).
 std::string TableFault() {
@@ -263,6 +277,7 @@ std::string TournamentFault(const TProfile& p) {
   if (fault.empty()) fault = ProgressFault(p.stage);
   for (const auto& f : TFixture::list)
     if (fault.empty()) fault = FixtureFault(*f);
+  if (fault.empty()) fault = MatchdayFault();
   if (fault.empty()) fault = TableFault();
   if (fault.empty()) fault = KnockOutFault(p.stage);
   return fault;

@@ -133,6 +133,11 @@ TEST_F(SavedTournamentTest, ASaveTheDriverCouldNotPlayOnIsRefusedWithItsReason) 
       {"a nation against itself", 1, [&] { F(1)->awayteam = 1; return "fixture 1 has side 1 twice"; }},
       {"a quarter-final of one round-of-16 fixture's winner twice", 1,
        [&] { F(57)->awayteam = -49; return "fixture 57 has side -49 twice"; }},
+      {"a nation twice on a matchday", 1,
+       [&] {
+         F(18)->awayteam = 1;
+         return "fixture 18 side 1 plays twice on matchday 2";
+       }},
       {"a group fixture with a nation of another group", 1,
        [&] { F(1)->awayteam = 5; return "fixture 1 side 5 is not of group 1"; }},
       {"32 nations in one group", 1,
