@@ -3,6 +3,8 @@
 #include "startup/startup.h"
 
 int main(int argc, char** argv) {
+  // Before anything writes a file (the graphics driver keeps a cache of its own).
+  IgnoreFileSizeSignal();
   // Before any work: with no display to show it, the game would run unseen.
   RequireDisplay();
   EnterBundleFolder();

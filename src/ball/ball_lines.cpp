@@ -20,11 +20,11 @@ int TBall::CheckSideLines() {
   const int touch = TPitch::sideline + ballradius;
   const int line = TPitch::goalline + ballradius;
   if (x > touch || x < -touch) {
-    setUpSetPiece(3, side, 0, 0);
+    setUpSetPiece(kStateThrowIn, side, 0, 0);
   } else if (y > line) {
-    setUpSetPiece(p->GetShootingDirection() == 1 ? 6 : 5, side, 0, 0);
+    setUpSetPiece(p->GetShootingDirection() == 1 ? kStateGoalKick : kStateCorner, side, 0, 0);
   } else if (y < -line) {
-    setUpSetPiece(p->GetShootingDirection() == -1 ? 6 : 5, side, 0, 0);
+    setUpSetPiece(p->GetShootingDirection() == -1 ? kStateGoalKick : kStateCorner, side, 0, 0);
   }
   return 0;
 }

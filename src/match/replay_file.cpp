@@ -124,12 +124,7 @@ std::string TReplay::CreateReplay(TClub* club1, int kit1style, TClub* club2, int
   return "";
 }
 
-void RemoveUnfinishedReplays() {
-  const std::string folder = ReplayFolder();
-  for (const std::string& entry : ReadDir(folder)) {
-    if (IsWrittenReplayName(TemporaryFileTarget(entry))) DeleteFileIn(folder, entry);
-  }
-}
+void RemoveUnfinishedReplays() { RemoveStaleTemporaryFiles(ReplayFolder(), IsWrittenReplayName); }
 
 std::unique_ptr<TReplay> TReplay::LoadReplayFile(const std::string& name) {
   // Only a plain name of the folder is read.

@@ -53,7 +53,8 @@ struct TReplay {
 // The folder of replay files in the user data folder, ending in a slash.
 std::string ReplayFolder();
 // Deletes the temporary files of replay saves that never finished (the game was killed or
-// failed meanwhile): only hidden files the replay writer names, never a replay or other file.
+// failed meanwhile) more than an hour ago: only temporary files of ours for names the replay
+// writer gives, never a replay or other file.
 void RemoveUnfinishedReplays();
 
 inline constexpr size_t kReplayLineMax = 256;          // longer text lines are cut

@@ -210,7 +210,8 @@ int TEngine_Match::SaveReplay() {
       TPitch::mowtype, TWeather::doingweather);
   if (name.empty()) {
     // The match goes on; the replay can be tried again.
-    TScreenMessage::Create(0, 0, "Could not save replay!", 2000, fnt_Medium, nullptr, 1.0f);
+    TScreenMessage::Create(0, 0, GetLocaleText("replay_SaveFailed", ""), 2000, fnt_Medium,
+                           nullptr, 1.0f);
     return 0;
   }
   replaysaved = 1;

@@ -74,12 +74,12 @@ int TEngine_Match::SetUpSetPiece(int kind, int side, int x, int y) {
     const int sideline = TPitch::sideline;
     const int goalline = TPitch::goalline;
     switch (kind) {
-      case 3:
+      case kStateThrowIn:
         ShowMatchMessage(GetLocaleText("Throw In"), 1000);
         x = ball->x >= 0 ? sideline : -sideline;
         y = static_cast<int>(ball->y);
         break;
-      case 4:
+      case kStateFreeKick:
         if (TPitch::InsidePenaltyBox(x, y, dir)) {
           SetUpSetPiece(kStatePenalty, side, 0, 0);
           return 0;
@@ -87,13 +87,13 @@ int TEngine_Match::SetUpSetPiece(int kind, int side, int x, int y) {
         // An offside or card message queued by the caller says enough.
         if (TScreenMessage::Count() == 0) ShowMatchMessage(GetLocaleText("Free Kick"), 1000);
         break;
-      case 5:
+      case kStateCorner:
         ShowMatchMessage(GetLocaleText("Corner"), 2000);
         TMatchStats::CountCorner(side);
         x = ball->x >= 0 ? sideline + 6 : -(sideline + 6);
         y = (goalline - 3) * dir;
         break;
-      case 6: {
+      case kStateGoalKick: {
         // A shot just wide of the goal: the crowd groans.
         const double nearGoal = 0.75 * TPitch::penboxside;
         if (ball->x > -nearGoal && ball->x < nearGoal) {
@@ -105,12 +105,12 @@ int TEngine_Match::SetUpSetPiece(int kind, int side, int x, int y) {
                              static_cast<double>(TPitch::Yards(5.5f)) * dir);
         break;
       }
-      case 7:
+      case kStatePenalty:
         ShowMatchMessage(GetLocaleText("Penalty!"), 1000);
         x = 0;
         y = TPitch::penspoty * dir;
         break;
-      case 9:
+      case kStateShootOut:
         if (penshootoutnumber == 1) ShowMatchMessage(GetLocaleText("Penalties"), 1000);
         x = 0;
         y = TPitch::penspoty * dir;

@@ -12,6 +12,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
+#include <string_view>
 
 #include "platform/embedded.h"
 #include "platform/log.h"
@@ -111,7 +113,7 @@ bool CreateDir(const std::string& path, int recurse) {
 bool CopyFile(const std::string& source, const std::string& destination) {
   std::vector<uint8_t> bytes;
   if (!LoadBytes(source, bytes)) return false;
-  return SaveBytes(destination, bytes);
+  return ReplaceFileSafely(destination, bytes);
 }
 
 bool DeleteFile(const std::string& path) {
@@ -131,12 +133,6 @@ bool DeleteFileIn(const std::string& folder, const std::string& name) {
   struct stat st;
   if (::lstat(p.c_str(), &st) != 0 || !(S_ISREG(st.st_mode) || S_ISLNK(st.st_mode))) return false;
   return ::unlink(p.c_str()) == 0;
-}
-
-bool RenameFile(const std::string& from, const std::string& to) {
-  std::string a = NormalisePath(from), b = NormalisePath(to);
-  if (FileType(a) != 1 || FileType(b) == 2) return false;
-  return std::rename(a.c_str(), b.c_str()) == 0;
 }
 
 namespace {
@@ -381,15 +377,15 @@ std::string FolderPart(const std::string& p) {
   return slash == std::string::npos ? std::string() : p.substr(0, slash + 1);
 }
 
-bool IsLetterOrDigit(char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; }
-
 constexpr size_t kTempSuffixLength = 6;
 
-// Six letters or digits for a temporary name. Random from the system, so two runs of the game
-// (or a name planted in advance) are unlikely to meet; the game's own generator is not drawn
-// on, so saving never changes play.
+// Six characters for a temporary name, a letter and a digit in turn ("a1B2c3"): a form the
+// game's clean-up can tell from the names players give their own copies (".x.rep.backup.tmp").
+// Random from the system, so two runs of the game (or a name planted in advance) are unlikely to
+// meet; the game's own generator is not drawn on, so saving never changes play.
 std::string TempSuffix() {
-  static const char kChars[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+  static const char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+  static const char kDigits[] = "0123456789";
   static unsigned counter = 0;
   unsigned char raw[kTempSuffixLength];
   if (::getrandom(raw, sizeof raw, GRND_NONBLOCK) != static_cast<ssize_t>(sizeof raw)) {
@@ -400,8 +396,18 @@ std::string TempSuffix() {
     }
   }
   std::string suffix;
-  for (unsigned char b : raw) suffix += kChars[b % (sizeof kChars - 1)];
+  for (size_t i = 0; i < kTempSuffixLength; ++i)
+    suffix += i % 2 == 0 ? kLetters[raw[i] % (sizeof kLetters - 1)] : kDigits[raw[i] % (sizeof kDigits - 1)];
   return suffix;
+}
+
+bool IsTempSuffix(std::string_view suffix) {
+  if (suffix.size() != kTempSuffixLength) return false;
+  for (size_t i = 0; i < suffix.size(); ++i) {
+    const unsigned char c = static_cast<unsigned char>(suffix[i]);
+    if (i % 2 == 0 ? std::isalpha(c) == 0 : std::isdigit(c) == 0) return false;
+  }
+  return true;
 }
 
 bool WriteAll(int fd, const std::vector<uint8_t>& bytes) {
@@ -459,28 +465,76 @@ std::string WriteTemporaryFile(const std::string& path, const std::vector<uint8_
 
 std::string TemporaryFileTarget(const std::string& name) {
   const std::string kEnd = ".tmp";
-  if (name.size() < 2 + kEnd.size() || name[0] != '.' ||
-      name.compare(name.size() - kEnd.size(), kEnd.size(), kEnd) != 0)
+  const size_t tail = 1 + kTempSuffixLength + kEnd.size();   // ".a1B2c3.tmp"
+  if (name.size() <= 1 + tail || name[0] != '.' || name.compare(name.size() - kEnd.size(), kEnd.size(), kEnd) != 0 ||
+      name[name.size() - tail] != '.' || !IsTempSuffix(std::string_view(name).substr(name.size() - tail + 1, kTempSuffixLength)))
     return "";
-  std::string target = name.substr(1, name.size() - 1 - kEnd.size());
-  const size_t dot = target.size() > kTempSuffixLength ? target.size() - kTempSuffixLength - 1 : 0;
-  if (dot > 0 && target[dot] == '.' &&
-      std::all_of(target.begin() + static_cast<std::ptrdiff_t>(dot + 1), target.end(), IsLetterOrDigit))
-    target.resize(dot);
+  const std::string target = name.substr(1, name.size() - 1 - tail);
   return IsPlainFileName(target) ? target : "";
 }
 
+void RemoveStaleTemporaryFiles(const std::string& folder, const std::function<bool(const std::string&)>& isOwnName) {
+  const int fd = ::open(NoFinalSlash(NormalisePath(folder)).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  const time_t now = ::time(nullptr);
+  for (const std::string& name : ReadDir(folder)) {
+    const std::string target = TemporaryFileTarget(name);
+    if (target.empty() || !isOwnName(target)) continue;
+    struct stat st;
+    if (::fstatat(fd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
+    if ((S_ISREG(st.st_mode) || S_ISLNK(st.st_mode)) && now - st.st_mtime > kStaleTemporaryFileSeconds)
+      ::unlinkat(fd, name.c_str(), 0);
+  }
+  ::close(fd);
+}
+
+namespace {
+
+// As many links as the system itself follows in one path before it gives up.
+constexpr int kMaxLinks = 40;
+
+std::string LinkText(const std::string& link) {
+  std::string text(4096, '\0');
+  const ssize_t n = ::readlink(link.c_str(), text.data(), text.size());
+  if (n <= 0 || size_t(n) >= text.size()) return "";
+  text.resize(size_t(n));
+  return text;
+}
+
+// The file a replacement of path writes: path itself, or, when path is a link (a player keeping
+// the file in a folder of his own), the file at the end of its chain of links, so the links stay
+// and that file is replaced. "" when the chain ends at nothing or at no file, or is too long (a
+// loop).
+std::string ReplacementTarget(const std::string& path) {
+  std::string p = path;
+  for (int hop = 0; hop <= kMaxLinks; ++hop) {
+    struct stat st;
+    if (::lstat(p.c_str(), &st) != 0) return hop == 0 ? p : "";
+    if (!S_ISLNK(st.st_mode)) return hop == 0 || S_ISREG(st.st_mode) ? p : "";
+    const std::string target = LinkText(p);
+    if (target.empty()) return "";
+    p = target[0] == '/' ? target : FolderPart(p) + target;
+  }
+  return "";
+}
+
+}  // namespace
+
 bool ReplaceFileSafely(const std::string& path, const std::vector<uint8_t>& bytes) {
-  const std::string temp = WriteTemporaryFile(path, bytes);
+  const std::string target = ReplacementTarget(NormalisePath(path));
+  const std::string temp = target.empty() ? "" : WriteTemporaryFile(target, bytes);
   if (temp.empty()) {
     AppLog("Could not write file: " + path);
     return false;
   }
-  if (::rename(temp.c_str(), NormalisePath(path).c_str()) != 0) {
+  if (::rename(temp.c_str(), target.c_str()) != 0) {
     ::unlink(temp.c_str());
     AppLog("Could not replace file: " + path);
     return false;
   }
+  // What an earlier write of this file left behind when it was killed before its rename.
+  const std::string name = StripDir(target);
+  RemoveStaleTemporaryFiles(FolderPart(target), [&](const std::string& own) { return own == name; });
   return true;
 }
 

@@ -4,6 +4,7 @@
 // lines are read as UTF-8 text instead of one byte per character.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,6 +23,7 @@ long long FileSize(const std::string& path);
 // One folder level; a final slash is ignored; the parent must exist. True on success
 // (also when the folder is already there).
 bool CreateDir(const std::string& path, int recurse = 0);
+// Through ReplaceFileSafely: a copy that fails leaves the destination as it was.
 bool CopyFile(const std::string& source, const std::string& destination);
 bool DeleteFile(const std::string& path);
 // A name of one folder entry: not empty, not "." or "..", no slash or backslash (which the other
@@ -30,8 +32,6 @@ bool IsPlainFileName(const std::string& name);
 // Deletes exactly the entry `name` of `folder` (a link as the link, never what it points to);
 // false for a name that is not plain, a folder or nothing there.
 bool DeleteFileIn(const std::string& folder, const std::string& name);
-// Moves a file over another in one step (the old one is replaced); false on failure.
-bool RenameFile(const std::string& from, const std::string& to);
 // With recurse, the folder's contents too. A link is deleted as a link: what it points to is
 // never entered, and a path that is itself a link is no folder (false, nothing deleted).
 bool DeleteDir(const std::string& path, int recurse = 0);
@@ -42,17 +42,27 @@ bool ReadDirOk(const std::string& path);
 bool LoadBytes(const std::string& path, std::vector<uint8_t>& out);
 bool SaveBytes(const std::string& path, const std::vector<uint8_t>& bytes);
 // Writes the bytes into a new file beside path and flushes them to the disk. Its name is fresh
-// (".<name of path>.<six letters or digits>.tmp") and it is created exclusively, so an existing
-// file or link of that name is never opened or followed. The temporary file's path, or "" with
-// nothing left behind when any step fails.
+// (".<name of path>.<letter digit letter digit letter digit>.tmp") and it is created exclusively,
+// so an existing file or link of that name is never opened or followed. The temporary file's
+// path, or "" with nothing left behind when any step fails.
 std::string WriteTemporaryFile(const std::string& path, const std::vector<uint8_t>& bytes);
 // The name of the file a temporary file of ours was written for, from the temporary file's
-// name (".Options.ini.Ab12Cd.tmp" and the older ".Options.ini.tmp" give "Options.ini"); empty
-// for any other name.
+// name (".Options.ini.a1B2c3.tmp" gives "Options.ini"); empty for any other name, a player's
+// ".Options.ini.backup.tmp" among them.
 std::string TemporaryFileTarget(const std::string& name);
+// A temporary file this old was left by a write that was killed or failed before its rename;
+// a younger one may be another running copy's write in progress.
+inline constexpr long kStaleTemporaryFileSeconds = 3600;
+// Deletes from the folder the temporary files of ours (see TemporaryFileTarget) whose file's
+// name isOwnName accepts, when older than kStaleTemporaryFileSeconds by their time of change.
+// Files and links only, a link deleted as the link; nothing else is touched.
+void RemoveStaleTemporaryFiles(const std::string& folder, const std::function<bool(const std::string&)>& isOwnName);
 // Writes the bytes to a temporary file and moves that over path only once the whole file is on
 // the disk, so a crash or a full disk never leaves a half-written file in place. False (and a
-// log line) on failure: the old file stays and no temporary file is left.
+// log line) on failure: the old file stays and no temporary file is left. When path is a link,
+// the file at the end of its links is the one replaced (its temporary file beside it) and the
+// links stay; a link that leads to nothing, to a folder or round in a loop fails the write.
+// After a replacement, the stale temporary files of the same file beside it are deleted.
 bool ReplaceFileSafely(const std::string& path, const std::vector<uint8_t>& bytes);
 // Like ReplaceFileSafely, but the finished file takes the name only while nothing holds it (no
 // existing file or link is ever replaced): a process killed at any moment leaves either the

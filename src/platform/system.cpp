@@ -3,9 +3,12 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <string_view>
 #include <thread>
+#include <vector>
 
 #include "platform/files.h"
 #include "platform/text.h"
@@ -117,19 +120,59 @@ std::string StripExt(const std::string& path) {
   return path.substr(0, dot);
 }
 
-static std::string XdgDocumentsDir(const std::string& home) {
+namespace {
+
+// The value of an XDG_DOCUMENTS_DIR line of the user-dirs file, read as the shell reads the
+// assignment: "$HOME" at the start stands for the home folder; inside double quotes a backslash
+// takes a following $ ` " or \ as it stands, outside them any byte. The bytes are kept exactly
+// as the file has them, so a folder named in any script is the folder the file names. Empty
+// when the line holds no usable absolute path.
+std::string UserDirValue(std::string_view line, const std::string& home) {
+  size_t i = line.find('=') + 1;
+  const bool quoted = i < line.size() && line[i] == '"';
+  if (quoted) ++i;
+  std::string out;
+  const std::string_view kHome = "$HOME";
+  if (line.substr(i, kHome.size()) == kHome) {
+    const size_t after = i + kHome.size();
+    const char next = after < line.size() ? line[after] : '/';
+    if (next == '/' || (quoted ? next == '"' : next == ' ' || next == '\t')) {
+      out = home;
+      i = after;
+    }
+  }
+  bool closed = !quoted;
+  for (; i < line.size(); ++i) {
+    char c = line[i];
+    if (quoted && c == '"') {
+      closed = true;
+      break;
+    }
+    if (!quoted && (c == ' ' || c == '\t')) break;
+    const bool escapes = i + 1 < line.size() && (!quoted || Contains("$`\"\\", line.substr(i + 1, 1)));
+    if (c == '\\' && escapes) c = line[++i];
+    out += c;
+  }
+  if (!closed || out.empty() || out[0] != '/' || out.find('\0') != std::string::npos) return {};
+  return out;
+}
+
+std::string XdgDocumentsDir(const std::string& home) {
   const char* cfg = std::getenv("XDG_CONFIG_HOME");
   std::string file = (cfg && *cfg) ? std::string(cfg) + "/user-dirs.dirs" : home + "/.config/user-dirs.dirs";
-  auto s = ReadFile(file);
-  if (!s) return {};
-  while (!s->Eof()) {
-    std::string line = Trim(s->ReadLine());
-    const std::string key = "XDG_DOCUMENTS_DIR=";
-    if (!StartsWith(line, key)) continue;
-    std::string v = line.substr(key.size());
-    if (v.size() >= 2 && v.front() == '"' && v.back() == '"') v = v.substr(1, v.size() - 2);
-    if (StartsWith(v, "$HOME")) v = home + v.substr(5);
-    if (v.empty() || v[0] != '/') return {};
+  std::vector<uint8_t> bytes;
+  if (!LoadBytes(file, bytes)) return {};
+  const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+  const std::string_view kKey = "XDG_DOCUMENTS_DIR=";
+  for (size_t from = 0; from < text.size();) {
+    size_t end = text.find('\n', from);
+    if (end == std::string_view::npos) end = text.size();
+    std::string_view line = text.substr(from, end - from);
+    from = end + 1;
+    while (!line.empty() && (line.front() == ' ' || line.front() == '\t')) line.remove_prefix(1);
+    while (!line.empty() && (line.back() == '\r' || line.back() == ' ' || line.back() == '\t')) line.remove_suffix(1);
+    if (line.substr(0, kKey.size()) != kKey) continue;
+    std::string v = UserDirValue(line, home);
     while (v.size() > 1 && v.back() == '/') v.pop_back();
     // A documents folder set to the home folder itself means the user has none of its own.
     if (v == home) return {};
@@ -137,6 +180,8 @@ static std::string XdgDocumentsDir(const std::string& home) {
   }
   return {};
 }
+
+}  // namespace
 
 std::string GetUserDocumentsDir() {
   const char* h = std::getenv("HOME");
@@ -146,7 +191,7 @@ std::string GetUserDocumentsDir() {
   std::string docs = XdgDocumentsDir(home);
   if (docs.empty()) docs = home + "/Documents";
   if (FileType(docs) != 2) CreateDir(docs, 1);
-  return FileType(docs) == 2 ? docs : std::string();
+  return docs;
 }
 
 void DebugLog(const std::string& text) {
@@ -193,3 +238,5 @@ void EnterBundleFolder() {
   const char* dir = holder.empty() ? "/" : holder.c_str();   // a bundle at the root
   if (::chdir(dir) != 0) std::fprintf(stderr, "Cannot enter %s\n", dir);
 }
+
+void IgnoreFileSizeSignal() { std::signal(SIGXFSZ, SIG_IGN); }

@@ -38,7 +38,8 @@ void SetAppFileOverride(const std::string& path);   // tests: pretend to be anot
 std::string StripDir(const std::string& path);      // the text after the last slash
 std::string StripExt(const std::string& path);      // without its extension
 // The user's documents folder without a final slash: XDG_DOCUMENTS_DIR from the XDG user-dirs
-// file, else $HOME/Documents; made when missing; empty when there is no home folder.
+// file (its bytes as they stand), else $HOME/Documents; made when missing, and named even when
+// it could not be made; empty when there is no home folder.
 std::string GetUserDocumentsDir();
 
 // Debugger output only.
@@ -61,6 +62,10 @@ struct ProgramEnded : std::runtime_error {
 // A fatal error: the text on standard error, then the end with status -1.
 [[noreturn]] void RuntimeError(const std::string& text);
 void SetEndProgramThrows(bool on);
+
+// Lets a write past the file-size limit (ulimit -f) fail as a write to a full disk does instead
+// of ending the process, ours and the libraries' alike. Called first thing in main.
+void IgnoreFileSizeSignal();
 
 // Makes the folder holding "<name>.app" current when the executable lies in
 // "<name>.app/Contents/MacOS/", so the game finds its data wherever it is started from.

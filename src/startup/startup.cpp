@@ -26,6 +26,23 @@ static std::string SupportAddress() {
   return "the file README.md in \"" + gAppName + "/Contents/Resources/\"";
 }
 
+// The settings file cannot be made: the player is told why, then the game ends.
+[[noreturn]] static void SettingsFileNotice(const std::string& reason) {
+  Notify("Error SETTINGS1: Unable to create a settings file. " + reason + " Please go to " + SupportAddress() +
+             " for assistance.",
+         1);
+  EndProgram(1);
+}
+
+// The first folder along the path (each part up to a slash) that is not there; "" when all are.
+static std::string FirstMissingFolder(const std::string& folder) {
+  const std::string path = NormalisePath(folder);
+  for (size_t slash = path.find('/', 1); slash != std::string::npos; slash = path.find('/', slash + 1)) {
+    if (FileType(path.substr(0, slash + 1)) != 2) return path.substr(0, slash + 1);
+  }
+  return "";
+}
+
 static std::string EngineFile() { return gAppLoc + "Settings/Engine.ini"; }
 
 void SetUpFolders() {
@@ -39,7 +56,11 @@ void SetUpFolders() {
   // "games" are different folders.
   gSaveLoc = Trim(LoadVariableStringKeepCase(EngineFile(), "saveloc"));
   if (Len(gSaveLoc) < 4) {
-    gSaveLoc = GetUserDocumentsDir() + "/" + AppTitle + "/";
+    const std::string documents = GetUserDocumentsDir();
+    // With no home folder there is nowhere of the user's to keep anything; the root of the file
+    // system is no place for it.
+    if (documents.empty()) SettingsFileNotice("There is no home folder (HOME is not set).");
+    gSaveLoc = documents + "/" + AppTitle + "/";
   } else if (gSaveLoc.back() != '/' && gSaveLoc.back() != '\\') {
     // Without the slash every user file would land beside the folder instead of in it.
     gSaveLoc += "/";
@@ -53,10 +74,9 @@ void SetUpFolders() {
     DebugLog("Settings.ini doesn't exist. Writing new one. (1)");
     WriteNewIni();
     if (FileType(settings) != 1) {
-      Notify("Error SETTINGS1: Unable to create a settings file. Please go to " + SupportAddress() +
-                 " for assistance.",
-             1);
-      EndProgram(1);
+      const std::string missing = FirstMissingFolder(gSaveLoc + "Settings/");
+      SettingsFileNotice(missing.empty() ? "The file \"" + settings + "\" could not be written."
+                                         : "The folder \"" + missing + "\" could not be made.");
     }
   }
 

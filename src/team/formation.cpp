@@ -111,12 +111,15 @@ int TFormation::UpdateLabels() {
 namespace {
 
 constexpr int kOutfieldPlayers = 10;
+constexpr int kDefaultTactic = 8;        // "4-4-2 A", the shape the custom tactics start from
+constexpr int kFirstCustomTactic = 12;   // "Custom 1"
+constexpr int kLastTactic = 14;
 
 // A tactic places at most the ten outfield players. A file that places more (eleven lines of
 // "1", and the cells it does not reach keep theirs) keeps the first ten in cell order: those
 // are the ones a match gives selection numbers to, so a side plays as it did, and the tactics
-// screen shows no more players than take the pitch. Fewer are left as read: a match and the
-// screen handle them, and filling up would put players where the user put none.
+// screen shows no more players than take the pitch. A built-in tactic of fewer is left as
+// read; a custom one is made again (LoadTactics).
 void KeepAtMostTenPlayers(std::array<int, TFormation::kCells>& cells, const std::string& file) {
   int placed = 0;
   for (int& cell : cells) {
@@ -125,6 +128,13 @@ void KeepAtMostTenPlayers(std::array<int, TFormation::kCells>& cells, const std:
   }
   if (placed > kOutfieldPlayers)
     AppLog("Tactics " + file + " places " + std::to_string(placed) + " players: the first ten kept");
+}
+
+// The user's own tactics, the ones the tactics screen edits.
+bool IsCustomTactic(const std::string& tacticname) {
+  for (int index = kFirstCustomTactic; index <= kLastTactic; ++index)
+    if (tacticname == TFormation::GetStringTacticName(index)) return true;
+  return false;
 }
 
 }  // namespace
@@ -136,6 +146,7 @@ int TFormation::LoadTactics(const std::string& tacticname) {
   StreamPtr stream = ReadFile(path);
   if (!stream) {
     AppLog("Cannot find tactics: " + TacticsFileName(tacticname));
+    if (IsCustomTactic(tacticname)) MakeCustomTacticAgain(tacticname);
     return 0;
   }
   name = tacticname;
@@ -148,9 +159,29 @@ int TFormation::LoadTactics(const std::string& tacticname) {
     else value = 0;
   }
   CloseStream(stream);
+  // Counted in the file alone: the cells it leaves keep another tactic's players.
+  if (ones < kOutfieldPlayers && IsCustomTactic(tacticname)) {
+    AppLog("Tactics " + TacticsFileName(tacticname) + " places " + std::to_string(ones) + " players");
+    MakeCustomTacticAgain(tacticname);
+    return 0;
+  }
   KeepAtMostTenPlayers(m_TacPos, TacticsFileName(tacticname));
   UpdateLabels();
   return 0;
+}
+
+// A custom tactic the user cannot repair on screen (the screen only moves players) is made
+// again as the first start makes it, from the default tactic; on disk too when the folder lets
+// it be written, so the next reading finds it whole.
+void TFormation::MakeCustomTacticAgain(const std::string& tacticname) {
+  TFormation shape;
+  shape.LoadTactics(GetStringTacticName(kDefaultTactic));
+  m_TacPos = shape.m_TacPos;
+  name = tacticname;
+  UpdateLabels();
+  AppLog("Tactics " + TacticsFileName(tacticname) + " made again from " +
+         TacticsFileName(GetStringTacticName(kDefaultTactic)));
+  SaveTactics();
 }
 
 int TFormation::SaveTactics() {

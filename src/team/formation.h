@@ -51,7 +51,9 @@ struct TFormation {
   int UpdateLabels();
   // Reads the tactics file of that name into the grid (cells the file does not reach keep
   // their value); a grid that then places more than ten players keeps the first ten in cell
-  // order, with a log line.
+  // order, with a log line. A custom tactic ("Custom 1" to "Custom 3") whose file cannot be
+  // read or places fewer than ten players takes the default tactic's grid ("4-4-2 A") under its
+  // own name and is written so to the user's folder (when it can be: the grid holds anyway).
   int LoadTactics(const std::string& tacticname);
   // Writes the grid to the user's "Tactics/" + name + ".tac" through a temporary file; refuses
   // an empty name. 0 when saved; -1 (and a log line) when not, the old file left whole.
@@ -72,6 +74,7 @@ struct TFormation {
  private:
   // The cell of the n-th occupied cell, or -1.
   int CellFromSelectionNo(int selectionno) const;
+  void MakeCustomTacticAgain(const std::string& tacticname);
 };
 
 // The storage behind the globals of TFormation above, in their order (what each holds is said

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <functional>
 #include <limits>
@@ -234,7 +235,7 @@ TEST_F(ReplayFileTest, NameComesFromTheHeaderAndReadOnlyFilesLoad) {
   MakeSides();
   std::string name = Create();
   const std::string folder = gSaveLoc + "Replays/";
-  ASSERT_TRUE(RenameFile(folder + name, folder + "renamed.rep"));
+  ASSERT_EQ(std::rename((folder + name).c_str(), (folder + "renamed.rep").c_str()), 0);
   chmod((folder + "renamed.rep").c_str(), 0444);
   auto r = TReplay::LoadReplayFile("renamed.rep");
   ASSERT_TRUE(r);

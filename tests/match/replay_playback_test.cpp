@@ -149,12 +149,22 @@ TEST_F(ReplayPlaybackTest, SavesOnceThenSaysSoAndAFailedSaveCanBeRetried) {
   TEngine_Match::fixture = &fixture;
   TEngine_Match::StartReplay();
 
+  // The failure is told in the game's language.
   WriteText(gSaveLoc + "Replays", "not a folder");
-  ScriptKeyPress(TOpt::j_Replay[0]);
-  TEngine_Match::CheckReplayInput();
-  EXPECT_EQ(TEngine_Match::replaysaved, 0);
-  EXPECT_EQ(LastMessage(), "Could not save replay!");
-  EXPECT_EQ(TEngine_Match::outcome.engineMode, 3);
+  LoadLocaleFile(CORVANE_SOURCE_DIR "/data/Languages/Languages.blf");
+  const struct {
+    const char* language;
+    const char* message;
+  } failures[] = {{"de", "Wiederholung konnte nicht gespeichert werden!"}, {"en", "Could not save replay!"}};
+  for (const auto& c : failures) {
+    SCOPED_TRACE(c.language);
+    SetCurrentLocale(c.language);
+    ScriptKeyPress(TOpt::j_Replay[0]);
+    TEngine_Match::CheckReplayInput();
+    EXPECT_EQ(TEngine_Match::replaysaved, 0);
+    EXPECT_EQ(LastMessage(), c.message);
+    EXPECT_EQ(TEngine_Match::outcome.engineMode, 3);
+  }
 
   DeleteFile(gSaveLoc + "Replays");
   CreateDir(gSaveLoc + "Replays");

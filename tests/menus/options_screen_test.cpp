@@ -6,6 +6,7 @@
 #include <cmath>
 #include <functional>
 
+#include "match/match_settings.h"
 #include "match/radar.h"
 #include "menus_fixture.h"
 
@@ -135,7 +136,7 @@ TEST_F(OptionsScreenTest, OKSavesAndReturnsToTheScreenItWasOpenedFrom) {
 }
 
 // Wherever the options are saved from, a save that fails tells the player in a box he
-// answers, and the file keeps the options saved before.
+// answers, and the file keeps the options saved before, which the next match takes up again.
 TEST_F(OptionsScreenTest, ASaveThatFailsTellsThePlayerAndKeepsTheOldFile) {
   struct Case {
     const char* what;
@@ -174,7 +175,14 @@ TEST_F(OptionsScreenTest, ASaveThatFailsTellsThePlayerAndKeepsTheOldFile) {
     EXPECT_EQ(ScreenName(), c.screen);
     EXPECT_EQ(OptionsFile(), before);
     EXPECT_EQ(ReadDir(gSaveLoc + "Settings"), std::vector<std::string>{"Options.ini"});
-    O::difficulty = 2;
+    // As the box says: the options hold in the menus until the next match, which reads those
+    // saved before.
+    EXPECT_EQ(O::difficulty, 3);
+    StartMatch(0, 0);
+    EXPECT_EQ(O::difficulty, 2);
+    EXPECT_EQ(MatchSettings().difficulty, 2);
+    TEngine_Match::EndMatch(0);
+    FollowMatchEnd(TakeUpMatchOutcome());
   }
 }
 

@@ -1,12 +1,15 @@
 // The title menu's list of replay files through the shell's dispatch: which names it lists,
 // moving the selection, deleting with Yes and No (and only ever the listed file), the leavings
 // of unfinished saves cleared, and a folder or a file it cannot read.
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <csignal>
+#include <ctime>
 
 #include "match/replay_file.h"
 #include "platform/language.h"
@@ -141,26 +144,54 @@ TEST_F(ReplayListTest, DeleteRemovesOnlyTheListedFileAndRefusesNamesThatLeaveThe
 }
 
 // Temporary files the replay writer leaves when the game is killed or fails during a save are
-// cleared when the folder is listed; nothing else of the folder is touched.
+// cleared when the folder is listed, once over an hour old (a younger one may be another
+// running copy's save); nothing else of the folder is touched, the player's own hidden copies
+// included.
 TEST_F(ReplayListTest, ListingClearsTheTemporaryFilesOfUnfinishedSaves) {
   WriteText(save / "victim.rep", "outside");
-  const std::vector<std::string> stale = {".ABCvXYZ_01.rep.tmp", ".ABCvXYZ_02.rep.Ab12Cd.tmp"};
-  const std::vector<std::string> kept = {".ABCvXYZ_06.rep.tmp",   // a folder
-                                         ".mine.rep.tmp",   ".notes.tmp",
-                                         "ABCvXYZ_04.rep",  "ABCvXYZ_05.rep.tmp"};
-  WriteReplayFolder(stale);
-  for (const std::string& name : kept)
-    if (name != ".ABCvXYZ_06.rep.tmp") WriteText(save / ("Replays/" + name), "x");
-  CreateDir(save / "Replays/.ABCvXYZ_06.rep.tmp");
-  ASSERT_EQ(symlink((save / "victim.rep").c_str(), (save / "Replays/.ABCvXYZ_03.rep.Zz9Zz9.tmp").c_str()), 0);
+  const int kHour = 3600;
+  const struct {
+    const char* name;
+    int age;    // seconds
+    bool goes;
+  } cases[] = {
+      {".ABCvXYZ_02.rep.a1B2c3.tmp", 2 * kHour, true},
+      {".ABCvXYZ_03.rep.Z9z9Z9.tmp", 2 * kHour, true},   // a link: deleted as the link
+      {".ABCvXYZ_07.rep.q1w2e3.tmp", 10 * 60, false},    // a save in progress
+      {".BRAvGER_01.rep.backup.tmp", 2 * kHour, false},
+      {".POLvSEN_01.rep.mycopy.tmp", 2 * kHour, false},
+      {".savegame_01.rep.tmp", 2 * kHour, false},
+      {".ABCvXYZ_01.rep.tmp", 2 * kHour, false},
+      {".mine.rep.a1B2c3.tmp", 2 * kHour, false},        // no name the writer gives
+      {".notes.tmp", 2 * kHour, false},
+      {"ABCvXYZ_04.rep", 2 * kHour, false},
+      {"ABCvXYZ_05.rep.a1B2c3.tmp", 2 * kHour, false},
+  };
+  for (const auto& c : cases) {
+    const std::string path = save / (std::string("Replays/") + c.name);
+    if (std::string(c.name) == ".ABCvXYZ_03.rep.Z9z9Z9.tmp") {
+      ASSERT_EQ(symlink((save / "victim.rep").c_str(), path.c_str()), 0);
+    } else {
+      WriteText(path, "x");
+    }
+    const timespec when = {time(nullptr) - c.age, 0};
+    const timespec times[2] = {when, when};
+    ASSERT_EQ(utimensat(AT_FDCWD, path.c_str(), times, AT_SYMLINK_NOFOLLOW), 0) << c.name;
+  }
+  CreateDir(save / "Replays/.ABCvXYZ_06.rep.a1B2c3.tmp");   // a folder
   Press(TScreen_Start::btn_Replays);
   EXPECT_EQ(Rows(), std::vector<std::string>{"ABCvXYZ_04"});
-  EXPECT_EQ(ReadDir(save / "Replays"), kept);
+  const std::vector<std::string> left = ReadDir(save / "Replays");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(std::find(left.begin(), left.end(), c.name) == left.end(), c.goes);
+  }
+  EXPECT_EQ(FileType(save / "Replays/.ABCvXYZ_06.rep.a1B2c3.tmp"), 2);
   EXPECT_EQ(ReadText(save / "victim.rep"), "outside");
 }
 
 // A save killed while it writes (here by the file-size limit's signal) leaves nothing the list
-// shows, and its temporary file goes when the folder is listed.
+// shows; its temporary file goes when the folder is listed after an hour.
 TEST_F(ReplayListTest, ASaveKilledPartWayLeavesNoReplayInTheList) {
   WriteReplayFolder({"A_01.rep"});
   const pid_t child = fork();
@@ -180,7 +211,14 @@ TEST_F(ReplayListTest, ASaveKilledPartWayLeavesNoReplayInTheList) {
   ASSERT_TRUE(WIFSIGNALED(status));
   EXPECT_EQ(WTERMSIG(status), SIGXFSZ);
   const std::vector<std::string> left = ReadDir(save / "Replays");
-  EXPECT_EQ(left.size(), 2u);   // the replay of before and a temporary file cut short
+  ASSERT_EQ(left.size(), 2u);   // the replay of before and a temporary file cut short
+  Press(TScreen_Start::btn_Replays);
+  EXPECT_EQ(Rows(), std::vector<std::string>{"A_01"});
+  EXPECT_EQ(ReadDir(save / "Replays"), left);
+  const timespec when = {time(nullptr) - 2 * 3600, 0};
+  const timespec times[2] = {when, when};
+  ASSERT_EQ(utimensat(AT_FDCWD, (save / ("Replays/" + left[0])).c_str(), times, 0), 0);
+  Press(TScreen_Start::btn_Replays);
   Press(TScreen_Start::btn_Replays);
   EXPECT_EQ(Rows(), std::vector<std::string>{"A_01"});
   EXPECT_EQ(ReadDir(save / "Replays"), std::vector<std::string>{"A_01.rep"});

@@ -2,9 +2,12 @@
 // read as slashes, safe writing through temporary files, deleting without following links,
 // embedded files open by name.
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <ctime>
 #include <vector>
 
 #include "platform/embedded.h"
@@ -150,7 +153,7 @@ TEST(Files, ReplacingAFileSafelyKeepsTheOldOneOnFailure) {
   EXPECT_EQ(FileType(dir / "missing/f.ini"), 0);
 }
 
-// Links planted where a writer might put its temporary file, or at the file itself, are never
+// Links planted where a writer might put its temporary file, or at a new file's name, are never
 // followed: what they point to stays as it was, and the file gets exactly the new bytes.
 TEST(Files, SafeWritersNeverFollowALink) {
   TempDir dir, elsewhere;
@@ -195,6 +198,61 @@ TEST(Files, SafeWritersNeverFollowALink) {
   EXPECT_EQ(FileType(target), 0);
 }
 
+// A player who keeps a file elsewhere and links it in: the replacement goes to the file at the
+// end of the links, written beside it, and every link stays. Where the links lead to no file,
+// the write fails as a write does and nothing changes.
+TEST(Files, ReplacingAFileThroughItsLinks) {
+  TempDir dir;
+  const std::string settings = dir / "Settings", sync = dir / "sync", options = settings + "/Options.ini";
+  struct Link {
+    const char* at;     // under the test folder
+    const char* text;   // what the link holds; "@" stands for the test folder
+  };
+  const struct {
+    const char* what;
+    std::vector<Link> links;   // Settings/Options.ini first
+    const char* file;          // the file replaced, "" when the write fails
+  } cases[] = {
+      {"a plain file", {}, "Settings/Options.ini"},
+      {"a link", {{"Settings/Options.ini", "@/sync/Options.ini"}}, "sync/Options.ini"},
+      {"a relative link", {{"Settings/Options.ini", "../sync/Options.ini"}}, "sync/Options.ini"},
+      {"a chain", {{"Settings/Options.ini", "Mine.ini"}, {"Settings/Mine.ini", "@/sync/link.ini"},
+                   {"sync/link.ini", "Options.ini"}}, "sync/Options.ini"},
+      {"a dangling link", {{"Settings/Options.ini", "../sync/gone.ini"}}, ""},
+      {"a link to a folder", {{"Settings/Options.ini", "../sync"}}, ""},
+      {"a loop", {{"Settings/Options.ini", "Mine.ini"}, {"Settings/Mine.ini", "Options.ini"}}, ""},
+      {"a link to itself", {{"Settings/Options.ini", "Options.ini"}}, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    DeleteDir(settings, 1);
+    DeleteDir(sync, 1);
+    CreateDir(settings);
+    CreateDir(sync);
+    WriteText(dir / "sync/Options.ini", "old");
+    if (c.links.empty()) WriteText(options, "old");
+    for (const Link& link : c.links) {
+      std::string text = link.text;
+      if (text[0] == '@') text = dir.path() + text.substr(1);
+      ASSERT_EQ(symlink(text.c_str(), (dir / link.at).c_str()), 0);
+    }
+    const std::vector<std::string> before[] = {ReadDir(settings), ReadDir(sync)};
+    EXPECT_EQ(ReplaceFileSafely(options, {'n', 'e', 'w'}), *c.file != 0);
+    if (*c.file) {
+      EXPECT_EQ(ReadText(dir / c.file), "new");
+      EXPECT_EQ(ReadText(options), "new");
+    }
+    EXPECT_EQ(ReadText(dir / "sync/Options.ini"), c.links.empty() || !*c.file ? "old" : "new");
+    EXPECT_EQ(ReadDir(settings), before[0]);
+    EXPECT_EQ(ReadDir(sync), before[1]);
+    for (const Link& link : c.links) {
+      struct stat st;
+      EXPECT_EQ(lstat((dir / link.at).c_str(), &st), 0) << link.at;
+      EXPECT_TRUE(S_ISLNK(st.st_mode)) << link.at;
+    }
+  }
+}
+
 // Creating never replaces: the name goes to the first writer, and a write that fails leaves
 // nothing, neither the file nor a temporary one.
 TEST(Files, CreatingAFileSafelyTakesOnlyAFreeName) {
@@ -225,20 +283,87 @@ TEST(Files, TemporaryNamesAreFreshHiddenAndKnownAgain) {
     const char* name;
     const char* target;
   } cases[] = {
-      {".ABCvXYZ_01.rep.Ab12Cd.tmp", "ABCvXYZ_01.rep"},
-      {".ABCvXYZ_01.rep.tmp", "ABCvXYZ_01.rep"},   // the fixed name of older versions
+      {".ABCvXYZ_01.rep.a1B2c3.tmp", "ABCvXYZ_01.rep"},
       {".Custom 1.tac.x1Y2z3.tmp", "Custom 1.tac"},
-      {"ABCvXYZ_01.rep.tmp", ""},                  // not hidden
-      {".ABCvXYZ_01.rep", ""},
-      {".tmp", ""},
-      {"..tmp", ""},
-      {"...tmp", ""},                              // would be ".."
-      {".a\\b.rep.tmp", ""},
+      {".a.Z9z0A5.tmp", "a"},
+      {".ABCvXYZ_01.rep.tmp", ""},                 // no suffix: a player's name
+      {".BRAvGER_01.rep.backup.tmp", ""},          // six letters: a player's copy
+      {".POLvSEN_01.rep.mycopy.tmp", ""},
+      {".ABCvXYZ_01.rep.Ab12Cd.tmp", ""},          // not a letter and a digit in turn
+      {".ABCvXYZ_01.rep.1a2b3c.tmp", ""},
+      {".ABCvXYZ_01.rep.a1B2c3d4.tmp", ""},
+      {".ABCvXYZ_01.rep.a1B2c.tmp", ""},
+      {".ABCvXYZ_01.rep.a1B2c3.TMP", ""},
+      {"ABCvXYZ_01.rep.a1B2c3.tmp", ""},           // not hidden
+      {"..a1B2c3.tmp", ""},
+      {"...a1B2c3.tmp", ""},                       // would be "."
+      {"....a1B2c3.tmp", ""},                      // would be ".."
+      {".a\\b.rep.a1B2c3.tmp", ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(TemporaryFileTarget(c.name), c.target);
   }
+}
+
+// What a write killed before its rename left behind goes once it is over an hour old; nothing
+// else does: not a player's file of a like name, not another running copy's write in progress,
+// not what a link points at.
+TEST(Files, StaleTemporaryFilesOfOurOwnNamesAreRemoved) {
+  TempDir dir, elsewhere;
+  WriteText(elsewhere / "precious.txt", "keep me");
+  const long kHour = kStaleTemporaryFileSeconds;
+  const struct {
+    const char* name;
+    long age;   // seconds
+    bool link;  // a link to the precious file, else a file
+    bool goes;
+  } cases[] = {
+      {".Options.ini.a1B2c3.tmp", 2 * kHour, false, true},
+      {".Options.ini.Z9y8X7.tmp", kHour + 60, true, true},     // the link, not what it points at
+      {".Settings.ini.q0W1e2.tmp", 30 * 24 * kHour, false, true},
+      {".Options.ini.b2C3d4.tmp", kHour - 60, false, false},   // a write still in progress
+      {".Options.ini.c3D4e5.tmp", -kHour, false, false},       // from the future
+      {".Notes.txt.a1B2c3.tmp", 2 * kHour, false, false},      // not a name of the folder's own
+      {".Options.ini.backup.tmp", 2 * kHour, false, false},    // the player's
+      {".Options.ini.tmp", 2 * kHour, false, false},
+      {"Options.ini.a1B2c3.tmp", 2 * kHour, false, false},
+      {"Options.ini", 2 * kHour, false, false},
+  };
+  for (const auto& c : cases) {
+    const std::string path = dir / c.name;
+    if (c.link) {
+      ASSERT_EQ(symlink((elsewhere / "precious.txt").c_str(), path.c_str()), 0);
+    } else {
+      WriteText(path, "x");
+    }
+    const timespec when = {time(nullptr) - c.age, 0};
+    const timespec times[2] = {when, when};
+    ASSERT_EQ(utimensat(AT_FDCWD, path.c_str(), times, AT_SYMLINK_NOFOLLOW), 0) << c.name;
+  }
+  CreateDir(dir / ".Options.ini.f5G6h7.tmp");   // a folder is never ours
+  RemoveStaleTemporaryFiles(dir.path(), [](const std::string& name) { return name == "Options.ini" || name == "Settings.ini"; });
+  const std::vector<std::string> left = ReadDir(dir.path());
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(std::find(left.begin(), left.end(), c.name) == left.end(), c.goes);
+  }
+  EXPECT_EQ(FileType(dir / ".Options.ini.f5G6h7.tmp"), 2);
+  EXPECT_EQ(ReadText(elsewhere / "precious.txt"), "keep me");
+  RemoveStaleTemporaryFiles(dir / "missing", [](const std::string&) { return true; });   // nothing to do
+
+  // Replacing a file clears the stale temporary files of that file alone.
+  WriteText(dir / ".Options.ini.a1B2c3.tmp", "x");
+  WriteText(dir / ".Settings.ini.a1B2c3.tmp", "x");
+  for (const char* name : {".Options.ini.a1B2c3.tmp", ".Settings.ini.a1B2c3.tmp"}) {
+    const timespec when = {time(nullptr) - 2 * kHour, 0};
+    const timespec times[2] = {when, when};
+    ASSERT_EQ(utimensat(AT_FDCWD, (dir / name).c_str(), times, 0), 0);
+  }
+  EXPECT_TRUE(ReplaceFileSafely(dir / "Options.ini", {'n', 'e', 'w'}));
+  EXPECT_EQ(FileType(dir / ".Options.ini.a1B2c3.tmp"), 0);
+  EXPECT_EQ(FileType(dir / ".Options.ini.b2C3d4.tmp"), 1);
+  EXPECT_EQ(FileType(dir / ".Settings.ini.a1B2c3.tmp"), 1);
 }
 
 // A name with a backslash is a path to DeleteFile ("..\x" is "../x"); deleting in a folder

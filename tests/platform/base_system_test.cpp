@@ -93,13 +93,48 @@ TEST(Paths, DocumentsFolderFromXdgOrHome) {
   std::string saveCfg = oldCfg ? oldCfg : "";
   setenv("HOME", home.path().c_str(), 1);
   unsetenv("XDG_CONFIG_HOME");
-
-  EXPECT_EQ(GetUserDocumentsDir(), home / "Documents");   // made when missing
-  EXPECT_EQ(FileType(home / "Documents"), 2);
-
   CreateDir(home / ".config");
-  WriteText(home / ".config/user-dirs.dirs", "# comment\nXDG_DOCUMENTS_DIR=\"$HOME/Dokumente\"\n");
-  EXPECT_EQ(GetUserDocumentsDir(), home / "Dokumente");
+
+  // The user-dirs file as a desktop writes it (shell-quoted) or a user edits it; the folder is
+  // the file's bytes exactly, whatever their script, and it is made when missing.
+  const struct {
+    const char* what;
+    std::string file;       // "" for no file
+    std::string expected;   // under the home folder
+  } cases[] = {
+      {"no file", "", "/Documents"},
+      {"latin", "# comment\nXDG_DOCUMENTS_DIR=\"$HOME/Dokumente\"\n", "/Dokumente"},
+      {"cyrillic", "XDG_DESKTOP_DIR=\"$HOME/Рабочий стол\"\nXDG_DOCUMENTS_DIR=\"$HOME/Документы\"\n",
+       "/Документы"},
+      {"greek", "XDG_DOCUMENTS_DIR=\"$HOME/Έγγραφα\"\n", "/Έγγραφα"},
+      {"chinese", "XDG_DOCUMENTS_DIR=\"$HOME/文档\"\n", "/文档"},
+      {"above U+FFFF", "XDG_DOCUMENTS_DIR=\"$HOME/\xF0\x9F\x93\x81 docs\"\n", "/\xF0\x9F\x93\x81 docs"},
+      {"not UTF-8", "XDG_DOCUMENTS_DIR=\"$HOME/Dokumente \xE4\xFF\"\n", "/Dokumente \xE4\xFF"},
+      {"escapes", "XDG_DOCUMENTS_DIR=\"$HOME/a \\\"b\\\" \\$c \\` \\\\ \\d\"\n", "/a \"b\" $c ` \\ \\d"},
+      {"CR LF, blanks, final slash", "  XDG_DOCUMENTS_DIR=\"$HOME/Crlf/\"  \r\n", "/Crlf"},
+      {"unquoted", "XDG_DOCUMENTS_DIR=$HOME/Plain\\ Docs # note\n", "/Plain Docs"},
+      {"absolute", "XDG_DOCUMENTS_DIR=\"" + home.path() + "/Absolute\"\n", "/Absolute"},
+      {"the home folder itself", "XDG_DOCUMENTS_DIR=\"$HOME/\"\n", "/Documents"},
+      {"$HOME not alone", "XDG_DOCUMENTS_DIR=\"$HOMEx/y\"\n", "/Documents"},
+      {"$ escaped", "XDG_DOCUMENTS_DIR=\"\\$HOME/z\"\n", "/Documents"},
+      {"relative", "XDG_DOCUMENTS_DIR=\"Docs\"\n", "/Documents"},
+      {"quote not closed", "XDG_DOCUMENTS_DIR=\"$HOME/Open\n", "/Documents"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    DeleteFile(home / ".config/user-dirs.dirs");
+    if (!c.file.empty()) WriteText(home / ".config/user-dirs.dirs", c.file);
+    EXPECT_EQ(GetUserDocumentsDir(), home.path() + c.expected);
+    EXPECT_EQ(FileType(home.path() + c.expected), 2);
+  }
+  // Nothing was made under a name read one byte a character.
+  for (const std::string& name : ReadDir(home.path())) EXPECT_EQ(name.find("\xC3\x90"), std::string::npos) << name;
+
+  // A home folder where the documents folder cannot be made: the folder is still named.
+  DeleteFile(home / ".config/user-dirs.dirs");
+  WriteText(home / "file", "x");
+  setenv("HOME", (home / "file").c_str(), 1);
+  EXPECT_EQ(GetUserDocumentsDir(), home / "file/Documents");
 
   setenv("HOME", "", 1);
   EXPECT_EQ(GetUserDocumentsDir(), "");

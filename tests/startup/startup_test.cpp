@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <functional>
 
 #include "core/folders.h"
 #include "launcher/launcher.h"
@@ -99,23 +100,74 @@ TEST_F(StartUp, MissingTacticsTemplateIsIgnored) {
   EXPECT_EQ(FileType(Save() + "Settings/Settings.ini"), 1);
 }
 
+// The notice names what could not be made, and nothing is ever made at the root of the file
+// system in place of a user folder.
 TEST_F(StartUp, UncreatableSettingsFileEndsTheProgram) {
-  CreateDir(Save(), 1);
-  CreateDir(Save() + "Settings");
-  CreateDir(Save() + "Settings/Settings.ini");
-  try {
-    SetUpFolders();
-    FAIL() << "the program should have ended";
-  } catch (const ProgramEnded& e) {
-    EXPECT_NE(e.status, 0);
+  const std::string home = root / "home";
+  const struct {
+    const char* what;
+    std::function<void()> plant;
+    std::string reason;
+  } cases[] = {
+      {"a folder at the settings file's name",
+       [&] { CreateDir(Save() + "Settings/Settings.ini", 1); },
+       "The file \"" + Save() + "Settings/Settings.ini\" could not be written."},
+      {"a dangling link at the user folder",
+       [&] {
+         CreateDir(home + "/Documents");
+         ASSERT_EQ(symlink((root / "gone").c_str(), (home + "/Documents/Corvane").c_str()), 0);
+       },
+       "The folder \"" + Save() + "\" could not be made."},
+      {"a home folder that is a file",
+       [&] {
+         WriteText(root / "file", "x");
+         setenv("HOME", (root / "file").c_str(), 1);
+       },
+       "The folder \"" + root / "file/" + "\" could not be made."},
+      {"a saved-files folder whose parent is missing",
+       [&] { Engine("saveloc=" + root / "none/deeper/" + "\r\n"); },
+       "The folder \"" + root / "none/" + "\" could not be made."},
+      {"no home folder",
+       [&] { setenv("HOME", "", 1); },
+       "There is no home folder (HOME is not set)."},
+  };
+  ASSERT_EQ(FileType("/Corvane"), 0);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    DeleteDir(home, 1);
+    DeleteFile(root / "file");
+    DeleteFile(Data("Settings/Engine.ini"));
+    CreateDir(home);
+    setenv("HOME", home.c_str(), 1);
+    notices.clear();
+    c.plant();
+    try {
+      SetUpFolders();
+      ADD_FAILURE() << "the program should have ended";
+    } catch (const ProgramEnded& e) {
+      EXPECT_NE(e.status, 0);
+    }
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_EQ(notices[0], "Error SETTINGS1: Unable to create a settings file. " + c.reason + " Please go to " +
+                              "the file README.md in \"" + gAppName + "/Contents/Resources/\" for assistance.");
+    EXPECT_EQ(FileType("/Corvane"), 0);
   }
-  ASSERT_EQ(notices.size(), 1u);
-  EXPECT_EQ(notices[0].rfind("Error SETTINGS1: Unable to create a settings file. Please go to ", 0), 0u);
-  EXPECT_NE(notices[0].find(" for assistance."), std::string::npos);
   // Help is where it really is: the README inside the bundle (this build sets no address).
-  EXPECT_NE(notices[0].find("README.md in \"" + gAppName + "/Contents/Resources/\""), std::string::npos)
-      << notices[0];
   EXPECT_EQ(notices[0].find("http"), std::string::npos);
+}
+
+// A documents folder named in another script is used under its own name.
+TEST_F(StartUp, FirstRunInADocumentsFolderOfAnotherScript) {
+  const std::string home = root / "home";
+  CreateDir(home + "/.config");
+  WriteText(home + "/.config/user-dirs.dirs", "XDG_DOCUMENTS_DIR=\"$HOME/Документы\"\n");
+  SetUpFolders();
+  const std::string save = home + "/Документы/Corvane/";
+  EXPECT_EQ(gSaveLoc, save);
+  EXPECT_EQ(ReadDir(home), (std::vector<std::string>{".config", "Документы"}));
+  EXPECT_EQ(ReadText(save + "Settings/Settings.ini"), kDefaultSettings);
+  for (int i = 1; i <= 3; ++i) EXPECT_EQ(FileType(save + "Tactics/Custom " + std::to_string(i) + ".tac"), 1) << i;
+  EXPECT_TRUE(notices.empty());
 }
 
 TEST_F(StartUp, SaveLocationFromTheEngineFile) {

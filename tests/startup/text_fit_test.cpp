@@ -258,7 +258,7 @@ TEST_P(TextFit, BannersAndTitlesFitTheWindow) {
   CheckBitmapText(*fnt_Large, Upper(GetLocaleText("replay_Saved", "") + ": " + kLongestReplay), room, "replay_Saved");
   for (const char* key : {"Choose Nation", "Choose Nations", "Choose Kits", "Groups", "Knock Out",
                           "CMESSAGE_SKIPTOCONTINUE", "CMESSAGE_GETKEY", "CMESSAGE_USEMOUSE", "title_ReplayUnreadable",
-                          "replay_ReplaySaved"})
+                          "replay_ReplaySaved", "replay_SaveFailed"})
     CheckBitmapText(*fnt_Medium, GetLocaleText(key, ""), room, key);
   // The tactics screen's title, for every nation and tactic, across its header's canvas.
   auto* title = dynamic_cast<TCanvas*>(GetGadget("pan_headertactics/can_title"));

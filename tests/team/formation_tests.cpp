@@ -227,6 +227,63 @@ TEST_F(Formation, ATacticPlacesAtMostTenPlayers) {
   EXPECT_EQ(Occupied(f), (std::vector<int>{6, 7, 8, 9, 10, 11, 12, 13, 14, 15}));
 }
 
+// A custom tactic is the user's to edit, but the screen only moves players: one that cannot be
+// read or places fewer than ten takes "4-4-2 A" under its own name, read over any grid, and is
+// written so where it can be. A built-in tactic is read as it is.
+TEST_F(Formation, ACustomTacticThatCannotBePlayedIsMadeAgainFromTheDefault) {
+  CopyShippedTactics();
+  const std::vector<int> nine(kDefaultCells.begin(), kDefaultCells.end() - 1);
+  const std::vector<int> own = {1, 3, 5, 9, 11, 14, 20, 24, 30, 32};
+  struct Case {
+    const char* what;
+    const char* name;
+    const char* file;         // null: none; "/": a folder in its place
+    std::vector<int> cells;   // the grid loaded
+    const char* written;      // the file after loading: null as given
+  };
+  const std::string noPlayers = GridFile({}), ninePlayers = GridFile(nine), ten = GridFile(own);
+  const std::string defaultFile = GridFile(kDefaultCells);
+  const Case cases[] = {
+      {"missing", "Custom 2", nullptr, kDefaultCells, defaultFile.c_str()},
+      {"empty", "Custom 2", "", kDefaultCells, defaultFile.c_str()},
+      {"no players", "Custom 3", noPlayers.c_str(), kDefaultCells, defaultFile.c_str()},
+      {"nine players", "Custom 1", ninePlayers.c_str(), kDefaultCells, defaultFile.c_str()},
+      {"nine lines of 1, the rest left to the grid", "Custom 1", "1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n",
+       kDefaultCells, defaultFile.c_str()},
+      {"a folder in its place", "Custom 2", "/", kDefaultCells, nullptr},
+      {"ten players of its own", "Custom 3", ten.c_str(), own, nullptr},
+      {"a user file of nine players, not a custom tactic", "Mine", ninePlayers.c_str(), nine, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string path = gSaveLoc + "Tactics/" + c.name + ".tac";
+    DeleteDir(path, 1);
+    DeleteFile(path);
+    if (c.file && std::string(c.file) == "/") CreateDir(path);
+    else if (c.file) WriteUserTactic(c.name, c.file);
+    TFormation f;
+    f.m_TacPos.fill(1);   // the grid of another tactic
+    f.name = "3-4-3";
+    f.LoadTactics(c.name);
+    EXPECT_EQ(f.name, c.name);
+    EXPECT_EQ(Occupied(f), c.cells);
+    EXPECT_EQ(f.m_Defenders + f.m_Midfielders + f.m_Attackers + f.m_DefensiveMidfielders + f.m_AttackingMidfielders,
+              static_cast<int>(c.cells.size()));
+    if (c.written) EXPECT_EQ(ReadText(path), c.written);
+    else if (c.file && std::string(c.file) == "/") EXPECT_EQ(FileType(path), 2);
+    else EXPECT_EQ(ReadText(path), c.file);
+  }
+
+  // A side set up in a match with a custom tactic of no players plays ten in the default
+  // shape, even where the file cannot be written.
+  WriteUserTactic("Custom 1", noPlayers);
+  {
+    FileSizeLimit full(20);
+    EXPECT_EQ(Occupied(*TFormation::Create(12)), kDefaultCells);
+  }
+  EXPECT_EQ(ReadText(gSaveLoc + "Tactics/Custom 1.tac"), noPlayers);
+}
+
 TEST_F(Formation, FoldersFailuresAndNames) {
   // A user file named like a built-in one is shadowed by the built-in file.
   WriteText(gAppLoc + "Media/Tactics/Shared.tac", GridFile({0, 1}));

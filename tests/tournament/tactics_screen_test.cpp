@@ -30,6 +30,12 @@ class TacticsTest : public ScreensTest {
   }
   static void OnCell(int cell, bool held) { Pointer(T::CellX(cell), T::CellY(cell), held); }
   static int Cell(int cell) { return T::formation->m_TacPos[size_t(cell)]; }
+  // The grid as the 35 lines of a tactics file.
+  static std::string AsFile(const TFormation& f) {
+    std::string text;
+    for (int cell : f.m_TacPos) text += std::to_string(cell) + "\r\n";
+    return text;
+  }
   static int FirstCell(int value, int after = -1) {
     for (int c = after + 1; c < TFormation::kCells; ++c)
       if (Cell(c) == value) return c;
@@ -134,6 +140,80 @@ TEST_F(TacticsTest, ACustomTacticOfTooManyPlayersShowsTen) {
   for (const TDrawCall& c : RecordedDrawCalls()) tags += c.image == T::imgTag.get() && c.r == 255;
   SetDrawRecording(false);
   EXPECT_EQ(tags, 10);
+}
+
+// A custom tactic that cannot be played (no file, or fewer than ten players in it) is made
+// again from "4-4-2 A" when picked after a built-in one: the title names the custom tactic and
+// an edit goes to its own file, or, where the folder cannot be written, the player is told
+// that this custom tactic could not be saved.
+TEST_F(TacticsTest, ACustomTacticThatCannotBePlayedIsMadeAgainFromTheDefault) {
+  const std::string shape = ReadText(gAppLoc + "Media/Tactics/4-4-2 A.tac");
+  const std::string threeFourThree = ReadText(gAppLoc + "Media/Tactics/3-4-3.tac");
+  std::string nine = shape;
+  nine[nine.rfind('1')] = '0';
+  std::string noPlayers;
+  for (int cell = 0; cell < TFormation::kCells; ++cell) noPlayers += "0\r\n";
+  struct Case {
+    const char* what;
+    const char* file;        // null: no file
+    bool writable;
+    std::string loaded;      // the grid shown, as a file
+  };
+  const Case cases[] = {
+      {"missing", nullptr, true, shape},
+      {"empty", "", true, shape},
+      {"no players", noPlayers.c_str(), true, shape},
+      {"three lines of 0, the rest left to the grid shown", "0\r\n0\r\n0\r\n", true, shape},
+      {"nine players", nine.c_str(), true, shape},
+      {"missing, the folder unwritable", nullptr, false, shape},
+      {"ten players of its own", threeFourThree.c_str(), true, threeFourThree},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string folder = save / "Tactics";
+    DeleteDir(folder, 1);
+    if (c.writable) {
+      CreateDir(folder);
+      if (c.file) WriteText(CustomTacticPath(1), c.file);
+    } else {
+      WriteText(folder, "a file where the folder should be");
+    }
+    Open();
+    Press(T::btn_Tactics[2]);   // "3-5-2 B", a built-in tactic, shown first
+    Press(T::btn_Tactics[11]);
+    EXPECT_EQ(T::formation->name, "Custom 1");
+    EXPECT_EQ(AsFile(*T::formation), c.loaded);
+    EXPECT_EQ(ReadText(CustomTacticPath(1)), c.writable ? c.loaded : "");
+
+    // One player moved, then Cancel: the edit is kept under the custom tactic's name alone.
+    OnCell(FirstCell(1), true);
+    OnCell(FirstCell(0), true);
+    OnCell(FirstCell(0), false);
+    ASSERT_EQ(T::changesmade, 1);
+    const auto edited = T::formation->m_TacPos;
+    int boxes = 0;
+    TMessageBox::passHook = [&](int pass) {
+      if (pass != 0) return;
+      ++boxes;
+      TGuiEvent::Create(GadgetSelect, TMessageBox::btn_MessageBox_Yes);
+    };
+    Press(T::btn_Cancel);
+    TMessageBox::passHook = nullptr;
+    EXPECT_EQ(ScreenName(), "screen_choosekits");
+    if (c.writable) {
+      EXPECT_EQ(boxes, 0);
+      TFormation saved;
+      saved.LoadTactics("Custom 1");
+      EXPECT_EQ(saved.m_TacPos, edited);
+      EXPECT_EQ(ReadDir(folder), (std::vector<std::string>{"Custom 1.tac"}));
+    } else {
+      EXPECT_EQ(boxes, 1);
+      EXPECT_EQ(TMessageBox::lbl_MessageBox_Description->GetText(),
+                "The tactic Custom 1 could not be saved: your changes are lost, and it stays as it "
+                "was saved before.");
+    }
+    DeleteFile(folder);
+  }
 }
 
 TEST_F(TacticsTest, PickingAnotherTacticKeepsTheEditedOneFirst) {
