@@ -1,14 +1,17 @@
 // libFuzzer target for the saved tournament: any bytes as Save/SaveFile.sav are loaded as the
 // title menu's "Load Game" loads them; a save that loads is shown on both group pages and the
 // knock-out screen (with their progression checks) and drawn headless, then saved again, and
-// what the game saves of a tournament it showed must load again. Refused saves must leave the
-// lists as they were. The sanitizers catch the rest.
+// what the game saves of a tournament it showed must load again. Then it is played to its end
+// with ">>": every press leaves a tournament a save of it would load as, and the end comes
+// within a bound of presses. Refused saves must leave the lists as they were. The sanitizers
+// catch the rest.
 //
 // An input whose first byte is 0xFF is a list of edits to the save of a new tournament instead:
 // six bytes each, a record (the user's nation, the stage, then the fixtures and nations), a
 // value's place in it and the value as a little-endian 32-bit int. Random text rarely writes a
 // number at the edge of a bound or of the int range into the right place; edits do it at once.
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -18,10 +21,12 @@
 #include "nations/fixture.h"
 #include "nations/nation.h"
 #include "nations/profile.h"
+#include "nations/tournament_check.h"
 #include "core/folders.h"
 #include "platform/files.h"
 #include "platform/pixmap.h"
 #include "platform/gui/gui.h"
+#include "tournament/choose_kits.h"
 #include "tournament/groups_screen.h"
 #include "tournament/knockout_screen.h"
 
@@ -104,6 +109,33 @@ std::string EditedSave(const uint8_t* data, size_t size) {
   return text;
 }
 
+// Presses of ">>" until the tournament is over; the user's own match ends 1-0 to the home side
+// as the end of a match ends it. Two presses a fixture at most (one to bring it into view) and
+// one for each stage's screen are far below this.
+constexpr int kMostPresses = 400;
+
+void PlayToTheEnd() {
+  for (int press = 0; gMyProfile->stage < 8; ++press) {
+    if (press == kMostPresses) {
+      std::fprintf(stderr, "no end after %d presses, at stage %d\n", press, gMyProfile->stage);
+      std::abort();
+    }
+    TScreen_ChooseKits::fixture = nullptr;
+    TScreen_Groups::ButtonOK();
+    TFixture* mine = TScreen_ChooseKits::fixture;
+    if (mine && mine->result == 0) {
+      mine->RecordResult(1, 0, 0, 0);
+      mine->FinalizeResult();
+      TScreen_Groups::SetUpScreen(-1);
+    }
+    const std::string fault = TournamentFault(*gMyProfile);
+    if (!fault.empty()) {
+      std::fprintf(stderr, "press %d left a tournament its save would not load as: %s\n", press, fault.c_str());
+      std::abort();
+    }
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -132,6 +164,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   TScreen_KnockOut::SetUpScreen();
   DrawGui();
   if (gMyProfile->Save() == 0 && FileType(path) == 1 && !Load()) std::abort();
+  PlayToTheEnd();
   // Nothing of this run is held into the next: the tournament, the tables' rows, and the GUI
   // events the screens posted, which the main loop would have taken.
   gMyProfile.reset();

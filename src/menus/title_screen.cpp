@@ -144,6 +144,12 @@ int TScreen_Start::LoadGame() {
     return 0;
   }
   std::unique_ptr<TProfile> profile = TProfile::LoadProfile();
+  if (!profile && FileType(TProfile::SavePath()) == 1) {
+    // A save that gives no tournament to play on (the reason is in the log): the player is
+    // told, and the file stays as it is, neither deleted nor written.
+    TMessageBox::DoMessage("CMESSAGE_LOADREFUSED", 0, "", "", "", "", 0);
+    return 0;
+  }
   if (!profile) {
     // The file went while the menu was shown: nothing to resume, and the button says so now.
     AppLog("Could not load the saved tournament: " + TProfile::SavePath());

@@ -69,6 +69,11 @@ struct TFixture {
   static int PopulateRoundOf16Fixture(int group, int position, int nationid);
   // Puts this finished knock-out fixture's winner into its fixture of the next stage.
   int PopulateNextKnockOutFixture();
+  // The side a knock-out result sends on: the away side when it scored more, or as many and
+  // more in the shoot-out; else the home side.
+  int Winner() const;
+  // Whether no fixture of the group's third matchday is left unplayed.
+  static bool GroupFinished(int group);
 
   // Tests: no fixtures.
   static void ResetForTests();

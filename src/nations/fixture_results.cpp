@@ -10,8 +10,8 @@
 
 namespace {
 
-// Counters and ranks read from a damaged save may sit at the ends of the int range; sums stay
-// inside it instead of overflowing.
+// Counters read from a nations file may sit at the ends of the int range; sums stay inside it
+// instead of overflowing.
 int Saturated(long long v) {
   if (v > INT_MAX) return INT_MAX;
   if (v < INT_MIN) return INT_MIN;
@@ -24,9 +24,9 @@ std::string NameOf(int id) {
   return n ? n->name : std::string();
 }
 
-// The upper bound of a side's draw for a goal: its rank plus 15; an unknown side counts as
-// rank 0.
-int GoalDraw(const TNation* n) { return Rand(1, Saturated((n ? static_cast<long long>(n->rank) : 0) + 15)); }
+// A side's draw for a goal, in 1..rank + RANK_DRAW_SPREAD (the readers keep the rank where that
+// is a range within int); an unknown side counts as rank 0.
+int GoalDraw(const TNation* n) { return Rand(1, (n ? n->rank : 0) + TNation::RANK_DRAW_SPREAD); }
 
 // A goal minute into the next free slot. A goal in minute 0 is kept as minute 1, since 0 marks
 // an empty slot and the ticker would never show it; goals beyond the last slot only count.
@@ -153,9 +153,19 @@ int TFixture::PopulateRoundOf16Fixture(int group, int position, int nationid) {
   return 0;
 }
 
-int TFixture::PopulateNextKnockOutFixture() {
+int TFixture::Winner() const {
   const bool awayWins = score1 < score2 || (score1 == score2 && penscore1 < penscore2);
-  const int winner = awayWins ? awayteam : hometeam;
+  return awayWins ? awayteam : hometeam;
+}
+
+bool TFixture::GroupFinished(int group) {
+  for (const auto& f : list)
+    if (f->stage == 3 && f->group == group && f->result == 0) return false;
+  return true;
+}
+
+int TFixture::PopulateNextKnockOutFixture() {
+  const int winner = Winner();
   const long long slot = -static_cast<long long>(id);
   for (const auto& f : list) {
     if (f->result != 0 || static_cast<long long>(f->stage) != static_cast<long long>(stage) + 1) continue;

@@ -42,6 +42,14 @@ int Formation(int given) {
   return given;
 }
 
+int Rank(int given) {
+  if (given >= TNation::MIN_RANK && given <= TNation::MAX_RANK) return given;
+  const int kept = given < TNation::MIN_RANK ? TNation::MIN_RANK : TNation::MAX_RANK;
+  AppLog("Nation rank " + std::to_string(given) + " outside " + std::to_string(TNation::MIN_RANK) + ".." +
+         std::to_string(TNation::MAX_RANK) + ", " + std::to_string(kept) + " used");
+  return kept;
+}
+
 // A code reaches a file path only when it is plain letters and digits.
 bool SafeCode(const std::string& code) {
   if (code.empty()) return false;
@@ -108,7 +116,7 @@ int TNation::Create(int id, const std::string& name, const std::string& tla, int
   n.tla = tla;
   n.group = group;
   n.stage = stage;
-  n.rank = rank;
+  n.rank = Rank(rank);
   n.formation = Formation(formation);
   n.hShirt1 = KitColour(hShirt1), n.hShirt2 = KitColour(hShirt2);
   n.hShorts = KitColour(hShorts), n.hSocks = KitColour(hSocks);
@@ -124,9 +132,11 @@ int TNation::Create(int id, const std::string& name, const std::string& tla, int
   return 0;
 }
 
-int TNation::Compare(const TNation& other) const {
+int TNation::Compare(const TNation& other) const { return CompareBy(sortby, other); }
+
+int TNation::CompareBy(int key, const TNation& other) const {
   if (&other == this) return 0;
-  if (sortby == SORT_TABLE) {
+  if (key == SORT_TABLE) {
     // Wide arithmetic: counters read from a damaged file may be anywhere in the int range.
     const long long gd = static_cast<long long>(glsf) - glsa;
     const long long otherGd = static_cast<long long>(other.glsf) - other.glsa;

@@ -4,6 +4,7 @@
 // place in rank order at every load and in table order by the group tables. Fixtures, sides
 // and players keep a nation's id and reach it with GetNationById.
 #pragma once
+#include <climits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,7 +20,7 @@ struct TNation {
   std::string tla;         // three-letter code, also the flag image's file name
   int group = 0;           // 1..8
   int stage = 0;           // only carried through the data files
-  int rank = 0;            // strength: the lower, the stronger
+  int rank = 0;            // strength: the lower, the stronger; MIN_RANK..MAX_RANK
   int gamerank = 0;        // position 1..n in rank order, numbered at every load
   int formation = 0;       // tactic number 1..14
   // Kit colours: six upper-case hexadecimal digits, no "#".
@@ -30,6 +31,13 @@ struct TNation {
   int secondaryskin = 0;   // skin tone 0..4 otherwise
   // Group-table counters.
   int pld = 0, won = 0, drn = 0, lst = 0, glsf = 0, glsa = 0, pts = 0;
+
+  // A simulated goal goes to the side with the lower draw in 1..rank + RANK_DRAW_SPREAD. Both
+  // readers (the nations file and the saved tournament) keep a rank where that draw is a range
+  // of at least one value whose top fits an int, moving one beyond to the nearer end.
+  static constexpr int RANK_DRAW_SPREAD = 15;
+  static constexpr int MIN_RANK = 1 - RANK_DRAW_SPREAD;
+  static constexpr int MAX_RANK = INT_MAX - RANK_DRAW_SPREAD;
 
   // Sort keys of Compare.
   static constexpr int SORT_RANK = 17;    // rank order, sorted ascending
@@ -42,7 +50,8 @@ struct TNation {
   // A nation with every field empty, appended to the list.
   static TNation* New();
   // Makes a nation from its 28 values and appends it: a formation of 0 becomes a random
-  // built-in tactic, kit colours lose their "#" and are upper-cased, the flags are loaded.
+  // built-in tactic, a rank is kept within MIN_RANK..MAX_RANK (with a log line), kit colours
+  // lose their "#" and are upper-cased, the flags are loaded.
   static int Create(int id, const std::string& name, const std::string& tla, int group, int stage,
                     int rank, int formation, const std::string& hShirt1, const std::string& hShirt2,
                     const std::string& hShorts, const std::string& hSocks, const std::string& aShirt1,
@@ -53,6 +62,8 @@ struct TNation {
   // Positive when this nation is greater than other by the key sortby selects, negative when
   // smaller, 0 only for the nation itself.
   int Compare(const TNation& other) const;
+  // The same by the given key, leaving sortby alone.
+  int CompareBy(int key, const TNation& other) const;
   // Empties the list and reads a nations section from the stream (closing it), or from
   // Media/Data/Nations.csv when the stream is null; then rank order and gamerank. Empty lines
   // make no nation. 0, or -1 when the section held more than MAX_NATIONS records (the first

@@ -14,12 +14,13 @@ struct TProfile {
 
   // A new tournament for the nation at stage 1, with the fixtures and nations read afresh.
   static std::unique_ptr<TProfile> Create(int nationid);
-  // The saved tournament, or null when there is none, it cannot be read, or it does not hold
-  // a tournament the driver can play on (more fixtures or nations than a tournament, a stage
-  // outside 1..8, a user's nation or a fixture side that is no nation of the save) or holds a
-  // value no tournament reaches (ids, groups, stages, ranks, skins, results, scores and table
-  // counters each within its bounds, see nations/data_file.h). Fills the fixture and nation
-  // lists from it; a refused save leaves both lists as they were, with a log line.
+  // The saved tournament, or null when there is none, it cannot be read, or it holds more
+  // fixtures or nations than a tournament or a tournament that could not be played on: a value
+  // beyond what a tournament reaches, or fixtures, tables and knock-out tree other than the
+  // tournament's rules leave them at its stage (nations/tournament_check.h); a nation's own
+  // values are read as the nations file's are. Fills the fixture and nation lists from it; a
+  // refused save leaves both lists as they were, and a save that is there but gives no
+  // tournament is logged with its reason even while logging is off.
   static std::unique_ptr<TProfile> LoadProfile();
   // Writes the saved tournament (through a temporary file, so an old save survives a failed
   // write), then deletes it when no fixture is left unplayed. 0 on success, -1 on failure.

@@ -21,7 +21,13 @@ void AppLogMode(int mode, LogCallback callback) {
 int AppLogModeNow() { return gMode; }
 
 void AppLog(const std::string& text, int flags) {
-  if (gMode == 0) return;
+  if (gMode == 0) {
+    if (flags & kLogAlways) {
+      std::fprintf(stderr, "%s\n", text.c_str());
+      std::fflush(stderr);
+    }
+    return;
+  }
   if (!gFile) gFile = std::fopen((StripExt(AppFile()) + ".log").c_str(), "wb");
   if (flags & 4) Notify(text, flags & 1);
   std::string line = (flags & 1) ? "Error: " + text : text;

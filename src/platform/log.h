@@ -10,7 +10,10 @@ using LogCallback = std::function<void(const std::string&)>;
 // switches it on and writes "Logging started".
 void AppLogMode(int mode, LogCallback callback = nullptr);
 int AppLogModeNow();
-// Flags: 1 "Error: " in front, 2 no line end, 4 also a blocking notice.
+// Flags: 1 "Error: " in front, 2 no line end, 4 also a blocking notice, kLogAlways.
 void AppLog(const std::string& text, int flags = 0);
+// A flag of AppLog: with logging off the line still goes to standard error, for the reason of
+// a failure the player is told about.
+inline constexpr int kLogAlways = 8;
 // Tests: forget the open log file so the next line creates it again.
 void ResetLogForTests();

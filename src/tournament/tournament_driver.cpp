@@ -43,12 +43,6 @@ TFixture* FirstUnplayed(int stage) {
 
 bool StageFinished(int stage) { return FirstUnplayed(stage) == nullptr; }
 
-bool GroupFinished(int group) {
-  for (const auto& f : TFixture::list)
-    if (f->stage == 3 && f->group == group && f->result == 0) return false;
-  return true;
-}
-
 // During the matchdays a press whose fixture is not on view only brings it there.
 bool BringIntoView(const TFixture& f) {
   const int page = PageOf(f);
@@ -127,7 +121,7 @@ int TProfile::CheckFixtureProgression() {
   AppLog("CheckFixtureProgression");
   if (stage < 4) {
     for (int g = 1; g <= 8; ++g)
-      if (GroupFinished(g)) TFixture::PopulateRoundOf16(g);
+      if (TFixture::GroupFinished(g)) TFixture::PopulateRoundOf16(g);
     if (!StageFinished(stage)) return 0;
     ++stage;
     // From the round of 16 on this shows the knock-out screen. Its own progression check finds

@@ -1,7 +1,11 @@
 // The title menu through the shell's dispatch on the real layouts: its set-up, New Game with and
-// without a saved tournament, Load Game dimmed, enabled and with its save gone, Quick Game,
-// Options and the exit button.
+// without a saved tournament, Load Game dimmed, enabled, with its save gone and with a save
+// that gives no tournament, Quick Game, Options and the exit button.
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "core/screen_message.h"
+#include "platform/language.h"
 #include "title_fixture.h"
 #include "nations/profile.h"
 
@@ -126,6 +130,77 @@ TEST_F(TitleMenuTest, LoadGameWhenTheSaveVanishedStaysAndDimsTheButton) {
   Press(TScreen_Start::btn_NewGame);
   EXPECT_EQ(TMessageBox::bMessageBoxIsUp, 0);
   EXPECT_EQ(ScreenName(), "screen_choosenation");
+}
+
+// A save Load Game cannot play on is told in a message box, and its file stays as it was; the
+// reason goes to standard error even with logging off. A save from a tournament whose nations
+// file gave a rank of 45 loads.
+TEST_F(TitleMenuTest, LoadGameWithASaveThatGivesNoTournamentSaysSoAndKeepsTheFile) {
+  ResetLocales();
+  LoadLocaleFile(kData + "Languages/Languages.blf");
+  SetCurrentLocale("en");
+  gMyProfile = TProfile::Create(3);
+  TNation::GetNationById(5)->rank = 45;
+  ASSERT_EQ(gMyProfile->Save(), 0);
+  const std::string sound = ReadText(TProfile::SavePath());
+  const std::string stage8 = "3\r\n8\r\n" + sound.substr(6);   // nothing played
+  struct Case {
+    const char* what;
+    std::string save;
+    bool unreadable;
+    std::string reason;   // what standard error says, empty when it loads
+  };
+  const Case cases[] = {
+      {"stage 8 with nothing played", stage8, false, "Saved tournament refused: fixture 1 is unplayed at stage 8"},
+      {"no tournament at all", "x\r\n", false, "Saved tournament refused: stage 0"},
+      {"a file that cannot be opened", sound, true,
+       "Saved tournament could not be opened: " + TProfile::SavePath()},
+      {"a rank of 45", sound, false, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.unreadable && geteuid() == 0) continue;   // nothing is closed to root
+    WriteText(TProfile::SavePath(), c.save);
+    if (c.unreadable) chmod(TProfile::SavePath().c_str(), 0);
+    gMyProfile.reset();
+    TScreen_Start::SetUpScreen();
+    ASSERT_EQ(TScreen_Start::btn_LoadGame->gAlpha, 1.0f);
+    std::vector<std::string> told;
+    TMessageBox::passHook = [&told](int pass) {
+      if (pass == 0) told.push_back(TMessageBox::lbl_MessageBox_Description->GetText());
+    };
+    testing::internal::CaptureStderr();
+    Press(TScreen_Start::btn_LoadGame, {Yes()});
+    const std::string errors = testing::internal::GetCapturedStderr();
+    TMessageBox::passHook = nullptr;
+    if (c.unreadable) chmod(TProfile::SavePath().c_str(), 0644);
+    if (c.reason.empty()) {
+      EXPECT_EQ(ScreenName(), "screen_groups");
+      ASSERT_TRUE(gMyProfile);
+      EXPECT_EQ(TNation::GetNationById(5)->rank, 45);
+      EXPECT_TRUE(told.empty());
+      continue;
+    }
+    EXPECT_EQ(told, std::vector<std::string>{"The saved tournament could not be read. Its file is kept as it is."});
+    EXPECT_EQ(ScreenName(), "screen_start");
+    EXPECT_EQ(gMyProfile, nullptr);
+    EXPECT_EQ(TMessageBox::bMessageBoxIsUp, 0);
+    EXPECT_EQ(TScreen_Start::btn_LoadGame->gAlpha, 1.0f);   // the save is still there
+    EXPECT_NE(errors.find(c.reason + "\n"), std::string::npos) << errors;
+    EXPECT_EQ(ReadText(TProfile::SavePath()), c.save);
+    EXPECT_EQ(ReadDir(save / "Save"), std::vector<std::string>{"SaveFile.sav"});
+  }
+  // The same notice in German.
+  SetCurrentLocale("de");
+  WriteText(TProfile::SavePath(), stage8);
+  std::string told;
+  TMessageBox::passHook = [&told](int pass) {
+    if (pass == 0) told = TMessageBox::lbl_MessageBox_Description->GetText();
+  };
+  Press(TScreen_Start::btn_LoadGame, {Yes()});
+  TMessageBox::passHook = nullptr;
+  ResetLocales();
+  EXPECT_EQ(told, "Das gespeicherte Turnier konnte nicht gelesen werden. Seine Datei bleibt, wie sie ist.");
 }
 
 }  // namespace

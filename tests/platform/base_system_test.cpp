@@ -156,18 +156,23 @@ TEST(Log, FileBesideTheExecutableWithCrLfAndLatin1) {
   TempDir dir;
   SetAppFileOverride(dir / "Game");
   ResetLogForTests();
+  // While off, only a line flagged always is written, to standard error.
+  testing::internal::CaptureStderr();
   AppLog("not written while off");
+  AppLog("a reason told always", kLogAlways);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "a reason told always\n");
   EXPECT_EQ(FileType(dir / "Game.log"), 0);
   AppLogMode(1);
   AppLog("Load variable: flip = 1.00000000");
   AppLog("\xE2\x82\xAC");   // above 255: low eight bits
   AppLog("oops", 1);
   AppLog("no end", 2);
+  AppLog("always", kLogAlways);
   AppLogMode(0);
   AppLog("after stop");
   EXPECT_EQ(ReadText(dir / "Game.log"),
             std::string("Logging started\r\nLoad variable: flip = 1.00000000\r\n\xAC\r\nError: oops\r\n"
-                        "no endLogging stopped\r\n"));
+                        "no endalways\r\nLogging stopped\r\n"));
   // A new run with logging on empties the file.
   ResetLogForTests();
   AppLogMode(1);

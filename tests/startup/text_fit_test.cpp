@@ -181,7 +181,7 @@ TEST_P(TextFit, TextsTheScreensSetFitTheirGadgets) {
        {question("CMESSAGE_OVERWRITESAVE"), question("CMESSAGE_DELETE"), question("CMESSAGE_QUIT"),
         question("CMESSAGE_SAVEFAILED"), question("CMESSAGE_NOHELP"), question("CMESSAGE_LEAVEUNSAVED"),
         question("CMESSAGE_OPTIONSSAVEFAILED"), question("CMESSAGE_TACTICSSAVEFAILED"),
-        question("CMESSAGE_DELETEREFUSED")}},
+        question("CMESSAGE_DELETEREFUSED"), question("CMESSAGE_LOADREFUSED")}},
       {"pan_messageboxfore/btn_yes", {text("Yes"), text("OK")}},
       {"pan_messageboxfore/btn_no", {text("No")}},
       {"pan_footerkits/btn_player1", {text("CPU"), text("tla_Player1")}},

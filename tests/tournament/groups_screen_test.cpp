@@ -159,24 +159,47 @@ TEST_F(GroupsScreenTest, EachGroupCanvasDrawsItsTitleAndTheMatchdaysFlags) {
 
 // A saved tournament with its counters at the ends of their bounds loads and shows: the widest
 // goal differences in the tables, the largest scores and placeholders in the knock-out tree.
+// The saves are ones a tournament reaches: a new one, whose round of 16 waits for group 8, and
+// one in the quarter-finals after Brazil won each group match 99-0 and Croatia lost each 0-99,
+// and group 1's runner-up went through 99-99 on a 99-98 shoot-out.
 TEST_F(GroupsScreenTest, ASaveAtTheBoundsLoadsAndShowsOnBothScreens) {
-  NewTournament(1);
-  auto set = [](int id, std::vector<int> v) {
-    TNation* n = TNation::GetNationById(id);
-    n->pld = v[0], n->won = v[1], n->drn = v[2], n->lst = v[3], n->glsf = v[4], n->glsa = v[5], n->pts = v[6];
+  auto texts = [this] {
+    std::vector<std::string> out;
+    for (const TDrawnText& t : DrawnTexts()) out.push_back(t.text);
+    return out;
   };
-  set(1, {3, 3, 0, 0, 297, 0, 9});
-  set(2, {3, 0, 0, 3, 0, 297, 0});
-  TFixture* group = FixtureById(1);
-  group->result = 1, group->score1 = 99, group->score2 = 0;
-  TFixture* r16 = FixtureById(49);
-  r16->hometeam = 3, r16->awayteam = 4;
-  r16->result = 1, r16->score1 = r16->score2 = 99, r16->penscore1 = 99, r16->penscore2 = 98;
-  FixtureById(50)->hometeam = -8;
-  FixtureById(63)->awayteam = -63;
-  ASSERT_EQ(gMyProfile->Save(), 0);
-  gMyProfile = TProfile::LoadProfile();
-  ASSERT_TRUE(gMyProfile);
+  auto saveAndLoad = [] {
+    ASSERT_EQ(gMyProfile->Save(), 0);
+    gMyProfile = TProfile::LoadProfile();
+    ASSERT_TRUE(gMyProfile);
+  };
+  NewTournament(1);
+  saveAndLoad();
+  TScreen_KnockOut::SetUpScreen();
+  DrawFrame();
+  std::vector<std::string> shown = texts();
+  EXPECT_NE(std::find(shown.begin(), shown.end(), "Group 8 (1st)"), shown.end());
+
+  auto play = [](int id, int s1, int s2, int p1, int p2) {
+    TFixture* f = FixtureById(id);
+    f->RecordResult(s1, s2, p1, p2);
+    f->FinalizeResult();
+  };
+  // Group 1: 1 Brazil v 2 Croatia, 3 United States v 4 Cameroon, then 1 v 3, 4 v 2, 4 v 1, 2 v 3;
+  // every other group match 0-0.
+  const int group1[][3] = {{1, 99, 0}, {2, 0, 0}, {17, 99, 0}, {18, 99, 0}, {33, 0, 99}, {34, 0, 99}};
+  for (const auto& r : group1) play(r[0], r[1], r[2], 0, 0);
+  for (int id = 1; id <= 48; ++id)
+    if (FixtureById(id)->result == 0) play(id, 0, 0, 0, 0);
+  for (int g = 1; g <= 8; ++g) TFixture::PopulateRoundOf16(g);
+  ASSERT_EQ(FixtureById(53)->hometeam, 5);   // group 2's winner, Spain, against
+  ASSERT_EQ(FixtureById(53)->awayteam, 3);   // group 1's runner-up, the United States
+  for (int id = 49; id <= 56; ++id) {
+    if (id == 53) play(id, 99, 99, 98, 99);
+    else play(id, 1, 0, 0, 0);
+  }
+  gMyProfile->stage = 5;
+  saveAndLoad();
 
   TScreen_Groups::SetUpScreen(0);
   const TTable* t1 = TScreen_Groups::tbl_Group[0];
@@ -186,11 +209,10 @@ TEST_F(GroupsScreenTest, ASaveAtTheBoundsLoadsAndShowsOnBothScreens) {
   DrawFrame();
   TScreen_KnockOut::SetUpScreen();
   DrawFrame();
-  std::vector<std::string> texts;
-  for (const TDrawnText& t : DrawnTexts()) texts.push_back(t.text);
-  for (const char* want : {"99 United States p", "99 Cameroon", "Group 8 (1st)"}) {
+  shown = texts();
+  for (const char* want : {"99 Spain", "99 United States p"}) {
     SCOPED_TRACE(want);
-    EXPECT_NE(std::find(texts.begin(), texts.end(), want), texts.end());
+    EXPECT_NE(std::find(shown.begin(), shown.end(), want), shown.end());
   }
 }
 

@@ -2,6 +2,8 @@
 // unwritable without harm to what was there.
 #include <unistd.h>
 
+#include "nations/tournament_check.h"
+#include "platform/text.h"
 #include "tournament_fixture.h"
 
 namespace {
@@ -16,6 +18,15 @@ class ProfileTest : public TournamentTest {
     WriteText(app / "Media/Data/Fixtures.csv",
               Lines({"h", "1,1,1,1,2,0,0,0,0,0,1,", "2,2,1,5,6,0,0,0,0,0,1,", "3,0,4,-1,-2,0,0,0,0,0,2,", "//"}));
   }
+  // A whole tournament's files instead, for saves that must load: the shipped fixtures and 32
+  // nations in groups of four, the last the strongest.
+  void UseTournamentFiles() {
+    WriteText(app / "Media/Data/Fixtures.csv",
+              ReadText(std::string(CORVANE_BUNDLE_DIR) + "/Contents/Resources/Data/Media/Data/Fixtures.csv"));
+    std::vector<std::string> nations = {"h"};
+    for (int id = 1; id <= 32; ++id) nations.push_back(NationLine(id, Numbered("N", id), (id - 1) / 4 + 1, 33 - id));
+    WriteText(app / "Media/Data/Nations.csv", Lines(nations) + "//\r\n");
+  }
 };
 
 TEST_F(ProfileTest, ANewTournamentStartsAtStageOneWithTheDataFilesReadAfresh) {
@@ -28,18 +39,20 @@ TEST_F(ProfileTest, ANewTournamentStartsAtStageOneWithTheDataFilesReadAfresh) {
 }
 
 TEST_F(ProfileTest, SavingMidwayAndLoadingGivesTheSameTournament) {
+  UseTournamentFiles();
   auto profile = TProfile::Create(5);
-  profile->stage = 2;
   TFixture& played = *TFixture::list[0];
   played.result = 1, played.score1 = 3, played.score2 = 1;
   played.goaltimes1[0] = 12;
   TFixture::list[1]->simultaneousfix = &played;
   TNation* n1 = TNation::GetNationById(1);
   n1->pld = 1, n1->won = 1, n1->glsf = 3, n1->glsa = 1, n1->pts = 3, n1->formation = 13;
+  TNation* n2 = TNation::GetNationById(2);
+  n2->pld = 1, n2->lst = 1, n2->glsf = 1, n2->glsa = 3;
   TNation::SortList(TNation::SORT_TABLE, true);   // saved in table order
   ASSERT_EQ(profile->Save(), 0);
   const std::string text = ReadText(TProfile::SavePath());
-  EXPECT_EQ(text.substr(0, 6), "5\r\n2\r\n");
+  EXPECT_EQ(text.substr(0, 6), "5\r\n1\r\n");
   EXPECT_EQ(ReadDir(save / "Save"), std::vector<std::string>{"SaveFile.sav"});
 
   TNation::ResetForTests();
@@ -47,21 +60,21 @@ TEST_F(ProfileTest, SavingMidwayAndLoadingGivesTheSameTournament) {
   gMyProfile = TProfile::LoadProfile();
   ASSERT_TRUE(gMyProfile);
   EXPECT_EQ(gMyProfile->mynationid, 5);
-  EXPECT_EQ(gMyProfile->stage, 2);
-  ASSERT_EQ(TFixture::list.size(), 3u);
+  EXPECT_EQ(gMyProfile->stage, 1);
+  ASSERT_EQ(TFixture::list.size(), 63u);
   const TFixture& f = *TFixture::list[0];
   EXPECT_EQ(f.result, 1);
   EXPECT_EQ(f.score1, 3);
   EXPECT_EQ(f.goaltimes1[0], 0);   // goal minutes are not kept
   EXPECT_EQ(TFixture::list[1]->simultaneousfix, nullptr);
-  EXPECT_EQ(TFixture::list[2]->hometeam, -1);
-  ASSERT_EQ(TNation::list.size(), 8u);
+  EXPECT_EQ(TFixture::list[48]->hometeam, -1);
+  ASSERT_EQ(TNation::list.size(), 32u);
   const TNation* n = TNation::GetNationById(1);
   EXPECT_EQ(n->pts, 3);
   EXPECT_EQ(n->glsa, 1);
   EXPECT_EQ(n->formation, 13);
-  EXPECT_EQ(n->gamerank, 8);   // numbered again by rank
-  EXPECT_EQ(TNation::list.front()->id, 8);
+  EXPECT_EQ(n->gamerank, 32);   // numbered again by rank
+  EXPECT_EQ(TNation::list.front()->id, 32);
   // Loading leaves the file where it was.
   EXPECT_EQ(FileType(TProfile::SavePath()), 1);
 }
@@ -110,12 +123,15 @@ TEST_F(ProfileTest, AFailedSaveKeepsTheSaveThatWasThere) {
 }
 
 // Damaged saves load without a crash; one the tournament cannot be played on from is refused
-// (a stage outside 1..8, a user's nation or a fixture side that is no nation of the save).
+// (a stage outside 1..8 or with nothing played before it, a user's nation or a fixture side
+// that is no nation of the save).
 TEST_F(ProfileTest, BrokenSavesAreReadWithoutACrashAndRefusedWhenUnplayable) {
-  const std::string fixtures = "h\r\n1,1,1,1,2,0,0,0,0,0,1,\r\n3,0,4,-1,-2,0,0,0,0,0,2,\r\n//\r\n";
-  std::vector<std::string> lines = {"h"};
-  for (int id = 1; id <= 8; ++id) lines.push_back(NationLine(id, Numbered("N", id), (id - 1) / 4 + 1, id));
-  const std::string nations = Lines(lines) + "//\r\n";
+  UseTournamentFiles();
+  ASSERT_EQ(TProfile::Create(3)->Save(), 0);
+  const std::string saved = ReadText(TProfile::SavePath());
+  ASSERT_EQ(saved.substr(0, 6), "3\r\n1\r\n");
+  const std::string sections = saved.substr(6);
+  const std::string nations = sections.substr(sections.find("//\r\n") + 4);
   struct Case {
     const char* what;
     std::string text;
@@ -127,15 +143,15 @@ TEST_F(ProfileTest, BrokenSavesAreReadWithoutACrashAndRefusedWhenUnplayable) {
       {"no numbers", "x\r\ny\r\n", false},
       {"huge nation, negative stage", "99999999999\r\n-3\r\nh\r\n1,1,1,1,2,0,0,0,0,0,1,\r\n", false},
       {"binary", std::string("\x01\x02\xff\r\n\x00\x00\r\n\xfe", 10), false},
-      {"sound", "3\r\n2\r\n" + fixtures + nations, true},
-      {"stage 8", "3\r\n8\r\n" + fixtures + nations, true},
-      {"stage 9", "3\r\n9\r\n" + fixtures + nations, false},
-      {"stage 0", "3\r\n0\r\n" + fixtures + nations, false},
-      {"stage far below", "3\r\n-2000000000\r\n" + fixtures + nations, false},
-      {"user's nation unknown", "12\r\n2\r\n" + fixtures + nations, false},
-      {"fixture side unknown", "3\r\n2\r\nh\r\n1,1,1,1,77,0,0,0,0,0,1,\r\n//\r\n" + nations, false},
-      {"fixture side 0", "3\r\n2\r\nh\r\n1,1,1,0,2,0,0,0,0,0,1,\r\n//\r\n" + nations, false},
-      {"no fixtures", "3\r\n2\r\nh\r\n//\r\n" + nations, false},
+      {"sound", saved, true},
+      {"stage 8 with nothing played", "3\r\n8\r\n" + sections, false},
+      {"stage 9", "3\r\n9\r\n" + sections, false},
+      {"stage 0", "3\r\n0\r\n" + sections, false},
+      {"stage far below", "3\r\n-2000000000\r\n" + sections, false},
+      {"user's nation unknown", "33\r\n1\r\n" + sections, false},
+      {"fixture side unknown", "3\r\n1\r\nh\r\n1,1,1,1,77,0,0,0,0,0,1,\r\n//\r\n" + nations, false},
+      {"fixture side 0", "3\r\n1\r\nh\r\n1,1,1,0,2,0,0,0,0,0,1,\r\n//\r\n" + nations, false},
+      {"no fixtures", "3\r\n1\r\nh\r\n//\r\n" + nations, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -165,9 +181,11 @@ std::string NationRecord(const std::vector<long long>& v) {
 }
 
 // Every counter and index a save carries stays within what a tournament reaches; a save with
-// one beyond is refused whole, with a log line naming it. The save: the user's nation 3 at
-// stage 2, fixture 1 (group 1, matchday 1) and fixture 49 (round of 16), nations 1 to 8 in
-// groups 1 and 2; each case replaces fixture 1, fixture 49 or nation 1.
+// one beyond is refused whole, with a log line naming it, before any rule of the tournament is
+// looked at. The save: the user's nation 3 at stage 2, fixture 1 (group 1, matchday 1) and
+// fixture 49 (round of 16), nations 1 to 8 in groups 1 and 2; each case replaces fixture 1,
+// fixture 49 or nation 1. Two fixtures are no tournament to play on, so each save is refused:
+// the bounds are checked on the lists it reads to as well.
 TEST_F(ProfileTest, EveryCounterAndIndexOfASaveIsBoundedToWhatATournamentReaches) {
   const long long kMin = -2147483648LL;
   const std::vector<long long> fixture1 = {1, 1, 1, 1, 2, 1, 2, 1, 0, 0, 1};
@@ -180,7 +198,7 @@ TEST_F(ProfileTest, EveryCounterAndIndexOfASaveIsBoundedToWhatATournamentReaches
   struct Case {
     std::string what;
     std::vector<long long> f1, f49, n1;
-    std::string fault;   // what the log names, empty when the save loads
+    std::string fault;   // what the log names, empty when every value is within its bounds
   };
   const Case cases[] = {
       {"sound", fixture1, fixture49, nation1, ""},
@@ -220,7 +238,7 @@ TEST_F(ProfileTest, EveryCounterAndIndexOfASaveIsBoundedToWhatATournamentReaches
       {"a knock-out match of the group type", fixture1, with(fixture49, 10, 1), nation1,
         "fixture 49 match type 1"},
       {"a quick match", with(fixture1, 10, 0), fixture49, nation1, "fixture 1 match type 0"},
-      // Nations: id, group, stage, rank, skins, then the table's counters.
+      // Nations: id, group, then the table's counters.
       {"nation id 33", fixture1, fixture49, with(nation1, 0, 33), "nation id 33"},
       {"two nations of one id", fixture1, fixture49, with(nation1, 0, 2), "nation id 2"},
       {"nation group 8", fixture1, fixture49, with(nation1, 1, 8), ""},
@@ -229,12 +247,13 @@ TEST_F(ProfileTest, EveryCounterAndIndexOfASaveIsBoundedToWhatATournamentReaches
         "nation 1 group -2147483648"},
       {"nation group 0", fixture1, fixture49, with(nation1, 1, 0), "nation 1 group 0"},
       {"nation stage 8", fixture1, fixture49, with(nation1, 2, 8), ""},
-      {"nation stage 9", fixture1, fixture49, with(nation1, 2, 9), "nation 1 stage 9"},
+      // A nation's own values are the nations file's to give.
+      {"nation stage 9", fixture1, fixture49, with(nation1, 2, 9), ""},
       {"rank 32", fixture1, fixture49, with(nation1, 3, 32), ""},
-      {"rank 33", fixture1, fixture49, with(nation1, 3, 33), "nation 1 rank 33"},
-      {"rank 0", fixture1, fixture49, with(nation1, 3, 0), "nation 1 rank 0"},
-      {"skin 5", fixture1, fixture49, with(nation1, 4, 5), "nation 1 skin 5"},
-      {"second skin -1", fixture1, fixture49, with(nation1, 5, -1), "nation 1 second skin -1"},
+      {"rank 33", fixture1, fixture49, with(nation1, 3, 33), ""},
+      {"rank 0", fixture1, fixture49, with(nation1, 3, 0), ""},
+      {"skin 5", fixture1, fixture49, with(nation1, 4, 5), ""},
+      {"second skin -1", fixture1, fixture49, with(nation1, 5, -1), ""},
       {"every counter at its top", fixture1, fixture49, {1, 1, 1, 8, 0, 4, 3, 3, 0, 0, 297, 297, 9}, ""},
       {"three draws", fixture1, fixture49, {1, 1, 1, 8, 0, 4, 3, 0, 3, 0, 0, 0, 3}, ""},
       {"four played", fixture1, fixture49, {1, 1, 1, 8, 0, 4, 4, 4, 0, 0, 4, 0, 9}, "nation 1 played 4"},
@@ -261,17 +280,81 @@ TEST_F(ProfileTest, EveryCounterAndIndexOfASaveIsBoundedToWhatATournamentReaches
     TProfile::Create(3);
     const TNation* first = TNation::list.front().get();
     LogRecorder log;
-    const auto loaded = TProfile::LoadProfile();
-    ASSERT_EQ(loaded != nullptr, c.fault.empty());
-    if (loaded) {
-      EXPECT_EQ(TFixture::list.size(), 2u);
-      continue;
-    }
+    EXPECT_FALSE(TProfile::LoadProfile());
     // Refused whole: the tables as they were, and the log says what broke the bounds.
     EXPECT_EQ(TFixture::list.size(), 3u);
     EXPECT_EQ(TNation::list.front().get(), first);
-    EXPECT_TRUE(Logged(log, "Saved tournament refused: " + c.fault));
+    if (!c.fault.empty()) {
+      EXPECT_TRUE(Logged(log, "Saved tournament refused: " + c.fault));
+    }
+    StreamPtr stream = ReadFile(TProfile::SavePath());
+    TProfile read;
+    read.mynationid = TextToInt(stream->ReadLine());
+    read.stage = TextToInt(stream->ReadLine());
+    TFixture::LoadData(stream);
+    TNation::LoadData(stream);
+    EXPECT_EQ(BoundsFault(read), c.fault);
   }
+}
+
+// A nation's own values as a nations file gives them: a tournament started from the file saves
+// and loads again with the same values. A rank is kept where a simulated goal's draw
+// 1..rank+15 is a range within int, the same by both readers.
+TEST_F(ProfileTest, ATournamentFromANationsFileLoadsAgainWithTheNationsOwnValues) {
+  UseTournamentFiles();
+  const long long kMinInt = -2147483648LL, kMaxInt = 2147483647LL;
+  constexpr int kMin = TNation::MIN_RANK, kMax = TNation::MAX_RANK;
+  struct Case {
+    const char* what;
+    long long rank;
+    int kept;
+    long long stage, skin1, skin2;
+  };
+  const Case cases[] = {
+      {"rank 45", 45, 45, 1, 1, 2},
+      {"rank 0, stage 9, skins beyond the tones", 0, 0, 9, 5, -1},
+      {"the lowest rank, stage -1", kMin, kMin, -1, 0, 4},
+      {"one below it", kMin - 1, kMin, kMaxInt, kMinInt, kMaxInt},
+      {"the lowest int", kMinInt, kMin, kMinInt, 2, 2},
+      {"the highest rank", kMax, kMax, 0, 3, 0},
+      {"one above it", kMax + 1LL, kMax, 8, 4, 4},
+      {"the highest int", kMaxInt, kMax, 1, 1, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<std::string> lines = {"h", NationRecord({1, 1, c.stage, c.rank, c.skin1, c.skin2, 0, 0, 0, 0, 0, 0, 0})};
+    for (int id = 2; id <= 32; ++id) lines.push_back(NationLine(id, Numbered("N", id), (id - 1) / 4 + 1, id));
+    WriteText(app / "Media/Data/Nations.csv", Lines(lines) + "//\r\n");
+    LogRecorder log;
+    gMyProfile = TProfile::Create(1);
+    const TNation* n = TNation::GetNationById(1);
+    ASSERT_TRUE(n);
+    EXPECT_EQ(n->rank, c.kept);
+    EXPECT_EQ(Logged(log, "Nation rank " + std::to_string(c.rank) + " outside -14..2147483632, " +
+                              std::to_string(c.kept) + " used"),
+              c.rank != c.kept);
+    ASSERT_EQ(gMyProfile->Save(), 0);
+    gMyProfile = TProfile::LoadProfile();
+    ASSERT_TRUE(gMyProfile);
+    n = TNation::GetNationById(1);
+    EXPECT_EQ(n->rank, c.kept);
+    EXPECT_EQ(n->stage, static_cast<int>(c.stage));
+    EXPECT_EQ(n->primaryskin, static_cast<int>(c.skin1));
+    EXPECT_EQ(n->secondaryskin, static_cast<int>(c.skin2));
+  }
+  // At the two ends the draws stay sound: the strongest side's is always 1, the weakest's all
+  // but never so, so every goal goes to the strongest.
+  TNation::GetNationById(1)->rank = kMin;
+  TNation::GetNationById(2)->rank = kMax;
+  int goals = 0;
+  for (int i = 0; i < 20; ++i) {
+    TFixture f;
+    f.hometeam = 2, f.awayteam = 1;
+    f.PlayMatch();
+    EXPECT_EQ(f.score1, 0);
+    goals += f.score2;
+  }
+  EXPECT_GT(goals, 20);
 }
 
 // A save holding more than a tournament is refused whole: no profile, a log line, and the
@@ -301,15 +384,24 @@ TEST_F(ProfileTest, ASaveBeyondATournamentsBoundsIsRefusedWhole) {
     EXPECT_EQ(TNation::GetNationByTLA("S1"), nullptr);
     EXPECT_FALSE(log.lines.empty());
   }
-  // The same save with 100,000 empty lines among its records loads as the records alone.
+  // A tournament's save with 100,000 empty lines after each section's header and first record
+  // and at its end loads as the records alone.
+  UseTournamentFiles();
+  ASSERT_EQ(TProfile::Create(1)->Save(), 0);
   std::string blank;
   for (int i = 0; i < 100'000; ++i) blank += "\r\n";
-  WriteText(TProfile::SavePath(), "1\r\n2\r\nh\r\n" + blank + "1,1,1,1,2,0,0,0,0,0,1,\r\n" + blank +
-                                      "//\r\nh\r\n" + blank + NationLine(1, "S1", 1, 1) + "\r\n" + blank +
-                                      NationLine(2, "S2", 1, 2) + "\r\n" + blank);
+  std::string text = ReadText(TProfile::SavePath());
+  const size_t nationsHeader = text.find("//\r\n") + 4;
+  for (size_t header : {nationsHeader, size_t{6}}) {   // the later place first, so the earlier stays
+    const size_t first = text.find("\r\n", header) + 2;
+    const size_t second = text.find("\r\n", first) + 2;
+    text.insert(second, blank);
+    text.insert(first, blank);
+  }
+  WriteText(TProfile::SavePath(), text + blank);
   ASSERT_TRUE(TProfile::LoadProfile());
-  EXPECT_EQ(TFixture::list.size(), 1u);
-  EXPECT_EQ(TNation::list.size(), 2u);
+  EXPECT_EQ(TFixture::list.size(), 63u);
+  EXPECT_EQ(TNation::list.size(), 32u);
 }
 
 }  // namespace

@@ -2,9 +2,10 @@
 // nation, then every press of ">>" to the end. Each of the user's matches is chosen on the kit
 // and tactics screens and played by the match engine on the fake clock (3-minute matches, the
 // user's side steered by scripted keys) until its end brings the groups or knock-out screen
-// back. After the second matchday the tournament is saved and loaded again with the same
-// tables; Save and Exit after the final deletes the save.
+// back, leaving a tournament a save loads. After the second matchday the tournament is saved
+// and loaded again with the same tables; Save and Exit after the final deletes the save.
 #include "core/screen_message.h"
+#include "nations/tournament_check.h"
 #include "players/player.h"
 #include "presentation/draw_list.h"
 #include "screens_fixture.h"
@@ -101,6 +102,8 @@ TEST_F(WholeTournamentTest, ATournamentFromNewGameToTheEndThroughTheScreens) {
     ++matches;
     EXPECT_EQ(mine->result, 1);
     EXPECT_EQ(ScreenName(), gMyProfile->stage > 3 ? "screen_knockout" : "screen_groups");
+    // What the match left is a tournament its save would load as.
+    EXPECT_EQ(TournamentFault(*gMyProfile), "");
   }
   EXPECT_TRUE(reloaded);
   EXPECT_GE(matches, 3);
