@@ -99,7 +99,7 @@ std::string TReplay::CreateReplay(TClub* club1, int kit1style, TClub* club2, int
   const std::vector<uint8_t> body = MemoryStreamBytes(records);
 
   const std::string folder = ReplayFolder();
-  if (FileType(folder) != 2) CreateDir(folder);
+  if (!FolderExists(folder)) CreateDir(folder);
   const std::string tla1 = club1 ? club1->tla : std::string();
   const std::string tla2 = club2 ? club2->tla : std::string();
   const std::vector<std::string> entries = ReadDir(folder);

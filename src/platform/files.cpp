@@ -107,7 +107,13 @@ bool CreateDir(const std::string& path, int recurse) {
       if (p[i] == '/') ::mkdir(p.substr(0, i).c_str(), 0777);
   }
   if (::mkdir(p.c_str(), 0777) == 0) return true;
-  return FileType(p) == 2;
+  return FolderExists(p);
+}
+
+bool FolderExists(const std::string& path) {
+  const std::string p = NoFinalSlash(NormalisePath(path));
+  struct stat st;
+  return !p.empty() && ::stat(p.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
 bool CopyFile(const std::string& source, const std::string& destination) {
@@ -117,9 +123,10 @@ bool CopyFile(const std::string& source, const std::string& destination) {
 }
 
 bool DeleteFile(const std::string& path) {
-  std::string p = NormalisePath(path);
-  if (FileType(p) != 1) return false;
-  return ::unlink(p.c_str()) == 0;
+  const std::string file = LinkEnd(NormalisePath(path));
+  struct stat st;
+  if (file.empty() || ::lstat(file.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+  return ::unlink(file.c_str()) == 0;
 }
 
 bool IsPlainFileName(const std::string& name) {
@@ -442,19 +449,23 @@ CreateResult ClaimName(const std::string& temp, const std::string& path) {
 
 }  // namespace
 
-std::string WriteTemporaryFile(const std::string& path, const std::vector<uint8_t>& bytes) {
+std::string WriteTemporaryFile(const std::string& path, const std::vector<uint8_t>& bytes, int mode) {
   if (IsEmbeddedPath(path)) return "";
   const std::string p = NormalisePath(path);
   const std::string name = StripDir(p);
   if (name.empty()) return "";
   for (int attempt = 0; attempt < 100; ++attempt) {
     const std::string temp = FolderPart(p) + "." + name + "." + TempSuffix() + ".tmp";
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    // Made no more open than the mode asked for (the umask can only take permissions away), then
+    // given that mode exactly.
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                          mode < 0 ? 0666 : mode & 0777);
     if (fd < 0) {
       if (errno == EEXIST) continue;
       return "";
     }
-    bool ok = WriteAll(fd, bytes) && ::fsync(fd) == 0;
+    bool ok = (mode < 0 || ::fchmod(fd, static_cast<mode_t>(mode & 0777)) == 0) && WriteAll(fd, bytes) &&
+              ::fsync(fd) == 0;
     ok = ::close(fd) == 0 && ok;
     if (ok) return temp;
     ::unlink(temp.c_str());
@@ -501,16 +512,13 @@ std::string LinkText(const std::string& link) {
   return text;
 }
 
-// The file a replacement of path writes: path itself, or, when path is a link (a player keeping
-// the file in a folder of his own), the file at the end of its chain of links, so the links stay
-// and that file is replaced. "" when the chain ends at nothing or at no file, or is too long (a
-// loop).
-std::string ReplacementTarget(const std::string& path) {
+}  // namespace
+
+std::string LinkEnd(const std::string& path) {
   std::string p = path;
   for (int hop = 0; hop <= kMaxLinks; ++hop) {
     struct stat st;
-    if (::lstat(p.c_str(), &st) != 0) return hop == 0 ? p : "";
-    if (!S_ISLNK(st.st_mode)) return hop == 0 || S_ISREG(st.st_mode) ? p : "";
+    if (::lstat(p.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return p;
     const std::string target = LinkText(p);
     if (target.empty()) return "";
     p = target[0] == '/' ? target : FolderPart(p) + target;
@@ -518,11 +526,39 @@ std::string ReplacementTarget(const std::string& path) {
   return "";
 }
 
+namespace {
+
+// The file a replacement of path writes: path itself, or, when path is a link (a player keeping
+// the file in a folder of his own), the file at the end of its chain of links, so the links stay
+// and that file is replaced; where the chain ends at nothing, the file it names is made, as long
+// as its folder is there (a sync folder that is not mounted is not). "" when the chain ends at no
+// plain file and no place for one, or goes round in a loop.
+std::string ReplacementTarget(const std::string& path) {
+  const std::string end = LinkEnd(path);
+  if (end.empty() || end == path) return end;
+  struct stat st;
+  if (::lstat(end.c_str(), &st) == 0) return S_ISREG(st.st_mode) ? end : "";
+  if (errno != ENOENT) return "";
+  const std::string folder = FolderPart(end);
+  return FolderExists(folder.empty() ? "." : folder) ? end : "";
+}
+
 }  // namespace
 
 bool ReplaceFileSafely(const std::string& path, const std::vector<uint8_t>& bytes) {
   const std::string target = ReplacementTarget(NormalisePath(path));
-  const std::string temp = target.empty() ? "" : WriteTemporaryFile(target, bytes);
+  // The file keeps its permissions (a save kept private stays private), and one its owner may
+  // not write (made read-only by the player) is not replaced.
+  int mode = -1;
+  struct stat st;
+  if (!target.empty() && ::stat(target.c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
+    if ((st.st_mode & S_IWUSR) == 0) {
+      AppLog("Could not write file (it is read-only): " + path);
+      return false;
+    }
+    mode = static_cast<int>(st.st_mode & 0777);
+  }
+  const std::string temp = target.empty() ? "" : WriteTemporaryFile(target, bytes, mode);
   if (temp.empty()) {
     AppLog("Could not write file: " + path);
     return false;

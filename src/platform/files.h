@@ -21,11 +21,21 @@ std::string FindPathIgnoringCase(const std::string& path);
 // Size in bytes of a file (embedded ones included); -1 when there is none.
 long long FileSize(const std::string& path);
 // One folder level; a final slash is ignored; the parent must exist. True on success
-// (also when the folder is already there).
+// (also when the folder is already there under exactly that name).
 bool CreateDir(const std::string& path, int recurse = 0);
+// Whether a folder (or a link to one) is there under exactly this name, the case of its letters
+// included: what decides whether a folder the game writes into needs making.
+bool FolderExists(const std::string& path);
 // Through ReplaceFileSafely: a copy that fails leaves the destination as it was.
 bool CopyFile(const std::string& source, const std::string& destination);
+// Deletes the file at path; when path is a link, the file at the end of its links, and the
+// links stay (a player's link to a file kept elsewhere is his, and a later write makes the file
+// again through it). False when there is no plain file there.
 bool DeleteFile(const std::string& path);
+// Where path leads: path itself when it is no link (whether or not anything is there), else the
+// path its chain of links ends at, a relative link read from the link's folder; "" when the chain
+// goes round in a loop (or is longer than the system would follow).
+std::string LinkEnd(const std::string& path);
 // A name of one folder entry: not empty, not "." or "..", no slash or backslash (which the other
 // calls read as a slash), so it cannot reach outside the folder it is joined to.
 bool IsPlainFileName(const std::string& name);
@@ -43,9 +53,10 @@ bool LoadBytes(const std::string& path, std::vector<uint8_t>& out);
 bool SaveBytes(const std::string& path, const std::vector<uint8_t>& bytes);
 // Writes the bytes into a new file beside path and flushes them to the disk. Its name is fresh
 // (".<name of path>.<letter digit letter digit letter digit>.tmp") and it is created exclusively,
-// so an existing file or link of that name is never opened or followed. The temporary file's
+// so an existing file or link of that name is never opened or followed. Its permissions are the
+// mode's when one is given (0600, say), else the usual ones for a new file. The temporary file's
 // path, or "" with nothing left behind when any step fails.
-std::string WriteTemporaryFile(const std::string& path, const std::vector<uint8_t>& bytes);
+std::string WriteTemporaryFile(const std::string& path, const std::vector<uint8_t>& bytes, int mode = -1);
 // The name of the file a temporary file of ours was written for, from the temporary file's
 // name (".Options.ini.a1B2c3.tmp" gives "Options.ini"); empty for any other name, a player's
 // ".Options.ini.backup.tmp" among them.
@@ -59,10 +70,12 @@ inline constexpr long kStaleTemporaryFileSeconds = 3600;
 void RemoveStaleTemporaryFiles(const std::string& folder, const std::function<bool(const std::string&)>& isOwnName);
 // Writes the bytes to a temporary file and moves that over path only once the whole file is on
 // the disk, so a crash or a full disk never leaves a half-written file in place. False (and a
-// log line) on failure: the old file stays and no temporary file is left. When path is a link,
-// the file at the end of its links is the one replaced (its temporary file beside it) and the
-// links stay; a link that leads to nothing, to a folder or round in a loop fails the write.
-// After a replacement, the stale temporary files of the same file beside it are deleted.
+// log line) on failure: the old file stays and no temporary file is left. The new file keeps the
+// old one's permissions; a file its owner may not write is not replaced (the write fails). When
+// path is a link, the file at the end of its links is the one replaced (its temporary file
+// beside it) and the links stay; where the links lead to nothing the file is made there when its
+// folder is, and a chain that leads to no folder, to a folder or round in a loop fails the
+// write. After a replacement, the stale temporary files of the same file beside it are deleted.
 bool ReplaceFileSafely(const std::string& path, const std::vector<uint8_t>& bytes);
 // Like ReplaceFileSafely, but the finished file takes the name only while nothing holds it (no
 // existing file or link is ever replaced): a process killed at any moment leaves either the

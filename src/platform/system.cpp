@@ -157,6 +157,15 @@ std::string UserDirValue(std::string_view line, const std::string& home) {
   return out;
 }
 
+// A folder path with each run of slashes made one and no final slash, as it goes into notices.
+std::string CleanFolderPath(const std::string& path) {
+  std::string out;
+  for (const char c : path)
+    if (c != '/' || out.empty() || out.back() != '/') out += c;
+  while (out.size() > 1 && out.back() == '/') out.pop_back();
+  return out;
+}
+
 std::string XdgDocumentsDir(const std::string& home) {
   const char* cfg = std::getenv("XDG_CONFIG_HOME");
   std::string file = (cfg && *cfg) ? std::string(cfg) + "/user-dirs.dirs" : home + "/.config/user-dirs.dirs";
@@ -164,6 +173,8 @@ std::string XdgDocumentsDir(const std::string& home) {
   if (!LoadBytes(file, bytes)) return {};
   const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
   const std::string_view kKey = "XDG_DOCUMENTS_DIR=";
+  // The file is written for the shell, where the last assignment of the variable holds.
+  std::string value;
   for (size_t from = 0; from < text.size();) {
     size_t end = text.find('\n', from);
     if (end == std::string_view::npos) end = text.size();
@@ -171,14 +182,12 @@ std::string XdgDocumentsDir(const std::string& home) {
     from = end + 1;
     while (!line.empty() && (line.front() == ' ' || line.front() == '\t')) line.remove_prefix(1);
     while (!line.empty() && (line.back() == '\r' || line.back() == ' ' || line.back() == '\t')) line.remove_suffix(1);
-    if (line.substr(0, kKey.size()) != kKey) continue;
-    std::string v = UserDirValue(line, home);
-    while (v.size() > 1 && v.back() == '/') v.pop_back();
-    // A documents folder set to the home folder itself means the user has none of its own.
-    if (v == home) return {};
-    return v;
+    if (line.substr(0, kKey.size()) == kKey) value = CleanFolderPath(UserDirValue(line, home));
   }
-  return {};
+  // A documents folder set to the home folder itself, or to the root of the file system, means
+  // the user has none of his own.
+  if (value == home || value == "/") return {};
+  return value;
 }
 
 }  // namespace
@@ -186,11 +195,12 @@ std::string XdgDocumentsDir(const std::string& home) {
 std::string GetUserDocumentsDir() {
   const char* h = std::getenv("HOME");
   if (!h || !*h) return {};
-  std::string home = h;
-  while (home.size() > 1 && home.back() == '/') home.pop_back();
+  const std::string home = CleanFolderPath(h);
   std::string docs = XdgDocumentsDir(home);
-  if (docs.empty()) docs = home + "/Documents";
-  if (FileType(docs) != 2) CreateDir(docs, 1);
+  if (docs.empty()) docs = home == "/" ? "/Documents" : home + "/Documents";
+  // By its exact name: a "documents" beside it is another folder, in which "Documents/Corvane"
+  // could never be made.
+  if (!FolderExists(docs)) CreateDir(docs, 1);
   return docs;
 }
 

@@ -109,7 +109,7 @@ TEST_F(LauncherTest, TheSettingsFileIsReplacedWholeOrNotAtAll) {
     EXPECT_EQ(SettingsText(), c.after ? c.after : mine);
     EXPECT_EQ(ReadText(target), "keep me");
     EXPECT_EQ(ReadDir(gSaveLoc + "Settings"), (std::vector<std::string>{"Settings.ini", "Settings.ini.tmp"}));
-    DeleteFile(SettingsFilePath() + ".tmp");
+    unlink((SettingsFilePath() + ".tmp").c_str());   // the link itself
   }
 }
 

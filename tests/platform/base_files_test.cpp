@@ -121,6 +121,15 @@ TEST(Files, ReadingIgnoresTheCaseOfNamesThatAreNotThere) {
   }
   EXPECT_EQ(FileType(dir / "skin/GRAPHICS"), 2);
   EXPECT_EQ(FindPathIgnoringCase(dir / "Skin/Graphics/panel.png"), dir / "Skin/graphics/panel.png");
+
+  // A folder to write into is there only under its exact name: a folder of another case is
+  // another folder, in which nothing of this one's could be made.
+  EXPECT_TRUE(FolderExists(dir / "Skin/graphics/"));
+  EXPECT_FALSE(FolderExists(dir / "skin/GRAPHICS"));
+  EXPECT_FALSE(CreateDir(dir / "SKIN/new"));
+  EXPECT_FALSE(FolderExists(dir / "Skin/Graphics"));
+  EXPECT_TRUE(CreateDir(dir / "Skin/Graphics"));
+  EXPECT_EQ(ReadDir(dir / "Skin"), (std::vector<std::string>{"Graphics", "graphics"}));
 }
 
 TEST(Files, WritingOverAFolderFails) {
@@ -199,8 +208,9 @@ TEST(Files, SafeWritersNeverFollowALink) {
 }
 
 // A player who keeps a file elsewhere and links it in: the replacement goes to the file at the
-// end of the links, written beside it, and every link stays. Where the links lead to no file,
-// the write fails as a write does and nothing changes.
+// end of the links, written beside it, and every link stay. Where the links lead to nothing in a
+// folder that is there, that file is made; where they lead to no folder, to a folder or round in
+// a loop, the write fails as a write does and nothing changes.
 TEST(Files, ReplacingAFileThroughItsLinks) {
   TempDir dir;
   const std::string settings = dir / "Settings", sync = dir / "sync", options = settings + "/Options.ini";
@@ -211,14 +221,18 @@ TEST(Files, ReplacingAFileThroughItsLinks) {
   const struct {
     const char* what;
     std::vector<Link> links;   // Settings/Options.ini first
-    const char* file;          // the file replaced, "" when the write fails
+    const char* file;          // the file replaced or made, "" when the write fails
   } cases[] = {
       {"a plain file", {}, "Settings/Options.ini"},
       {"a link", {{"Settings/Options.ini", "@/sync/Options.ini"}}, "sync/Options.ini"},
       {"a relative link", {{"Settings/Options.ini", "../sync/Options.ini"}}, "sync/Options.ini"},
       {"a chain", {{"Settings/Options.ini", "Mine.ini"}, {"Settings/Mine.ini", "@/sync/link.ini"},
                    {"sync/link.ini", "Options.ini"}}, "sync/Options.ini"},
-      {"a dangling link", {{"Settings/Options.ini", "../sync/gone.ini"}}, ""},
+      {"a dangling link", {{"Settings/Options.ini", "../sync/gone.ini"}}, "sync/gone.ini"},
+      {"a dangling chain", {{"Settings/Options.ini", "@/sync/link.ini"}, {"sync/link.ini", "gone.ini"}},
+       "sync/gone.ini"},
+      {"a link into a folder not there", {{"Settings/Options.ini", "../unmounted/Options.ini"}}, ""},
+      {"a link through a file", {{"Settings/Options.ini", "../sync/Options.ini/x"}}, ""},
       {"a link to a folder", {{"Settings/Options.ini", "../sync"}}, ""},
       {"a loop", {{"Settings/Options.ini", "Mine.ini"}, {"Settings/Mine.ini", "Options.ini"}}, ""},
       {"a link to itself", {{"Settings/Options.ini", "Options.ini"}}, ""},
@@ -236,21 +250,91 @@ TEST(Files, ReplacingAFileThroughItsLinks) {
       if (text[0] == '@') text = dir.path() + text.substr(1);
       ASSERT_EQ(symlink(text.c_str(), (dir / link.at).c_str()), 0);
     }
-    const std::vector<std::string> before[] = {ReadDir(settings), ReadDir(sync)};
+    std::vector<std::string> after[] = {ReadDir(settings), ReadDir(sync)};
+    const std::string made = std::string(c.file) == "sync/gone.ini" ? "gone.ini" : "";
+    if (!made.empty()) after[1].insert(std::upper_bound(after[1].begin(), after[1].end(), made), made);
     EXPECT_EQ(ReplaceFileSafely(options, {'n', 'e', 'w'}), *c.file != 0);
     if (*c.file) {
       EXPECT_EQ(ReadText(dir / c.file), "new");
       EXPECT_EQ(ReadText(options), "new");
     }
-    EXPECT_EQ(ReadText(dir / "sync/Options.ini"), c.links.empty() || !*c.file ? "old" : "new");
-    EXPECT_EQ(ReadDir(settings), before[0]);
-    EXPECT_EQ(ReadDir(sync), before[1]);
+    EXPECT_EQ(ReadText(dir / "sync/Options.ini"), std::string(c.file) == "sync/Options.ini" ? "new" : "old");
+    EXPECT_EQ(ReadDir(settings), after[0]);
+    EXPECT_EQ(ReadDir(sync), after[1]);
+    EXPECT_EQ(FileType(dir / "unmounted"), 0);
     for (const Link& link : c.links) {
       struct stat st;
       EXPECT_EQ(lstat((dir / link.at).c_str(), &st), 0) << link.at;
       EXPECT_TRUE(S_ISLNK(st.st_mode)) << link.at;
     }
   }
+}
+
+// A replaced file keeps its permissions, through links too; one its owner may not write stays as
+// it is and the write fails; a new file gets the usual permissions of a new file.
+TEST(Files, ReplacingAFileKeepsItsPermissions) {
+  TempDir dir;
+  const mode_t mask = umask(022);
+  const auto modeOf = [](const std::string& path) {
+    struct stat st;
+    return stat(path.c_str(), &st) == 0 ? st.st_mode & 07777 : 0u;
+  };
+  const struct {
+    mode_t mode;
+    bool linked;   // replaced through a link in another folder
+    bool replaced;
+  } cases[] = {
+      {0600, false, true}, {0640, false, true}, {0664, false, true}, {0644, false, true},
+      {0755, false, true}, {0600, true, true},  {0444, false, false}, {0400, false, false},
+      {0044, false, false}, {0444, true, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.mode) + (c.linked ? " linked" : ""));
+    DeleteDir(dir / "Save", 1);
+    DeleteDir(dir / "sync", 1);
+    CreateDir(dir / "Save");
+    CreateDir(dir / "sync");
+    const std::string path = dir / "Save/SaveFile.sav", file = c.linked ? dir / "sync/SaveFile.sav" : path;
+    WriteText(file, "old");
+    ASSERT_EQ(chmod(file.c_str(), c.mode), 0);
+    if (c.linked) {
+      ASSERT_EQ(symlink(file.c_str(), path.c_str()), 0);
+    }
+    EXPECT_EQ(ReplaceFileSafely(path, {'n', 'e', 'w'}), c.replaced);
+    EXPECT_EQ(ReadText(file), c.replaced ? "new" : "old");
+    EXPECT_EQ(modeOf(file), c.mode);
+    EXPECT_EQ(ReadDir(dir / "Save").size(), 1u);
+    EXPECT_EQ(ReadDir(dir / "sync").size(), c.linked ? 1u : 0u);
+  }
+  EXPECT_TRUE(ReplaceFileSafely(dir / "Save/New.sav", {'n'}));
+  EXPECT_EQ(modeOf(dir / "Save/New.sav"), 0644u);
+  umask(mask);
+}
+
+// Deleting a file kept as a link deletes the file it leads to and keeps the link, through which
+// the next write makes the file again.
+TEST(Files, DeletingAFileKeepsItsLinks) {
+  TempDir dir;
+  CreateDir(dir / "Save");
+  CreateDir(dir / "sync");
+  const std::string path = dir / "Save/SaveFile.sav", file = dir / "sync/SaveFile.sav";
+  WriteText(file, "finished");
+  ASSERT_EQ(symlink("../sync/SaveFile.sav", path.c_str()), 0);
+  EXPECT_TRUE(DeleteFile(path));
+  EXPECT_EQ(FileType(file), 0);
+  struct stat st;
+  ASSERT_EQ(lstat(path.c_str(), &st), 0);
+  EXPECT_TRUE(S_ISLNK(st.st_mode));
+  EXPECT_FALSE(DeleteFile(path));   // nothing left to delete
+  EXPECT_TRUE(ReplaceFileSafely(path, {'n', 'e', 'w'}));
+  EXPECT_EQ(ReadText(file), "new");
+
+  WriteText(dir / "Save/plain.sav", "x");
+  EXPECT_TRUE(DeleteFile(dir / "Save/plain.sav"));
+  EXPECT_FALSE(DeleteFile(dir / "Save/plain.sav"));
+  EXPECT_FALSE(DeleteFile(dir / "sync"));   // a folder is no file
+  EXPECT_EQ(FileType(dir / "sync"), 2);
+  EXPECT_EQ(ReadDir(dir / "Save"), std::vector<std::string>{"SaveFile.sav"});
 }
 
 // Creating never replaces: the name goes to the first writer, and a write that fails leaves

@@ -119,6 +119,11 @@ TEST(Paths, DocumentsFolderFromXdgOrHome) {
       {"$ escaped", "XDG_DOCUMENTS_DIR=\"\\$HOME/z\"\n", "/Documents"},
       {"relative", "XDG_DOCUMENTS_DIR=\"Docs\"\n", "/Documents"},
       {"quote not closed", "XDG_DOCUMENTS_DIR=\"$HOME/Open\n", "/Documents"},
+      {"two lines: the last holds", "XDG_DOCUMENTS_DIR=\"$HOME/First\"\nXDG_DOCUMENTS_DIR=\"$HOME/Last\"\n", "/Last"},
+      {"the last line unusable", "XDG_DOCUMENTS_DIR=\"$HOME/First\"\nXDG_DOCUMENTS_DIR=\"Docs\"\n", "/Documents"},
+      {"the root", "XDG_DOCUMENTS_DIR=\"/\"\n", "/Documents"},
+      {"the root, doubled", "XDG_DOCUMENTS_DIR=//\n", "/Documents"},
+      {"doubled slashes", "XDG_DOCUMENTS_DIR=\"$HOME//Double//x//\"\n", "/Double/x"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -129,6 +134,17 @@ TEST(Paths, DocumentsFolderFromXdgOrHome) {
   }
   // Nothing was made under a name read one byte a character.
   for (const std::string& name : ReadDir(home.path())) EXPECT_EQ(name.find("\xC3\x90"), std::string::npos) << name;
+
+  // The folder is judged there by its exact name: "documents" and "DOCUMENTS" are other folders.
+  DeleteFile(home / ".config/user-dirs.dirs");
+  DeleteDir(home / "Documents", 1);
+  CreateDir(home / "documents");
+  CreateDir(home / "DOCUMENTS");
+  EXPECT_EQ(GetUserDocumentsDir(), home / "Documents");
+  EXPECT_TRUE(FolderExists(home / "Documents"));
+  // A home folder named with doubled and final slashes gives a path without them.
+  setenv("HOME", ("/" + home.path() + "//").c_str(), 1);
+  EXPECT_EQ(GetUserDocumentsDir(), home / "Documents");
 
   // A home folder where the documents folder cannot be made: the folder is still named.
   DeleteFile(home / ".config/user-dirs.dirs");

@@ -90,6 +90,27 @@ TEST_F(ProfileTest, SavingWithNothingLeftToPlayDeletesTheSave) {
   EXPECT_FALSE(TProfile::LoadProfile());
 }
 
+// A save kept as a link (in a folder the player syncs): the end of the tournament deletes the
+// file it leads to and keeps the link, through which the next tournament is saved again.
+TEST_F(ProfileTest, TheEndOfATournamentKeepsASaveKeptAsALink) {
+  CreateDir(save / "sync");
+  ASSERT_EQ(symlink("../sync/Corvane.sav", TProfile::SavePath().c_str()), 0);
+  auto profile = TProfile::Create(1);
+  ASSERT_EQ(profile->Save(), 0);
+  EXPECT_EQ(ReadText(save / "sync/Corvane.sav").substr(0, 6), "1\r\n1\r\n");
+  for (auto& f : TFixture::list) f->result = 1;
+  profile->stage = 8;
+  EXPECT_EQ(profile->Save(), 0);
+  EXPECT_EQ(ReadDir(save / "sync"), std::vector<std::string>{});
+  EXPECT_EQ(FileType(TProfile::SavePath()), 0);
+  EXPECT_EQ(LinkEnd(TProfile::SavePath()), save / "Save/../sync/Corvane.sav");   // the link stays
+
+  auto next = TProfile::Create(2);
+  ASSERT_EQ(next->Save(), 0);
+  EXPECT_EQ(ReadText(save / "sync/Corvane.sav").substr(0, 6), "2\r\n1\r\n");
+  EXPECT_EQ(ReadDir(save / "Save"), std::vector<std::string>{"SaveFile.sav"});
+}
+
 TEST_F(ProfileTest, NoSaveLoadsNothingAndLeavesTheListsAlone) {
   TProfile::Create(1);
   EXPECT_FALSE(TProfile::LoadProfile());
@@ -114,7 +135,7 @@ TEST_F(ProfileTest, AFailedSaveKeepsTheSaveThatWasThere) {
   EXPECT_EQ(profile->Save(), 0);
   EXPECT_EQ(ReadText(app / "precious"), "keep me");
   EXPECT_EQ(ReadText(TProfile::SavePath()).substr(0, 6), "1\r\n1\r\n");
-  DeleteFile(TProfile::SavePath() + ".tmp");
+  unlink((TProfile::SavePath() + ".tmp").c_str());   // the link itself
 
   DeleteFile(TProfile::SavePath());
   DeleteDir(save / "Save");   // no folder to save in
