@@ -37,9 +37,10 @@ std::string AppFile();
 void SetAppFileOverride(const std::string& path);   // tests: pretend to be another executable
 std::string StripDir(const std::string& path);      // the text after the last slash
 std::string StripExt(const std::string& path);      // without its extension
-// The user's documents folder without a final slash: XDG_DOCUMENTS_DIR from the XDG user-dirs
-// file (its bytes as they stand), else $HOME/Documents; made when missing, and named even when
-// it could not be made; empty when there is no home folder.
+// The user's documents folder without a final slash or doubled slashes: the last
+// XDG_DOCUMENTS_DIR of the XDG user-dirs file (its bytes as they stand) unless that is the home
+// folder or the root, else $HOME/Documents; made when no folder has exactly that name, and named
+// even when it could not be made; empty when there is no home folder.
 std::string GetUserDocumentsDir();
 
 // Debugger output only.
