@@ -8,6 +8,7 @@
 #include "assets/sound_catalogue.h"
 #include "core/formatting.h"
 #include "core/settings.h"
+#include "core/user_file_notice.h"
 #include "launcher/launcher.h"
 #include "match/engine_match.h"
 #include "match/match_settings.h"
@@ -22,10 +23,6 @@
 #include "shell/shell.h"
 #include "startup/globals.h"
 #include "nations/data_file.h"
-
-#ifndef CORVANE_SUPPORT_ADDRESS
-#define CORVANE_SUPPORT_ADDRESS "the Corvane support forum"
-#endif
 
 // Values at program load; the options file replaces them at start.
 float TScreen_Options::vol_SoundFX = 100.0f;
@@ -173,12 +170,8 @@ int TScreen_Options::LoadOptions() {
 int TScreen_Options::SetUpOptionsFile() {
   if (FileType(OptionsPath()) != 1) {
     WriteNewOptionsIni();
-    if (FileType(OptionsPath()) != 1) {
-      Notify(std::string("Error OPTIONS1: Unable to create an options file. Please go to ") +
-                 CORVANE_SUPPORT_ADDRESS + " for assistance.",
-             1);
-      EndProgram(1);
-    }
+    if (FileType(OptionsPath()) != 1)
+      EndWithFileNotice("Error OPTIONS1: Unable to create an options file.", UnmadeFileReason(OptionsPath()));
   }
   LoadOptions();
   return 0;

@@ -5,6 +5,7 @@
 #include "core/folders.h"
 #include "core/screen.h"
 #include "core/settings.h"
+#include "core/user_file_notice.h"
 #include "keynames/keynames.h"
 #include "launcher/launcher.h"
 #include "platform/files.h"
@@ -14,33 +15,9 @@
 #include "shell/shell.h"
 #include "startup/globals.h"
 
-#ifndef CORVANE_SUPPORT_ADDRESS
-#define CORVANE_SUPPORT_ADDRESS ""
-#endif
-
-// Where help is found: the packager's address when the build names one, else the README the
-// build copies into the bundle.
-static std::string SupportAddress() {
-  const std::string address = CORVANE_SUPPORT_ADDRESS;
-  if (!address.empty()) return address;
-  return "the file README.md in \"" + gAppName + "/Contents/Resources/\"";
-}
-
 // The settings file cannot be made: the player is told why, then the game ends.
 [[noreturn]] static void SettingsFileNotice(const std::string& reason) {
-  Notify("Error SETTINGS1: Unable to create a settings file. " + reason + " Please go to " + SupportAddress() +
-             " for assistance.",
-         1);
-  EndProgram(1);
-}
-
-// The first folder along the path (each part up to a slash) that is not there; "" when all are.
-static std::string FirstMissingFolder(const std::string& folder) {
-  const std::string path = NormalisePath(folder);
-  for (size_t slash = path.find('/', 1); slash != std::string::npos; slash = path.find('/', slash + 1)) {
-    if (FileType(path.substr(0, slash + 1)) != 2) return path.substr(0, slash + 1);
-  }
-  return "";
+  EndWithFileNotice("Error SETTINGS1: Unable to create a settings file.", reason);
 }
 
 static std::string EngineFile() { return gAppLoc + "Settings/Engine.ini"; }
@@ -73,11 +50,7 @@ void SetUpFolders() {
   if (FileType(settings) != 1) {
     DebugLog("Settings.ini doesn't exist. Writing new one. (1)");
     WriteNewIni();
-    if (FileType(settings) != 1) {
-      const std::string missing = FirstMissingFolder(gSaveLoc + "Settings/");
-      SettingsFileNotice(missing.empty() ? "The file \"" + settings + "\" could not be written."
-                                         : "The folder \"" + missing + "\" could not be made.");
-    }
+    if (FileType(settings) != 1) SettingsFileNotice(UnmadeFileReason(settings));
   }
 
   for (const char* name : {"Tactics/Custom 1.tac", "Tactics/Custom 2.tac", "Tactics/Custom 3.tac"}) {

@@ -111,13 +111,44 @@ TEST_F(OptionsStoreTest, AnExistingFileIsReadNotReplaced) {
   EXPECT_NE(ReadText(Path()).find("difficulty=3"), std::string::npos);
 }
 
-// A file that cannot be written at start ends the program with the notice.
+// A file that cannot be made at start ends the program with the notice, which says what stands
+// in the way (where a link leads) and where help is.
 TEST_F(OptionsStoreTest, AnOptionsFileThatCannotBeMadeEndsTheProgram) {
-  DeleteDir(save / "Settings");
-  LogRecorder log;
-  EXPECT_THROW(O::SetUpOptionsFile(), ProgramEnded);
-  ASSERT_EQ(log.notices.size(), 1u);
-  EXPECT_EQ(log.notices[0].rfind("Error OPTIONS1: Unable to create an options file. Please go to ", 0), 0u);
+  gAppName = "Corvane.app";
+  const std::string file = save / "Settings/Options.ini";
+  const struct {
+    const char* what;
+    std::function<void()> plant;
+    std::string reason;
+  } cases[] = {
+      {"no settings folder", [&] { DeleteDir(save / "Settings", 1); },
+       "The folder \"" + save / "Settings/" + "\" could not be made."},
+      {"a folder at its name", [&] { CreateDir(file); }, "The file \"" + file + "\" could not be written."},
+      {"a link into a folder that is not there",
+       [&] { ASSERT_EQ(symlink((save / "sync/Options.ini").c_str(), file.c_str()), 0); },
+       "The file \"" + file + "\" is a link to \"" + save / "sync/Options.ini" + "\", which could not be written."},
+      {"a relative link to a folder",
+       [&] {
+         CreateDir(save / "sync");
+         ASSERT_EQ(symlink("../sync", file.c_str()), 0);
+       },
+       "The file \"" + file + "\" is a link to \"" + save / "Settings/../sync" + "\", which could not be written."},
+      {"a loop", [&] { ASSERT_EQ(symlink("Options.ini", file.c_str()), 0); },
+       "The file \"" + file + "\" is a link that goes round in a loop."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    DeleteDir(save / "Settings", 1);
+    DeleteDir(save / "sync", 1);
+    CreateDir(save / "Settings");
+    c.plant();
+    LogRecorder log;
+    EXPECT_THROW(O::SetUpOptionsFile(), ProgramEnded);
+    ASSERT_EQ(log.notices.size(), 1u);
+    EXPECT_EQ(log.notices[0], "Error OPTIONS1: Unable to create an options file. " + c.reason +
+                                  " Please go to the file README.md in \"Corvane.app/Contents/Resources/\" for assistance.");
+  }
+  gAppName.clear();
 }
 
 TEST_F(OptionsStoreTest, ValuesAreKeptInTheirRangesAndCorrected) {

@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "core/folders.h"
+#include "core/settings.h"
 #include "launcher/launcher.h"
 #include "platform/files.h"
 #include "platform/system.h"
@@ -118,15 +119,28 @@ TEST_F(StartUp, UncreatableSettingsFileEndsTheProgram) {
          ASSERT_EQ(symlink((root / "gone").c_str(), (home + "/Documents/Corvane").c_str()), 0);
        },
        "The folder \"" + Save() + "\" could not be made."},
-      {"a home folder that is a file",
+      {"a home folder that is a file, named with doubled slashes",
        [&] {
          WriteText(root / "file", "x");
-         setenv("HOME", (root / "file").c_str(), 1);
+         setenv("HOME", (root.path() + "//file/").c_str(), 1);
        },
        "The folder \"" + root / "file/" + "\" could not be made."},
       {"a saved-files folder whose parent is missing",
        [&] { Engine("saveloc=" + root / "none/deeper/" + "\r\n"); },
        "The folder \"" + root / "none/" + "\" could not be made."},
+      {"a saved-files folder whose parent is there in another case",
+       [&] {
+         CreateDir(root / "games/deeper", 1);
+         Engine("saveloc=" + root / "Games/deeper/" + "\r\n");
+       },
+       "The folder \"" + root / "Games/" + "\" could not be made."},
+      {"a settings file kept as a link into a folder that is not there",
+       [&] {
+         CreateDir(Save() + "Settings", 1);
+         ASSERT_EQ(symlink((root / "unmounted/Settings.ini").c_str(), (Save() + "Settings/Settings.ini").c_str()), 0);
+       },
+       "The file \"" + Save() + "Settings/Settings.ini\" is a link to \"" + root / "unmounted/Settings.ini" +
+           "\", which could not be written."},
       {"no home folder",
        [&] { setenv("HOME", "", 1); },
        "There is no home folder (HOME is not set)."},
@@ -136,6 +150,7 @@ TEST_F(StartUp, UncreatableSettingsFileEndsTheProgram) {
     SCOPED_TRACE(c.what);
     DeleteDir(home, 1);
     DeleteFile(root / "file");
+    DeleteDir(root / "games", 1);
     DeleteFile(Data("Settings/Engine.ini"));
     CreateDir(home);
     setenv("HOME", home.c_str(), 1);
@@ -168,6 +183,48 @@ TEST_F(StartUp, FirstRunInADocumentsFolderOfAnotherScript) {
   EXPECT_EQ(ReadText(save + "Settings/Settings.ini"), kDefaultSettings);
   for (int i = 1; i <= 3; ++i) EXPECT_EQ(FileType(save + "Tactics/Custom " + std::to_string(i) + ".tac"), 1) << i;
   EXPECT_TRUE(notices.empty());
+}
+
+// A documents folder is the one of exactly its name: beside a "documents" of another case the
+// game makes "Documents" (as the user-dirs file names it, when it does), and every later start
+// finds its settings there again.
+TEST_F(StartUp, DocumentsFolderOfAnotherCase) {
+  const std::string home = root / "home";
+  const struct {
+    const char* what;
+    std::vector<std::string> folders;   // in the home folder before the first start
+    const char* userDirs;               // "" for no user-dirs file
+    const char* documents;              // the folder used, under the home folder
+  } cases[] = {
+      {"only documents", {"documents"}, "", "Documents"},
+      {"only DOCUMENTS", {"DOCUMENTS"}, "", "Documents"},
+      {"both Documents and documents", {"Documents", "documents"}, "", "Documents"},
+      {"the user-dirs file names documents beside Documents", {"Documents"},
+       "XDG_DOCUMENTS_DIR=\"$HOME/documents\"\n", "documents"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    DeleteDir(home, 1);
+    CreateDir(home + "/.config", 1);
+    for (const std::string& folder : c.folders) CreateDir(home + "/" + folder);
+    if (*c.userDirs) WriteText(home + "/.config/user-dirs.dirs", c.userDirs);
+    const std::string save = home + "/" + c.documents + "/Corvane/";
+    SetUpFolders();
+    EXPECT_EQ(gSaveLoc, save);
+    EXPECT_EQ(ReadText(save + "Settings/Settings.ini"), kDefaultSettings);
+    // The launcher's choice, then a second start: the same folder, the same file.
+    WriteText(save + "Settings/Settings.ini", "screenw=1024\r\n");
+    ResetStartupGlobals();
+    SetUpFolders();
+    EXPECT_EQ(gSaveLoc, save);
+    EXPECT_EQ(LoadVariable(gSaveLoc + "Settings/Settings.ini", "screenw", 0, 5000), 1024.0f);
+    for (const std::string& folder : c.folders) {
+      if (folder != c.documents) {
+        EXPECT_TRUE(ReadDir(home + "/" + folder).empty()) << folder;
+      }
+    }
+    EXPECT_TRUE(notices.empty());
+  }
 }
 
 TEST_F(StartUp, SaveLocationFromTheEngineFile) {
