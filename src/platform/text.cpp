@@ -241,6 +241,41 @@ bool StartsWith(std::string_view text, std::string_view prefix) {
   return text.substr(0, prefix.size()) == prefix;
 }
 
+std::string WrapLines(std::string_view text, int width) {
+  // Characters counted as UTF-8 lead bytes, so bytes that are not UTF-8 are counted, not changed.
+  const auto chars = [](std::string_view s) {
+    int n = 0;
+    for (const char c : s) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    return n;
+  };
+  std::string out;
+  int line = 0;
+  for (size_t from = 0; from <= text.size();) {
+    size_t end = text.find_first_of(" \n", from);
+    if (end == std::string_view::npos) end = text.size();
+    const std::string_view word = text.substr(from, end - from);
+    const bool lineEnds = end < text.size() && text[end] == '\n';
+    from = end + 1;
+    if (!word.empty()) {
+      const int n = chars(word);
+      if (line > 0 && line + 1 + n > width) {
+        out += '\n';
+        line = 0;
+      } else if (line > 0) {
+        out += ' ';
+        ++line;
+      }
+      out += word;
+      line += n;
+    }
+    if (lineEnds) {   // a line break of the text's own stays
+      out += '\n';
+      line = 0;
+    }
+  }
+  return out;
+}
+
 std::string FloatToText(double value) {
   if (std::isnan(value)) return "nan";
   if (std::isinf(value)) return value < 0 ? "-inf" : "inf";

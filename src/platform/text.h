@@ -31,6 +31,9 @@ std::string Replace(std::string_view text, std::string_view from, std::string_vi
 std::string Trim(std::string_view text);                // drops codes 32 and below at both ends
 bool Contains(std::string_view text, std::string_view sub);
 bool StartsWith(std::string_view text, std::string_view prefix);
+// The text broken at its spaces into lines ("\n") of at most width characters; a longer word (a
+// path) stands whole on a line of its own. The bytes are kept as they are.
+std::string WrapLines(std::string_view text, int width);
 
 // Numbers as text. Floats use nine significant digits with trailing zeros kept ("%#.9g");
 // infinity and not-a-number print as inf, -inf and nan.

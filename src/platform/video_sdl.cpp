@@ -11,6 +11,7 @@
 
 #include "platform/graphics_backend.h"
 #include "platform/system.h"
+#include "platform/text.h"
 
 namespace {
 
@@ -102,7 +103,8 @@ void ShowNoticeDialog(const std::string& text, bool serious) {
   (void)forksWatched;
   const TDefaultSignal term(SIGTERM), interrupt(SIGINT);
   gNoticeShower = ::getpid();
+  // The dialog breaks no lines itself: a notice naming a long path would run off the screen.
   SDL_ShowSimpleMessageBox(serious ? SDL_MESSAGEBOX_ERROR : SDL_MESSAGEBOX_INFORMATION,
-                           AppTitle.c_str(), text.c_str(), CurrentSDLWindow());
+                           AppTitle.c_str(), WrapLines(text, 72).c_str(), CurrentSDLWindow());
   gNoticeShower = 0;
 }

@@ -29,6 +29,26 @@ TEST(Text, EdgesOfCutting) {
   EXPECT_EQ(Instr("abcabc", "b", 3), 5);
 }
 
+// Notices are broken into lines for dialogs that do not break them themselves.
+TEST(Text, WrappingAtSpaces) {
+  const struct {
+    const char* text;
+    int width;
+    const char* wrapped;
+  } cases[] = {
+      {"", 10, ""},
+      {"short", 10, "short"},
+      {"one two three four", 9, "one two\nthree\nfour"},
+      {"exactly ten", 11, "exactly ten"},
+      {"a \"/a/very/long/path/Options.ini\" b", 10, "a\n\"/a/very/long/path/Options.ini\"\nb"},
+      {"Über Straße müde", 11, "Über Straße\nmüde"},   // characters, not bytes
+      {"bad \xE4\xFF bytes", 5, "bad\n\xE4\xFF\nbytes"},
+      {"  doubled  blanks  ", 20, "doubled blanks"},
+      {"its own\nbreaks stay", 30, "its own\nbreaks stay"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(WrapLines(c.text, c.width), c.wrapped) << c.text;
+}
+
 TEST(Text, TrimDropsControlAndBlanks) {
   EXPECT_EQ(Trim(" \t\r\n value \x01"), "value");
   EXPECT_EQ(Trim("   "), "");
