@@ -55,6 +55,13 @@ static void DrawMenuBackground() {
   DrawImageRect(imgBg_Main, 0, 0, static_cast<float>(gScreenW), static_cast<float>(gScreenH), 0);
 }
 
+// The paused match lies under the menus until it goes on: under the pause menu and the screens
+// opened over it (options, tactics), whose modal loops (a message box, a key capture) draw their
+// frames here, and under the pause menu still while Quit's end of the match saves the options.
+static bool PausedMatchBehind(const std::string& screen) {
+  return screen == "screen_paused" || gEngineMode == 1;
+}
+
 int MenuFrame() {
   DrawMenuFrame();
   Flip(gFlip);
@@ -78,7 +85,7 @@ void DrawMenuFrame() {
     const int h = ImageHeight(imgTitle);
     DrawImage(imgTitle, static_cast<float>(gScreenW / 2), gOffSetY + 10 + static_cast<float>(h / 2), 0);
     if (gEngineMode == 0) DoCredits();
-  } else if (screen == "screen_paused" && TScreen_Pause::img_Pause) {
+  } else if (PausedMatchBehind(screen) && TScreen_Pause::img_Pause) {
     DrawImage(TScreen_Pause::img_Pause, 0, 0, 0);
   } else {
     DrawMenuBackground();

@@ -1,9 +1,10 @@
 // The pause menu over a headless match, driven by the engine frames and the shell's dispatcher:
 // the clock across a pause, what pauses and what does not, bindings outside the input tables,
-// the picture under the menu, Quit as a forfeit, Options and Tactics over the pause, and a kick
-// held across it.
+// the picture under the menu, Quit as a forfeit, Options and Tactics over the pause, the box of
+// a failed options save over the paused match, and a kick held across it.
 #include <algorithm>
 #include <cstdint>
+#include <vector>
 
 #include "run/headless_match.h"
 #include "menus_fixture.h"
@@ -286,6 +287,64 @@ TEST_F(PauseTest, OptionsOverThePauseActAtOnceAndReturnToThePause) {
   Press(P::btn_Continue);
   EXPECT_EQ(gEngineMode, 2);
   EXPECT_EQ(O::gamespeed, 3);
+}
+
+// The box telling that the options could not be saved stands over the paused match it was
+// opened from, whether the options' OK or Quit's end of the match saved them: its frames draw
+// the frozen picture behind it, never the title's stadium.
+TEST_F(PauseTest, TheOptionsSaveFailureBoxStandsOverThePausedMatch) {
+  struct Case {
+    const char* what;
+    std::function<void()> road;
+    const char* screenAfter;
+  };
+  const Case cases[] = {
+      {"the options' OK over the pause", [] { Press(P::btn_Options); Press(O::btn_Options_OK); }, "screen_paused"},
+      {"Quit Match", [] { Press(P::btn_Quit); }, "screen_start"},
+  };
+  // The title's stadium, so that a frame drawing it is seen.
+  imgBg_Main = LoadImage("incbin::Inc/bg_main.png");
+  struct Unload {
+    ~Unload() { imgBg_Main = nullptr; }
+  } unload;
+  ASSERT_TRUE(imgBg_Main);
+  const std::string options = gSaveLoc + "Settings/Options.ini";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ShowTitle();
+    StartAndPlay(1, 0);
+    PressPauseKey();
+    ASSERT_EQ(gEngineMode, 1);
+    // A folder standing at the file's name: the options cannot be written.
+    DeleteFile(options);
+    ASSERT_TRUE(CreateDir(options));
+    int boxes = 0;
+    std::vector<const TImage*> behind;   // the pictures of the box's first frame
+    TMessageBox::passHook = [&](int pass) {
+      if (pass == 0) {
+        ClearRecordedDrawCalls();
+        return;
+      }
+      if (TMessageBox::lbl_MessageBox_Description->GetText() == GetLocaleText("CMESSAGE_OPTIONSSAVEFAILED")) {
+        ++boxes;
+        for (const TDrawCall& d : RecordedDrawCalls())
+          if (d.image) behind.push_back(d.image);
+      }
+      TGuiEvent::Create(GadgetSelect, TMessageBox::btn_MessageBox_Yes);   // Quit's Yes, then OK
+    };
+    c.road();
+    TMessageBox::passHook = nullptr;
+    EXPECT_EQ(boxes, 1);
+    ASSERT_FALSE(behind.empty());
+    EXPECT_EQ(behind.front(), P::img_Pause.get());
+    EXPECT_EQ(std::count(behind.begin(), behind.end(), imgBg_Main.get()), 0);
+    EXPECT_EQ(ScreenName(), c.screenAfter);
+    ASSERT_TRUE(DeleteDir(options));
+    if (gEngineMode != 0) {
+      TEngine_Match::EndMatch(0);
+      TakeUpMatchOutcome();
+    }
+  }
 }
 
 TEST_F(PauseTest, TacticsIsDimmedWhenNoSideIsHuman) {
