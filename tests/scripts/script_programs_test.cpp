@@ -181,6 +181,8 @@ TEST(ShellCommands, ReadsTheProgramsAScriptCalls) {
       {"a=1 b=\"$(id -u)\"\nlocal v=`uname -r`\nx=\"# not a comment\" # a comment: ls",
        "id local uname", ""},
       {"echo a \\\n  b | \\\n  tee c", "echo tee", ""},
+      {"exec {fd}> >(exec xdotool - >out)\nexec {fd}>&-\n{ date; }",
+       "exec exec xdotool exec date", ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.script);
