@@ -27,7 +27,7 @@ cleanup() {
 }
 trap cleanup EXIT
 fail() { echo "idle_cpu: $*" >&2; exit 1; }
-source "$(dirname "${BASH_SOURCE[0]}")/../tests/support/game_report.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../tests/support/game_display.sh"
 # What the game printed, whether it runs, and the windows there are.
 fail_game() { echo "idle_cpu: $*" >&2; report_game "$pid" "$work/out.txt" >&2; exit 1; }
 
@@ -72,6 +72,7 @@ measure() {   # <what>
 }
 
 command -v xdotool >/dev/null || fail "xdotool is not installed (bash scripts/deps.sh test)"
+hold_display >&2 || fail "no display to run on"
 mkdir -p "$work/home/Documents/Corvane/Settings"
 printf 'screenw=800\r\nscreenh=600\r\nfullscreen=0\r\ndetail=0\r\nlanguage=en\r\ndebug=0\r\n' \
   >"$work/home/Documents/Corvane/Settings/Settings.ini"

@@ -5,10 +5,11 @@
 # for the CPU time the game's main thread had used by then (less sensitive to a busy machine).
 #   bench/launcher_time.sh <path to Corvane.app/Contents/MacOS/Corvane> [runs]
 set -euo pipefail
-for program in xwininfo bc; do
+for program in xwininfo xdotool bc; do
   command -v "$program" >/dev/null || { echo "$program is not installed (bash scripts/deps.sh test)" >&2; exit 1; }
 done
-source "$(dirname "${BASH_SOURCE[0]}")/../tests/support/game_report.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../tests/support/game_display.sh"
+hold_display >&2 || exit 1
 exe=$(realpath "$1")
 runs=${2:-15}
 times=()

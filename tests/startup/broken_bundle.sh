@@ -13,11 +13,12 @@ work=$(mktemp -d)
 pid=""
 trap '[ -n "$pid" ] && kill -9 -- -$pid 2>/dev/null; rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*"; exit 1; }
-source "$(dirname "${BASH_SOURCE[0]}")/../support/game_report.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../support/game_display.sh"
 # A wait on the game that failed: what it printed, whether it runs, the windows there are.
 fail_game() { echo "FAIL: $*"; report_game "$pid" "$work/out.txt" "$work/err.txt"; exit 1; }
 command -v xwininfo >/dev/null ||
   fail "xwininfo is not installed (bash scripts/deps.sh test installs x11-utils)"
+hold_display || fail "no display to run on"
 
 start() {   # <file under the data folder>: the game started from a copy without it, as $pid
   rm -rf "$work/copy" "$work/home" && mkdir -p "$work/copy" "$work/home"

@@ -12,10 +12,11 @@ work=$(mktemp -d)
 pid=""
 trap '[ -n "$pid" ] && kill -9 "$pid" 2>/dev/null; rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*"; exit 1; }
-source "$(dirname "${BASH_SOURCE[0]}")/../../support/game_report.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../../support/game_display.sh"
 # A wait on the game that failed: what it printed, whether it runs, the windows there are.
 fail_game() { echo "FAIL: $*"; report_game "$pid" "$work/out.txt"; exit 1; }
 command -v xdotool >/dev/null || fail "xdotool is not installed (bash scripts/deps.sh test installs it)"
+hold_display || fail "no display to run on"
 
 # Start, OK, close during the fade-in.
 attempt() {
