@@ -27,6 +27,9 @@ cleanup() {
 }
 trap cleanup EXIT
 fail() { echo "idle_cpu: $*" >&2; exit 1; }
+source "$(dirname "${BASH_SOURCE[0]}")/../tests/support/game_display.sh"
+# What the game printed, whether it runs, and the windows there are.
+fail_game() { echo "idle_cpu: $*" >&2; report_game "$pid" "$work/out.txt" >&2; exit 1; }
 
 ticks() { awk '{print $14 + $15}' "/proc/$pid/stat"; }
 size() { xdotool getwindowgeometry "$1" | awk '/Geometry:/ { print $2 }'; }
@@ -39,35 +42,37 @@ click() {   # <window id> <x> <y>
   sleep 0.3
   xdotool click 1
   sleep 1
-  kill -0 "$pid" 2>/dev/null || fail "the game ended: $(cat "$work/out.txt")"
+  kill -0 "$pid" 2>/dev/null || fail_game "the game ended"
 }
 # Finds the game's window by its title; prints its id, or nothing (a window closing while
 # it looks, as the launcher's does, is no error).
 window() {
   xdotool search --name '^Corvane$' 2>/dev/null | grep -vx "${1:-none}" | head -n 1 || true
 }
+# Prints the id of the game's next window; fails when the game ends or 60 s pass first. Run in
+# a command substitution, it leaves the report to the caller, whose child the game is.
 await_window() {   # <window id not to take>
   local id=""
   for ((w = 0; w < 1200; w++)); do
     id=$(window "${1:-}")
-    [ -n "$id" ] && break
-    kill -0 "$pid" 2>/dev/null || fail "the game ended: $(cat "$work/out.txt")"
+    [ -n "$id" ] && { echo "$id"; return 0; }
+    kill -0 "$pid" 2>/dev/null || return 1
     sleep 0.05
   done
-  [ -n "$id" ] || fail "no window within 60 s"
-  echo "$id"
+  return 1
 }
 measure() {   # <what>
   local before after
   before=$(ticks)
   sleep "$seconds"
-  kill -0 "$pid" 2>/dev/null || fail "the game ended while measured: $(cat "$work/out.txt")"
+  kill -0 "$pid" 2>/dev/null || fail_game "the game ended while measured"
   after=$(ticks)
   awk -v what="$1" -v t="$((after - before))" -v hz="$tick" -v s="$seconds" \
     'BEGIN { printf "%s: %.2f s CPU in %d s idle (%.2f cores)\n", what, t / hz, s, t / hz / s }'
 }
 
 command -v xdotool >/dev/null || fail "xdotool is not installed (bash scripts/deps.sh test)"
+hold_display >&2 || fail "no display to run on"
 mkdir -p "$work/home/Documents/Corvane/Settings"
 printf 'screenw=800\r\nscreenh=600\r\nfullscreen=0\r\ndetail=0\r\nlanguage=en\r\ndebug=0\r\n' \
   >"$work/home/Documents/Corvane/Settings/Settings.ini"
@@ -75,13 +80,13 @@ HOME=$work/home XDG_CONFIG_HOME=$work/home/.config SDL_AUDIODRIVER=${SDL_AUDIODR
   "$exe" </dev/null >"$work/out.txt" 2>&1 &
 pid=$!
 
-launcher=$(await_window)
+launcher=$(await_window) || fail_game "no launcher window"
 sleep 2
 measure "launcher, $(size "$launcher")"
 xdotool mousemove --window "$launcher" 20 20
 sleep 0.3
 xdotool key Return
-game=$(await_window "$launcher")
+game=$(await_window "$launcher") || fail_game "no game window after the launcher's OK"
 sleep "$settle"
 measure "title menu, $(size "$game")"
 click "$game" 400 354   # Quick Game

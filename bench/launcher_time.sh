@@ -5,9 +5,11 @@
 # for the CPU time the game's main thread had used by then (less sensitive to a busy machine).
 #   bench/launcher_time.sh <path to Corvane.app/Contents/MacOS/Corvane> [runs]
 set -euo pipefail
-for program in xwininfo bc; do
+for program in xwininfo xdotool bc; do
   command -v "$program" >/dev/null || { echo "$program is not installed (bash scripts/deps.sh test)" >&2; exit 1; }
 done
+source "$(dirname "${BASH_SOURCE[0]}")/../tests/support/game_display.sh"
+hold_display >&2 || exit 1
 exe=$(realpath "$1")
 runs=${2:-15}
 times=()
@@ -17,7 +19,7 @@ for ((i = 0; i < runs; i++)); do
   home=$(mktemp -d)
   start=$(date +%s.%N)
   HOME="$home" XDG_CONFIG_HOME="$home/.config" SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy} \
-    "$exe" >/dev/null 2>&1 &
+    "$exe" >"$home/out.txt" 2>&1 &
   pid=$!
   shown=""
   for ((w = 0; w < 2000; w++)); do
@@ -30,15 +32,14 @@ for ((i = 0; i < runs; i++)); do
     kill -0 "$pid" 2>/dev/null || break
     sleep 0.005
   done
+  # Before the game is stopped: what it printed, whether it runs, the windows there are.
+  [ -n "$shown" ] || { echo "run $i: no window" && report_game "$pid" "$home/out.txt"; } >&2
   kill "$pid" 2>/dev/null || true
   for ((w = 0; w < 100; w++)); do kill -0 "$pid" 2>/dev/null || break; sleep 0.02; done
   kill -9 "$pid" 2>/dev/null || true
   wait "$pid" 2>/dev/null || true
   rm -rf "$home"
-  if [ -z "$shown" ]; then
-    echo "run $i: no window" >&2
-    continue
-  fi
+  [ -n "$shown" ] || continue
   t=$(echo "$shown - $start" | bc -l)
   times+=("$t")
   cpus+=("$cpu")

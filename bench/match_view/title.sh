@@ -4,7 +4,11 @@
 #   title.sh <match_view>
 set -u
 command -v xwininfo >/dev/null || { echo "xwininfo is not installed (bash scripts/deps.sh test installs x11-utils)"; exit 1; }
-"$1" --seconds 600 --width 640 --height 480 >/dev/null 2>&1 &
+source "$(dirname "${BASH_SOURCE[0]}")/../../tests/support/game_display.sh"
+hold_display || exit 1
+out=$(mktemp)
+trap 'rm -f "$out"' EXIT
+"$1" --seconds 600 --width 640 --height 480 >"$out" 2>&1 &
 pid=$!
 found=no
 # Up to five minutes by the clock: a sanitized set-up on a busy machine is slow.
@@ -17,10 +21,14 @@ while ((SECONDS < deadline)); do
   kill -0 "$pid" 2>/dev/null || break
   sleep 0.05
 done
+if [ "$found" != yes ]; then
+  echo "no window titled \"Corvane match view\""
+  report_game "$pid" "$out"
+fi
 # SDL turns a terminate signal into a quit event, which a run still setting up reads late.
 kill "$pid" 2>/dev/null
 for ((i = 0; i < 100; i++)); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
 kill -9 "$pid" 2>/dev/null
 wait "$pid" 2>/dev/null
-[ "$found" = yes ] || { echo "no window titled \"Corvane match view\" within 300 s"; exit 1; }
+[ "$found" = yes ] || exit 1
 echo "window titled \"Corvane match view\""

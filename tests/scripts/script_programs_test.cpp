@@ -80,14 +80,38 @@ std::set<std::string> DepsList(const std::string& deps, const std::string& name)
   return packages;
 }
 
+// The functions of the project's shell helpers, by file name (game_report.sh: report_game, ...).
+using THelpers = std::map<std::string, std::set<std::string>>;
+
+// The functions a script gets from the helpers it sources: a line "source <path>/<name>" or
+// ". <path>/<name>", the name being a helper's file name.
+std::set<std::string> SourcedFunctions(const std::string& text, const THelpers& helpers) {
+  std::set<std::string> functions;
+  std::istringstream lines(text);
+  for (std::string line; std::getline(lines, line);) {
+    std::istringstream words(line);
+    std::string first;
+    if (!(words >> first) || (first != "source" && first != ".")) continue;
+    std::string path;
+    std::getline(words, path);
+    path.erase(std::remove(path.begin(), path.end(), '"'), path.end());
+    path.erase(0, path.find_first_not_of(' '));
+    const auto helper = helpers.find(path.substr(path.rfind('/') + 1));
+    if (helper != helpers.end()) functions.insert(helper->second.begin(), helper->second.end());
+  }
+  return functions;
+}
+
 // What is wrong with the programs one script calls, one line each; empty when nothing is.
 std::vector<std::string> Uncovered(const std::string& script, const std::string& text,
-                                   const std::set<std::string>& installed) {
+                                   const std::set<std::string>& installed,
+                                   const THelpers& helpers = {}) {
   std::vector<std::string> faults;
   const TShellScript read = ReadShellCommands(text);
+  const std::set<std::string> sourced = SourcedFunctions(text, helpers);
   for (const TShellCommand& c : read.commands) {
     if (kBuiltins.count(c.name) || kBase.count(c.name) || read.functions.count(c.name) ||
-        kNotInstallable.count(c.name)) {
+        sourced.count(c.name) || kNotInstallable.count(c.name)) {
       continue;
     }
     const std::string at = script + ":" + std::to_string(c.line) + " calls " + c.name;
@@ -157,6 +181,8 @@ TEST(ShellCommands, ReadsTheProgramsAScriptCalls) {
       {"a=1 b=\"$(id -u)\"\nlocal v=`uname -r`\nx=\"# not a comment\" # a comment: ls",
        "id local uname", ""},
       {"echo a \\\n  b | \\\n  tee c", "echo tee", ""},
+      {"exec {fd}> >(exec xdotool - >out)\nexec {fd}>&-\n{ date; }",
+       "exec exec xdotool exec date", ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.script);
@@ -179,6 +205,7 @@ TEST(ShellCommands, NamesTheLineOfEachCall) {
 
 TEST(ScriptPrograms, TheCheckNamesWhatIsNotInstalled) {
   const std::set<std::string> installed = {"xvfb", "bc"};
+  const THelpers helpers = {{"report.sh", {"report_game"}}};
   struct Case {
     const char* script;
     const char* fault;   // a part of the one fault expected, or "" for none
@@ -190,10 +217,16 @@ TEST(ScriptPrograms, TheCheckNamesWhatIsNotInstalled) {
       {"\n\njq .a file", "t.sh:3 calls jq, a program this check does not know"},
       {"bc -l; sort; [ -x y ]; sudo apt-get install z", ""},
       {"jq() { :; }\njq", ""},
+      // A helper's function, known only where the helper is sourced.
+      {"source \"$(dirname \"$0\")/../support/report.sh\"\nreport_game 1 out", ""},
+      {". lib/report.sh\nreport_game 1 out", ""},
+      {"source lib/other.sh\nreport_game 1 out",
+       "t.sh:2 calls report_game, a program this check does not know"},
+      {"report_game 1 out", "t.sh:1 calls report_game, a program this check does not know"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.script);
-    const std::vector<std::string> faults = Uncovered("t.sh", c.script, installed);
+    const std::vector<std::string> faults = Uncovered("t.sh", c.script, installed, helpers);
     if (*c.fault == '\0') {
       EXPECT_TRUE(faults.empty()) << Joined(faults);
     } else {
@@ -212,15 +245,20 @@ TEST(ScriptPrograms, DepsInstallsEveryProgramTheScriptsCall) {
   ASSERT_FALSE(test.empty()) << "no test=( ... ) list in scripts/deps.sh";
   installed.insert(test.begin(), test.end());
 
-  int scripts = 0;
+  std::vector<fs::path> paths;
+  THelpers helpers;
   for (const char* folder : {"tests", "bench", "scripts", ".ci"}) {
     for (const auto& entry : fs::recursive_directory_iterator(root / folder)) {
       if (!entry.is_regular_file() || !ShellScript(entry.path())) continue;
-      ++scripts;
-      const std::string name = fs::relative(entry.path(), root).string();
-      for (const std::string& fault : Uncovered(name, ReadAll(entry.path()), installed)) {
-        ADD_FAILURE() << fault;
-      }
+      paths.push_back(entry.path());
+      helpers[entry.path().filename().string()] = ReadShellCommands(ReadAll(entry.path())).functions;
+    }
+  }
+  const int scripts = static_cast<int>(paths.size());
+  for (const fs::path& path : paths) {
+    const std::string name = fs::relative(path, root).string();
+    for (const std::string& fault : Uncovered(name, ReadAll(path), installed, helpers)) {
+      ADD_FAILURE() << fault;
     }
   }
   EXPECT_GE(scripts, 10) << "the scripts were not found under " << root;

@@ -62,6 +62,16 @@ bool Digits(const std::string& w) {
   return true;
 }
 
+// A variable's name in braces, as before a redirection that picks a free descriptor ({fd}>x).
+bool BracedName(const std::string& w) {
+  if (w.size() < 3 || w.front() != '{' || w.back() != '}') return false;
+  for (size_t i = 1; i + 1 < w.size(); ++i) {
+    const unsigned char c = static_cast<unsigned char>(w[i]);
+    if (!std::isalnum(c) && c != '_') return false;
+  }
+  return !std::isdigit(static_cast<unsigned char>(w[1]));
+}
+
 struct TWord {
   std::string text;        // without its quotes; an expansion leaves "$" and the like
   bool expansion = false;  // begins with an expansion: a command named so cannot be known
@@ -161,8 +171,10 @@ class TReader {
           Take();
           continue;
         }
-        // A file descriptor's number before a redirection (2>/dev/null) is no word.
-        if (!w.quoted && Digits(w.text) && (Peek() == '<' || Peek() == '>')) continue;
+        // A file descriptor before a redirection (2>/dev/null, {fd}>&-) is no word.
+        if (!w.quoted && (Digits(w.text) || BracedName(w.text)) && (Peek() == '<' || Peek() == '>')) {
+          continue;
+        }
         OnWord(st, w);
       }
     }

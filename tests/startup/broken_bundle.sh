@@ -13,8 +13,12 @@ work=$(mktemp -d)
 pid=""
 trap '[ -n "$pid" ] && kill -9 -- -$pid 2>/dev/null; rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*"; exit 1; }
+source "$(dirname "${BASH_SOURCE[0]}")/../support/game_display.sh"
+# A wait on the game that failed: what it printed, whether it runs, the windows there are.
+fail_game() { echo "FAIL: $*"; report_game "$pid" "$work/out.txt" "$work/err.txt"; exit 1; }
 command -v xwininfo >/dev/null ||
   fail "xwininfo is not installed (bash scripts/deps.sh test installs x11-utils)"
+hold_display || fail "no display to run on"
 
 start() {   # <file under the data folder>: the game started from a copy without it, as $pid
   rm -rf "$work/copy" "$work/home" && mkdir -p "$work/copy" "$work/home"
@@ -65,9 +69,9 @@ check_signal() {   # <file under the data folder> <signal>
     [ "$(xwininfo -root -tree | grep -c '"Corvane":')" -ge 2 ] && { shown=yes; break; }
     sleep 0.25
   done
-  [ -n "$shown" ] || fail "$1 missing: the notice's dialog did not show, so a signal under it" \
-    "cannot be tried (the X server needs fonts: bash scripts/deps.sh test installs" \
-    "xfonts-base): $(cat "$work/err.txt")"
+  [ -n "$shown" ] || fail_game "$1 missing: the notice's dialog did not show, so a signal under" \
+    "it cannot be tried (the X server needs fonts: bash scripts/deps.sh test installs" \
+    "xfonts-base)"
   kill -s "$2" "$pid"
   for _ in $(seq 120); do
     [ -n "$(running_in_group)" ] || { ended=yes; break; }

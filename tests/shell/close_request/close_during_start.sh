@@ -12,7 +12,11 @@ work=$(mktemp -d)
 pid=""
 trap '[ -n "$pid" ] && kill -9 "$pid" 2>/dev/null; rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*"; exit 1; }
+source "$(dirname "${BASH_SOURCE[0]}")/../../support/game_display.sh"
+# A wait on the game that failed: what it printed, whether it runs, the windows there are.
+fail_game() { echo "FAIL: $*"; report_game "$pid" "$work/out.txt"; exit 1; }
 command -v xdotool >/dev/null || fail "xdotool is not installed (bash scripts/deps.sh test installs it)"
+hold_display || fail "no display to run on"
 
 # Start, OK, close during the fade-in.
 attempt() {
@@ -29,9 +33,10 @@ attempt() {
   for ((i = 0; i < 600; i++)); do
     launcher=$(xdotool search --name '^Corvane$' | head -n 1)
     [ -n "$launcher" ] && break
+    kill -0 "$pid" 2>/dev/null || break
     sleep 0.05
   done
-  [ -n "$launcher" ] || fail "no launcher window"
+  [ -n "$launcher" ] || fail_game "no launcher window"
   xdotool mousemove --window "$launcher" 20 20
   sleep 0.3
   xdotool key Return
@@ -40,11 +45,12 @@ attempt() {
   for ((i = 0; i < 600; i++)); do
     game=$(xdotool search --name '^Corvane$' | grep -vx "$launcher" | head -n 1)
     [ -n "$game" ] && break
+    kill -0 "$pid" 2>/dev/null || break
     sleep 0.05
   done
-  [ -n "$game" ] || fail "no game window after OK: $(cat "$work/out.txt")"
+  [ -n "$game" ] || fail_game "no game window after OK"
   sleep 0.5
-  kill -0 "$pid" 2>/dev/null || fail "the game ended before the close request"
+  kill -0 "$pid" 2>/dev/null || fail_game "the game ended before the close request"
   start=$(date +%s%N)
   "$close" Corvane || fail "could not send the close request"
 
@@ -57,7 +63,7 @@ attempt() {
     sleep 0.02
   done
   elapsed=$(( ($(date +%s%N) - start) / 1000000 ))
-  [ -n "$status" ] || fail "still running 30 s after the close request"
+  [ -n "$status" ] || fail_game "still running 30 s after the close request"
   pid=""
   [ "$status" -eq 0 ] || fail "exit status $status: $(cat "$work/out.txt")"
   local settings=$work/home/Documents/Corvane/Settings/Settings.ini
