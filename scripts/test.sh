@@ -19,8 +19,10 @@ if [ "${CORVANE_SOAK:-0}" = 1 ]; then
 else
   set -- -LE soak "$@"
 fi
+# -noreset: Xvfb would otherwise start over whenever its last client leaves, dropping a window
+# test that is connecting at that moment while the one before it ends.
 if [ -z "${DISPLAY:-}" ]; then
-  exec xvfb-run -a -s "-screen 0 1920x1080x24" ctest --output-on-failure -j"$(nproc)" "$@"
+  exec xvfb-run -a -s "-screen 0 1920x1080x24 -noreset" ctest --output-on-failure -j"$(nproc)" "$@"
 else
   exec ctest --output-on-failure -j"$(nproc)" "$@"
 fi
