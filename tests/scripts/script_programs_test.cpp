@@ -80,7 +80,7 @@ std::set<std::string> DepsList(const std::string& deps, const std::string& name)
   return packages;
 }
 
-// The functions of the project's shell helpers, by file name (game_report.sh: report_game, ...).
+// The functions of the project's shell helpers, by file name (game_display.sh: hold_display, report_game, ...).
 using THelpers = std::map<std::string, std::set<std::string>>;
 
 // The functions a script gets from the helpers it sources: a line "source <path>/<name>" or
